@@ -1,0 +1,63 @@
+#pragma once
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/core/image.h"
+#include "platform/render/draw_list.h"
+#include "platform/render/texture.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Surface;
+
+namespace engine {
+
+enum class GraphicsMode {
+    Window,    // a resizable window, letterboxed to the rendering resolution
+    Headless,  // an off-screen software surface; no video driver needed
+    Null       // draws nothing at all (simulation only)
+};
+
+/// The drawing back end: a window or an off-screen surface at the rendering resolution.
+class GraphicsDevice {
+public:
+    GraphicsDevice() = default;
+    ~GraphicsDevice();
+    GraphicsDevice(const GraphicsDevice&) = delete;
+    GraphicsDevice& operator=(const GraphicsDevice&) = delete;
+
+    /// Opens the back end; false with a reason in `error` when a window cannot be opened.
+    bool Open(GraphicsMode mode, int width, int height, const std::string& title, std::string& error);
+    GraphicsMode mode() const { return m_mode; }
+
+    /// Size of the "device screen" the game fits itself to: the window's pixels, or the surface's.
+    /// Open takes the headless surface's size as the screen and as the first rendering resolution.
+    int screenWidth() const { return m_screenWidth; }
+    int screenHeight() const { return m_screenHeight; }
+    /// The rendering resolution; the window letterboxes it.
+    void SetResolution(int width, int height);
+    int width() const { return m_width; }
+    int height() const { return m_height; }
+
+    std::unique_ptr<Texture> CreateTexture(const Image& image);
+    void DestroyTexture(Texture& texture);
+
+    void Render(const DrawList& list, Color clear);
+    void Present();
+    /// The last rendered frame; none on the null device.
+    std::optional<Image> ReadPixels() const;
+
+private:
+    void CreateSurface();
+
+    GraphicsMode m_mode = GraphicsMode::Null;
+    SDL_Window* m_window = nullptr;
+    SDL_Renderer* m_renderer = nullptr;
+    SDL_Surface* m_surface = nullptr;
+    int m_width = 640, m_height = 1136;
+    int m_screenWidth = 640, m_screenHeight = 1136;
+};
+
+}  // namespace engine

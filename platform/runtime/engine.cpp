@@ -1,0 +1,345 @@
+#include "platform/runtime/engine.h"
+
+#include <algorithm>
+#include <cassert>
+#include <thread>
+
+#include "platform/core/log.h"
+#include "platform/core/shared_random.h"
+#include "platform/render/camera.h"
+#include "platform/render/world_renderer.h"
+#include "platform/ui/canvas.h"
+
+namespace engine {
+
+namespace {
+Engine* g_current = nullptr;
+constexpr int kMaxFixedStepsPerFrame = 8;
+}  // namespace
+
+Engine& Engine::Current() {
+    assert(g_current && "no engine is running");
+    return *g_current;
+}
+
+Engine* Engine::TryCurrent() { return g_current; }
+
+Engine::Engine(const EngineOptions& options) : m_options(options) {
+    assert(!g_current && "one engine at a time");
+    g_current = this;
+    if (options.seed) m_random.Seed(*options.seed);
+    SetSharedRandom(&m_random);
+    m_components.reserve(4096);
+    m_pendingStart.reserve(1024);
+    m_renderers.reserve(1024);
+    m_canvases.reserve(64);
+    m_cameras.reserve(8);
+    m_destroyQueue.reserve(256);
+    m_drawItems.reserve(2048);
+    m_assets = std::make_unique<Assets>(m_graphics);
+}
+
+Engine::~Engine() {
+    // Scenes go first, while the schedulers and the device their components use still exist.
+    RetireScene(std::move(m_scenes.m_active));
+    if (m_scenes.m_pending) m_scenes.m_pending.reset();
+    RetireScene(std::move(m_scenes.m_persistent));
+    m_assets.reset();
+    SetSharedRandom(nullptr);
+    g_current = nullptr;
+}
+
+bool Engine::Open(std::string& error) {
+    return m_graphics.Open(m_options.graphics, m_options.screenWidth, m_options.screenHeight, m_options.title, error);
+}
+
+void Engine::RemoveSystem(EngineSystem* system) { std::erase(m_systems, system); }
+
+// ---- component life ----------------------------------------------------------------------------
+
+void Engine::Register(Component& c) {
+    m_components.push_back(&c);
+    if (auto* r = dynamic_cast<WorldRenderer*>(&c)) m_renderers.push_back(r);
+    if (auto* k = dynamic_cast<Canvas*>(&c)) m_canvases.push_back(k);
+    if (auto* cam = dynamic_cast<Camera*>(&c)) m_cameras.push_back(cam);
+}
+
+void Engine::AwakenComponent(Component& c) {
+    Register(c);
+    if (c.m_gameObject->activeInHierarchy()) ActivateComponent(c);
+}
+
+void Engine::ActivateComponent(Component& c) {
+    if (c.m_destroyed) return;
+    if (!c.m_awoken) {
+        c.m_awoken = true;
+        c.Awake();
+    }
+    if (c.m_enabled && !c.m_enableCalled && c.m_gameObject->activeInHierarchy()) {
+        c.m_enableCalled = true;
+        c.OnEnable();
+        if (!c.m_started) m_pendingStart.push_back(&c);
+    }
+}
+
+void Engine::DeactivateComponent(Component& c) {
+    DisableComponent(c);
+    // Hiding an object ends its routines, as in common engines; timed invocations go on.
+    m_routines.StopAll(&c);
+}
+
+void Engine::DisableComponent(Component& c) {
+    if (!c.m_enableCalled) return;
+    c.m_enableCalled = false;
+    c.OnDisable();
+}
+
+void Engine::AwakenTree(GameObject& root) {
+    std::vector<GameObject*> order;
+    std::vector<GameObject*> stack{&root};
+    while (!stack.empty()) {
+        GameObject* o = stack.back();
+        stack.pop_back();
+        o->m_live = true;
+        order.push_back(o);
+        const auto& children = o->transform().children();
+        for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back(&(*it)->gameObject());
+    }
+    for (GameObject* o : order) {
+        for (size_t i = 0; i < o->m_components.size(); ++i) Register(*o->m_components[i]);
+    }
+    for (GameObject* o : order) {
+        if (o->m_destroyPending || !o->activeInHierarchy()) continue;
+        for (size_t i = 0; i < o->m_components.size(); ++i) ActivateComponent(*o->m_components[i]);
+    }
+}
+
+GameObject& Engine::Instantiate(const Template& objectTemplate, Transform* parent) {
+    Scene* scene = parent ? &parent->gameObject().scene() : m_scenes.activeScene();
+    if (!scene) scene = &m_scenes.persistentScene();
+    ++m_building;
+    GameObject& root = objectTemplate(*scene);
+    --m_building;
+    if (parent) root.transform().SetParent(parent, false);
+    bool live = scene->isActive() && m_building == 0 && (!parent || parent->gameObject().isLive());
+    if (live) AwakenTree(root);
+    return root;
+}
+
+void Engine::Destroy(GameObject& object) {
+    if (object.m_destroyPending) return;
+    std::vector<GameObject*> stack{&object};
+    while (!stack.empty()) {
+        GameObject* o = stack.back();
+        stack.pop_back();
+        o->m_destroyPending = true;
+        for (Transform* c : o->transform().children()) stack.push_back(&c->gameObject());
+    }
+    m_destroyQueue.push_back(&object);
+}
+
+void Engine::ForgetComponent(Component& c) {
+    if (c.m_destroyed) return;
+    if (c.m_enableCalled) {
+        c.m_enableCalled = false;
+        c.OnDisable();
+    }
+    if (c.m_awoken) c.OnDestroy();
+    c.m_destroyed = true;
+    m_routines.StopAll(&c);
+    m_invokes.Cancel(&c, nullptr);
+    m_ui.Forget(&c);
+    auto drop = [&c](auto& list) {
+        for (auto& p : list)
+            if (p == &c) p = nullptr;
+    };
+    drop(m_components);
+    drop(m_pendingStart);
+    std::erase(m_renderers, &c);
+    std::erase(m_canvases, &c);
+    std::erase(m_cameras, &c);
+}
+
+void Engine::DestroyNow(GameObject& object) {
+    std::vector<GameObject*> order;
+    std::vector<GameObject*> stack{&object};
+    while (!stack.empty()) {
+        GameObject* o = stack.back();
+        stack.pop_back();
+        order.push_back(o);
+        for (Transform* c : o->transform().children()) stack.push_back(&c->gameObject());
+    }
+    for (GameObject* o : order)
+        for (size_t i = 0; i < o->m_components.size(); ++i) ForgetComponent(*o->m_components[i]);
+    // Free the tree through its owner: the parent object or the scene.
+    Transform& t = object.transform();
+    if (Transform* parent = t.parent()) {
+        auto& owned = parent->gameObject().m_ownedChildren;
+        auto it = std::find_if(owned.begin(), owned.end(), [&](auto& o) { return o.get() == &object; });
+        std::unique_ptr<GameObject> doomed = std::move(*it);
+        owned.erase(it);
+        t.Detach();
+    } else {
+        std::unique_ptr<GameObject> doomed = object.scene().TakeRoot(object);
+    }
+}
+
+void Engine::DontDestroyOnLoad(GameObject& object) {
+    GameObject* root = &object;
+    while (root->transform().parent()) root = &root->transform().parent()->gameObject();
+    Scene& persistent = m_scenes.persistentScene();
+    if (&root->scene() == &persistent) return;
+    std::unique_ptr<GameObject> owned = root->scene().TakeRoot(*root);
+    std::vector<GameObject*> stack{root};
+    while (!stack.empty()) {
+        GameObject* o = stack.back();
+        stack.pop_back();
+        o->m_scene = &persistent;
+        for (Transform* c : o->transform().children()) stack.push_back(&c->gameObject());
+    }
+    persistent.AdoptRoot(std::move(owned));
+}
+
+void Engine::RetireScene(std::unique_ptr<Scene> scene) {
+    if (!scene) return;
+    for (EngineSystem* s : m_systems) s->SceneUnloading(*scene);
+    while (!scene->m_rootOrder.empty()) DestroyNow(scene->m_rootOrder.back()->gameObject());
+}
+
+void Engine::LoadSceneNow(const std::string& name) {
+    auto op = m_scenes.LoadSceneAsync(name);
+    bool activated = false;
+    while (!op->isDone && m_scenes.isLoading()) {
+        std::unique_ptr<Scene> retired = m_scenes.Step(activated);
+        if (activated) {
+            RetireScene(std::move(retired));
+            for (Transform* root : std::vector<Transform*>(m_scenes.activeScene()->rootTransforms()))
+                AwakenTree(root->gameObject());
+        }
+    }
+}
+
+Camera* Engine::mainCamera() const {
+    for (Camera* c : m_cameras)
+        if (c->isActiveAndEnabled()) return c;
+    return nullptr;
+}
+
+void Engine::SetApplicationPaused(bool paused) {
+    if (paused == m_applicationPaused) return;
+    m_applicationPaused = paused;
+    for (size_t i = 0; i < m_components.size(); ++i)
+        if (Component* c = m_components[i]; c && c->isActiveAndEnabled()) c->OnApplicationPause(paused);
+}
+
+void Engine::NotifyQuit() {
+    for (size_t i = 0; i < m_components.size(); ++i)
+        if (Component* c = m_components[i]; c && c->isActiveAndEnabled()) c->OnApplicationQuit();
+}
+
+// ---- the frame ---------------------------------------------------------------------------------
+
+void Engine::RunStarts() {
+    for (size_t i = 0; i < m_pendingStart.size(); ++i) {
+        Component* c = m_pendingStart[i];
+        if (!c || c->m_started || !c->isActiveAndEnabled()) continue;
+        c->m_started = true;
+        c->Start();
+    }
+    std::erase_if(m_pendingStart, [](Component* c) { return !c || c->m_started; });
+}
+
+void Engine::ProcessDestroyQueue() {
+    for (size_t i = 0; i < m_destroyQueue.size(); ++i) DestroyNow(*m_destroyQueue[i]);
+    m_destroyQueue.clear();
+}
+
+void Engine::RunFrame() {
+    auto now = std::chrono::steady_clock::now();
+    double real = m_options.fixedDeltaTime ? *m_options.fixedDeltaTime
+                  : m_firstFrame           ? 0.0
+                                           : std::chrono::duration<double>(now - m_lastFrame).count();
+    m_firstFrame = false;
+    m_lastFrame = now;
+    m_time.BeginFrame(real);
+
+    if (m_graphics.mode() == GraphicsMode::Window) PumpWindowEvents();
+    m_input.BeginFrame();
+    m_ui.ProcessInput(m_input);
+    for (EngineSystem* s : m_systems) s->BeginFrame(m_time.unscaledDeltaTime());
+
+    m_fixedAccumulator = std::min(m_fixedAccumulator + m_time.deltaTime(),
+                                  double(kMaxFixedStepsPerFrame) * m_time.fixedDeltaTime());
+    while (m_fixedAccumulator + 1e-9 >= m_time.fixedDeltaTime()) {
+        m_fixedAccumulator -= m_time.fixedDeltaTime();
+        for (EngineSystem* s : m_systems) s->FixedStep(m_time.fixedDeltaTime());
+    }
+
+    RunStarts();
+    for (size_t i = 0, n = m_components.size(); i < n; ++i)
+        if (Component* c = m_components[i]; c && c->m_started && c->isActiveAndEnabled()) c->Update();
+    m_routines.Tick(m_time.time(), m_time.realtimeSinceStartup());
+    m_invokes.Tick(m_time.time());
+    for (size_t i = 0, n = m_components.size(); i < n; ++i)
+        if (Component* c = m_components[i]; c && c->m_started && c->isActiveAndEnabled()) c->LateUpdate();
+
+    bool activated = false;
+    std::unique_ptr<Scene> retired = m_scenes.Step(activated);
+    if (activated) {
+        RetireScene(std::move(retired));
+        std::vector<Transform*> roots = m_scenes.activeScene()->rootTransforms();
+        for (Transform* root : roots) AwakenTree(root->gameObject());
+    }
+    ProcessDestroyQueue();
+    std::erase(m_components, nullptr);
+
+    BuildFrame();
+    if (m_rasterize && m_graphics.mode() != GraphicsMode::Null) {
+        Camera* cam = mainCamera();
+        m_graphics.Render(m_drawList, cam ? cam->backgroundColor : Color::Black());
+        m_graphics.Present();
+    }
+
+    if (!m_options.fixedDeltaTime && m_targetFrameRate > 0) {
+        auto next = now + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                              std::chrono::duration<double>(1.0 / m_targetFrameRate));
+        std::this_thread::sleep_until(next);
+    }
+}
+
+void Engine::BuildFrame() {
+    m_drawList.Clear();
+    m_drawItems.clear();
+    m_ui.BeginFrame();
+    Camera* cam = mainCamera();
+    uint32_t seq = 0;
+    if (cam)
+        for (WorldRenderer* r : m_renderers)
+            if (r->isActiveAndEnabled())
+                m_drawItems.push_back({r->sortingOrder, 0, -r->transform().position().z, seq++, r});
+    for (Canvas* c : m_canvases)
+        if (c->isActiveAndEnabled()) m_drawItems.push_back({c->sortingOrder, 1, 0, seq++, c});
+    std::sort(m_drawItems.begin(), m_drawItems.end(), [](const DrawItem& a, const DrawItem& b) {
+        if (a.order != b.order) return a.order < b.order;
+        if (a.kind != b.kind) return a.kind < b.kind;
+        if (a.depth != b.depth) return a.depth < b.depth;
+        return a.sequence < b.sequence;
+    });
+    WorldView view;
+    view.screenWidth = float(m_graphics.width());
+    view.screenHeight = float(m_graphics.height());
+    if (cam) {
+        view.center = cam->transform().position().xy();
+        view.pixelsPerUnit = view.screenHeight / (2.0f * cam->orthographicSize);
+    }
+    WorldDrawContext worldContext(m_drawList, view);
+    for (const DrawItem& item : m_drawItems) {
+        if (item.kind == 0)
+            static_cast<WorldRenderer*>(item.component)->Draw(worldContext);
+        else
+            m_ui.BuildCanvas(*static_cast<Canvas*>(item.component), view.screenWidth, view.screenHeight, &m_drawList);
+    }
+    m_ui.EndFrame();
+}
+
+}  // namespace engine

@@ -1,0 +1,159 @@
+#pragma once
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/random.h"
+#include "platform/core/time.h"
+#include "platform/input/input.h"
+#include "platform/render/assets.h"
+#include "platform/render/draw_list.h"
+#include "platform/render/graphics_device.h"
+#include "platform/routine/invoke_scheduler.h"
+#include "platform/routine/routine_scheduler.h"
+#include "platform/runtime/engine_options.h"
+#include "platform/runtime/engine_system.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/scene.h"
+#include "platform/scene/scene_manager.h"
+#include "platform/ui/text_rasterizer.h"
+#include "platform/ui/ui_system.h"
+
+namespace engine {
+
+class Camera;
+class Canvas;
+class WorldRenderer;
+
+/// A template builds a fresh object tree in a scene and returns its root.
+using Template = std::function<GameObject&(Scene&)>;
+
+/// Owns all engine state and runs the frame. One engine exists at a time; the game's static
+/// `Instance` look-ups reach it through Current().
+class Engine {
+public:
+    explicit Engine(const EngineOptions& options);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& Current();
+    static Engine* TryCurrent();
+
+    /// Opens the graphics back end; false with a reason when it cannot.
+    bool Open(std::string& error);
+
+    Time& time() { return m_time; }
+    Random& random() { return m_random; }
+    Input& input() { return m_input; }
+    SceneManager& scenes() { return m_scenes; }
+    RoutineScheduler& routines() { return m_routines; }
+    InvokeScheduler& invokes() { return m_invokes; }
+    GraphicsDevice& graphics() { return m_graphics; }
+    Assets& assets() { return *m_assets; }
+    UISystem& ui() { return m_ui; }
+    TextRasterizer* textRasterizer() const { return m_textRasterizer; }
+    void SetTextRasterizer(TextRasterizer* rasterizer) { m_textRasterizer = rasterizer; }
+    void AddSystem(EngineSystem* system) { m_systems.push_back(system); }
+    void RemoveSystem(EngineSystem* system);
+
+    /// Loads a scene at once (the first scene); its objects come to life now.
+    void LoadSceneNow(const std::string& name);
+    /// Builds a template's tree under `parent` (or as a root of the active scene) and brings it to life.
+    GameObject& Instantiate(const Template& objectTemplate, Transform* parent = nullptr);
+    /// Removes the object and its children at the end of the frame.
+    void Destroy(GameObject& object);
+    /// Moves the object's root to the persistent scene, which no scene change unloads.
+    void DontDestroyOnLoad(GameObject& object);
+    bool isBuilding() const { return m_building > 0; }
+
+    template <class T>
+    T* FindObjectOfType() const {
+        for (Component* c : m_components)
+            if (c && !c->m_destroyed && c->gameObject().activeInHierarchy())
+                if (auto* t = dynamic_cast<T*>(c)) return t;
+        return nullptr;
+    }
+    Camera* mainCamera() const;
+
+    /// The rendering resolution and frame rate the game asked for.
+    void SetResolution(int width, int height) { m_graphics.SetResolution(width, height); }
+    void SetTargetFrameRate(int fps) { m_targetFrameRate = fps; }
+    int targetFrameRate() const { return m_targetFrameRate; }
+    int screenWidth() const { return m_graphics.screenWidth(); }
+    int screenHeight() const { return m_graphics.screenHeight(); }
+
+    /// Sends OnApplicationPause to every active component (window focus, minimise, tests).
+    void SetApplicationPaused(bool paused);
+    bool isApplicationPaused() const { return m_applicationPaused; }
+    void Quit() { m_quitRequested = true; }
+    bool quitRequested() const { return m_quitRequested; }
+    /// Sends OnApplicationQuit; the owner calls it once before tearing the engine down.
+    void NotifyQuit();
+
+    /// Runs one whole frame.
+    void RunFrame();
+    int64_t frameCount() const { return m_time.frameCount(); }
+    const DrawList& drawList() const { return m_drawList; }
+    /// When false, frames build their draw lists but nothing is rasterised (benchmarks of the rest).
+    void SetRasterize(bool on) { m_rasterize = on; }
+
+private:
+    friend class GameObject;
+    friend class Component;
+    void AwakenComponent(Component& c);
+    void ActivateComponent(Component& c);
+    void DeactivateComponent(Component& c);
+    void DisableComponent(Component& c);
+    void AwakenTree(GameObject& root);
+    void Register(Component& c);
+    void DestroyNow(GameObject& object);
+    void ForgetComponent(Component& c);
+    void RetireScene(std::unique_ptr<Scene> scene);
+    void RunStarts();
+    void ProcessDestroyQueue();
+    void BuildFrame();
+    void PumpWindowEvents();
+
+    EngineOptions m_options;
+    Time m_time;
+    Random m_random;
+    Input m_input;
+    RoutineScheduler m_routines;
+    InvokeScheduler m_invokes;
+    GraphicsDevice m_graphics;
+    std::unique_ptr<Assets> m_assets;
+    UISystem m_ui;
+    SceneManager m_scenes;
+    TextRasterizer* m_textRasterizer = nullptr;
+    std::vector<EngineSystem*> m_systems;
+
+    std::vector<Component*> m_components;  // live components, in creation order
+    std::vector<Component*> m_pendingStart;
+    std::vector<WorldRenderer*> m_renderers;
+    std::vector<Canvas*> m_canvases;
+    std::vector<Camera*> m_cameras;
+    std::vector<GameObject*> m_destroyQueue;
+    struct DrawItem {
+        int order;
+        int kind;  // 0 world, 1 canvas
+        float depth;
+        uint32_t sequence;
+        Component* component;
+    };
+    std::vector<DrawItem> m_drawItems;
+    DrawList m_drawList;
+
+    int m_building = 0;
+    int m_targetFrameRate = 60;
+    double m_fixedAccumulator = 0;
+    bool m_applicationPaused = false;
+    bool m_quitRequested = false;
+    bool m_rasterize = true;
+    std::chrono::steady_clock::time_point m_lastFrame;
+    bool m_firstFrame = true;
+};
+
+}  // namespace engine

@@ -1,0 +1,106 @@
+#pragma once
+#include <coroutine>
+#include <cstring>
+#include <functional>
+#include <typeinfo>
+
+#include "platform/routine/routine.h"
+
+namespace engine {
+
+class Engine;
+class GameObject;
+class Transform;
+class Collider2D;
+struct Collision2D;
+
+/// Behaviour attached to a GameObject. Every hook is optional; the engine calls them in a
+/// deterministic order (creation order within each phase of the frame).
+class Component {
+public:
+    virtual ~Component() = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+
+    GameObject& gameObject() const { return *m_gameObject; }
+    Transform& transform() const;
+    bool enabled() const { return m_enabled; }
+    void SetEnabled(bool on);
+    /// Enabled and on an object that is active in the hierarchy.
+    bool isActiveAndEnabled() const;
+    Engine& engine() const;
+
+    /// Runs the routine's first step now; later steps run once a frame until it ends or its object
+    /// is deactivated or destroyed.
+    RoutineHandle StartCoroutine(Routine routine);
+    void StopCoroutine(RoutineHandle handle);
+    void StopAllCoroutines();
+
+    /// Calls `method` on this component after `seconds` of game time (cancelled with the component).
+    template <class T>
+    void Invoke(void (T::*method)(), float seconds) {
+        T* self = static_cast<T*>(this);
+        ScheduleInvoke(MethodKey(method), seconds, [self, method] { (self->*method)(); });
+    }
+    template <class T>
+    void CancelInvoke(void (T::*method)()) {
+        CancelInvokeKey(MethodKey(method));
+    }
+    void CancelInvoke();
+    template <class T>
+    bool IsInvoking(void (T::*method)()) const {
+        return IsInvokingKey(MethodKey(method));
+    }
+
+    /// A method pointer flattened to bytes, so invocations can be named and cancelled by method.
+    struct InvokeKey {
+        unsigned char bytes[16] = {};
+        bool operator==(const InvokeKey& o) const { return std::memcmp(bytes, o.bytes, sizeof bytes) == 0; }
+    };
+
+protected:
+    Component() = default;
+
+    /// When the component comes to life on an active object (or at its object's first activation).
+    virtual void Awake() {}
+    /// Each time the component becomes enabled on an active object.
+    virtual void OnEnable() {}
+    virtual void OnDisable() {}
+    /// Before the first Update of the enabled component.
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDestroy() {}
+    /// After the physics step in which this body began touching another; the normal is seen from this body.
+    virtual void OnCollisionEnter2D(const Collision2D& collision) {}
+    /// After the physics step in which a trigger and a collider began overlapping.
+    virtual void OnTriggerEnter2D(Collider2D& other) {}
+    virtual void OnApplicationPause(bool paused) {}
+    virtual void OnApplicationQuit() {}
+
+private:
+    friend class GameObject;
+    friend class Engine;
+    friend class ComponentRegistry;
+    friend class PhysicsWorld;
+
+    template <class M>
+    static InvokeKey MethodKey(M method) {
+        static_assert(sizeof(M) <= sizeof(InvokeKey::bytes));
+        InvokeKey key;
+        std::memcpy(key.bytes, &method, sizeof(M));
+        return key;
+    }
+    void ScheduleInvoke(InvokeKey key, float seconds, std::function<void()> call);
+    void CancelInvokeKey(InvokeKey key);
+    bool IsInvokingKey(InvokeKey key) const;
+
+    GameObject* m_gameObject = nullptr;
+    bool m_enabled = true;
+    bool m_awoken = false;
+    bool m_started = false;
+    bool m_destroyed = false;
+    bool m_enableCalled = false;  // OnEnable ran and OnDisable has not yet
+};
+
+}  // namespace engine

@@ -1,0 +1,62 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+
+class Scene;
+class GameObject;
+
+/// The steps that build a scene; one runs per frame while the scene loads in the background.
+using SceneSteps = std::vector<std::function<void(Scene&)>>;
+using SceneBuilder = std::function<SceneSteps()>;
+
+/// A scene load in progress. Progress runs to 0.9 while building and jumps to 1 at activation,
+/// which waits while allowSceneActivation is false.
+struct AsyncOperation {
+    float progress = 0;
+    bool allowSceneActivation = true;
+    bool isDone = false;
+};
+
+/// Scenes by name: registered builders, the loaded scenes, the persistent scene and loading.
+class SceneManager {
+public:
+    SceneManager();
+    ~SceneManager();
+
+    void Register(const std::string& name, SceneBuilder builder);
+    bool HasScene(const std::string& name) const;
+    /// Starts building `name` over the next frames, to replace the loaded scenes when activated.
+    /// A load asked for while another is pending replaces it.
+    std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name);
+
+    Scene* activeScene() const { return m_active.get(); }
+    Scene& persistentScene() { return *m_persistent; }
+    bool isLoading() const { return m_pending != nullptr; }
+    /// Names of the scenes activated so far, in order.
+    const std::vector<std::string>& activatedScenes() const { return m_activated; }
+
+private:
+    friend class Engine;
+    struct PendingLoad {
+        std::string name;
+        SceneSteps steps;
+        size_t next = 0;
+        std::unique_ptr<Scene> scene;
+        std::shared_ptr<AsyncOperation> operation;
+    };
+    /// Engine: runs one build step, or activates a finished load. Returns the scene to retire, if any.
+    std::unique_ptr<Scene> Step(bool& activated);
+
+    std::unordered_map<std::string, SceneBuilder> m_builders;
+    std::unique_ptr<Scene> m_active;
+    std::unique_ptr<Scene> m_persistent;
+    std::unique_ptr<PendingLoad> m_pending;
+    std::vector<std::string> m_activated;
+};
+
+}  // namespace engine

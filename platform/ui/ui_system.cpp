@@ -1,0 +1,100 @@
+#include "platform/ui/ui_system.h"
+
+#include "platform/core/affine2.h"
+#include "platform/input/input.h"
+#include "platform/scene/game_object.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/graphic.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_button.h"
+
+namespace engine {
+
+UISystem::UISystem() {
+    m_hitOrder.reserve(512);
+    m_building.reserve(512);
+}
+
+void UISystem::BeginFrame() { m_building.clear(); }
+
+void UISystem::BuildCanvas(Canvas& canvas, float width, float height, DrawList* list) {
+    Rect screen{0, 0, width, height};
+    GameObject& root = canvas.gameObject();
+    Affine2 identity;
+    if (auto* rt = root.GetComponent<RectTransform>()) {
+        rt->anchorMin = {0, 0};
+        rt->anchorMax = {0, 0};
+        rt->pivot = {0, 0};
+        rt->anchoredPosition = {0, 0};
+        rt->sizeDelta = {width, height};
+    }
+    Visit(root, identity, screen, list, height);
+}
+
+void UISystem::Forget(const Component* component) {
+    std::erase(m_hitOrder, component);
+    std::erase(m_building, component);
+    if (m_pressed == component) {
+        m_pressed = nullptr;
+        m_pressedFinger = -1;
+    }
+}
+
+void UISystem::Visit(GameObject& object, const Affine2& parentToCanvas, const Rect& parentRect, DrawList* list,
+                     float screenHeight) {
+    if (!object.activeSelf()) return;
+    auto* rt = object.GetComponent<RectTransform>();
+    if (!rt) return;  // only laid-out objects belong to the interface
+    rt->Layout(parentToCanvas, parentRect);
+    for (auto& c : object.components()) {
+        auto* g = dynamic_cast<Graphic*>(c.get());
+        if (!g || !g->enabled()) continue;
+        if (list) {
+            UIDrawContext ctx(*list, screenHeight);
+            g->DrawUI(ctx, *rt);
+        }
+        if (g->raycastTarget && m_building.size() < m_building.capacity()) m_building.push_back(g);
+    }
+    const auto& children = object.transform().children();
+    for (size_t i = 0; i < children.size(); ++i)
+        Visit(children[i]->gameObject(), rt->localToCanvas(), rt->rect(), list, screenHeight);
+}
+
+Graphic* UISystem::TopGraphicAt(Vector2 point) const {
+    for (auto it = m_hitOrder.rbegin(); it != m_hitOrder.rend(); ++it) {
+        Graphic* g = *it;
+        if (!g->isActiveAndEnabled()) continue;
+        auto* rt = g->gameObject().GetComponent<RectTransform>();
+        if (rt && rt->ContainsCanvasPoint(point)) return g;
+    }
+    return nullptr;
+}
+
+bool UISystem::IsPointerOverUI(Vector2 point) const { return TopGraphicAt(point) != nullptr; }
+
+UIButton* UISystem::ButtonAt(Vector2 point) const {
+    Graphic* g = TopGraphicAt(point);
+    for (Transform* t = g ? &g->transform() : nullptr; t; t = t->parent())
+        if (auto* b = t->gameObject().GetComponent<UIButton>()) return b->interactable ? b : nullptr;
+    return nullptr;
+}
+
+void UISystem::ProcessInput(const Input& input) {
+    for (int i = 0; i < input.touchCount(); ++i) {
+        const Touch& t = input.GetTouch(i);
+        if (t.phase == TouchPhase::Began && !m_pressed) {
+            m_pressed = ButtonAt(t.position);
+            m_pressedFinger = t.fingerId;
+            if (m_pressed) m_pressed->m_pressed = true;
+        } else if ((t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled) && t.fingerId == m_pressedFinger) {
+            UIButton* pressed = m_pressed;
+            m_pressed = nullptr;
+            m_pressedFinger = -1;
+            if (!pressed) continue;
+            pressed->m_pressed = false;
+            if (t.phase == TouchPhase::Ended && ButtonAt(t.position) == pressed) pressed->Click();
+        }
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,47 @@
+#pragma once
+#include <vector>
+
+#include "platform/core/math.h"
+#include "platform/render/draw_list.h"
+
+namespace engine {
+
+class Canvas;
+class Graphic;
+class Input;
+class UIButton;
+class GameObject;
+
+/// Lays out the canvases, collects their graphics in drawing order, answers whether a point is
+/// over the interface and turns finished taps on buttons into clicks.
+class UISystem {
+public:
+    UISystem();
+
+    /// Lays out one canvas covering width × height and, with a list, draws it.
+    void BuildCanvas(Canvas& canvas, float width, float height, DrawList* list);
+    /// Starts a new frame's collection of graphics; last frame's answers hit tests until EndFrame.
+    void BeginFrame();
+    void EndFrame() { m_hitOrder.swap(m_building); }
+    /// Drops every reference to a component that is being destroyed.
+    void Forget(const class Component* component);
+
+    /// True when the point (rendering pixels, origin bottom left) is over a graphic that catches touches.
+    bool IsPointerOverUI(Vector2 point) const;
+    /// Presses and clicks buttons from the frame's touches.
+    void ProcessInput(const Input& input);
+    /// The topmost button under the point, if any.
+    UIButton* ButtonAt(Vector2 point) const;
+
+private:
+    void Visit(GameObject& object, const struct Affine2& parentToCanvas, const Rect& parentRect, DrawList* list,
+               float screenHeight);
+    Graphic* TopGraphicAt(Vector2 point) const;
+
+    std::vector<Graphic*> m_hitOrder;      // last built frame's graphics, in drawing order
+    std::vector<Graphic*> m_building;
+    UIButton* m_pressed = nullptr;
+    int m_pressedFinger = -1;
+};
+
+}  // namespace engine
