@@ -1,0 +1,19 @@
+#include "platform/crypto/md5.h"
+
+#include <openssl/evp.h>
+
+#include "platform/crypto/openssl_failure.h"
+
+namespace engine {
+
+std::array<uint8_t, 16> Md5(std::string_view bytes) {
+    std::array<uint8_t, 16> digest{};
+    unsigned int length = 0;
+    if (EVP_Digest(bytes.data(), bytes.size(), digest.data(), &length, EVP_md5(), nullptr) != 1 ||
+        length != digest.size()) {
+        AbortOnOpenSslFailure("MD5");
+    }
+    return digest;
+}
+
+}  // namespace engine
