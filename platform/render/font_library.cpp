@@ -1,0 +1,248 @@
+#include "platform/render/font_library.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+namespace {
+
+/// Decodes one UTF-8 sequence at `i` and advances past it. A malformed byte reads as U+FFFD and is
+/// skipped alone, so a broken sequence never swallows the characters after it.
+char32_t NextCodepoint(std::string_view s, size_t& i) {
+    unsigned char c = static_cast<unsigned char>(s[i]);
+    int length = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
+    if (length == 0 || i + length > s.size()) {
+        ++i;
+        return 0xFFFD;
+    }
+    char32_t cp = length == 1 ? c : c & (0x7F >> length);
+    for (int k = 1; k < length; ++k) {
+        unsigned char next = static_cast<unsigned char>(s[i + k]);
+        if ((next & 0xC0) != 0x80) {
+            ++i;
+            return 0xFFFD;
+        }
+        cp = cp << 6 | (next & 0x3F);
+    }
+    i += length;
+    return cp;
+}
+
+/// The regional faces of Noto Sans CJK are told apart by the end of their family name.
+int RegionFromFamilyName(std::string_view family) {
+    if (family.find("Mono") != std::string_view::npos || family.size() < 3) return -1;
+    std::string_view suffix = family.substr(family.size() - 3);
+    if (suffix == " JP") return int(CjkRegion::Japanese);
+    if (suffix == " KR") return int(CjkRegion::Korean);
+    if (suffix == " SC") return int(CjkRegion::SimplifiedChinese);
+    if (suffix == " TC") return int(CjkRegion::TraditionalChinese);
+    return -1;
+}
+
+/// Adds a drawn run's alpha to the coverage of the whole text at (left, top), clipped to its bounds.
+void AddCoverage(SDL_Surface* drawn, int left, int top, int width, int height,
+                 std::vector<uint8_t>& coverage) {
+    SDL_Surface* surface = drawn->format->format == SDL_PIXELFORMAT_ARGB8888
+                               ? drawn
+                               : SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (!surface) return;
+    SDL_LockSurface(surface);
+    for (int sy = std::max(0, -top); sy < surface->h && top + sy < height; ++sy) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const uint8_t*>(surface->pixels) +
+                                                          sy * surface->pitch);
+        uint8_t* dst = coverage.data() + size_t(top + sy) * size_t(width);
+        for (int sx = std::max(0, -left); sx < surface->w && left + sx < width; ++sx) {
+            const unsigned a = row[sx] >> 24;
+            uint8_t& d = dst[left + sx];
+            d = uint8_t(a + d * (255 - a) / 255);  // "over", for glyphs that overlap
+        }
+    }
+    SDL_UnlockSurface(surface);
+    if (surface != drawn) SDL_FreeSurface(surface);
+}
+
+uint8_t ToByte(float channel) {
+    return uint8_t(std::lround(math::Clamp01(channel) * 255.0f));
+}
+
+}  // namespace
+
+void FontLibrary::FontCloser::operator()(_TTF_Font* font) const {
+    TTF_CloseFont(font);
+}
+
+FontLibrary::FontLibrary(FontPaths paths) {
+    if (TTF_Init() != 0) {
+        SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "FontLibrary: TTF_Init failed: %s", TTF_GetError());
+        return;
+    }
+    m_initialized = true;
+    m_files[int(Family::Latin)][0] = Probe(std::move(paths.latinRegular), Family::Latin);
+    m_files[int(Family::Latin)][1] = Probe(std::move(paths.latinBold), Family::Latin);
+    m_files[int(Family::Cjk)][0] = Probe(std::move(paths.cjkRegular), Family::Cjk);
+    m_files[int(Family::Cjk)][1] = Probe(std::move(paths.cjkBold), Family::Cjk);
+}
+
+FontLibrary::~FontLibrary() {
+    m_open.clear();  // fonts must be closed before the library shuts down
+    if (m_initialized) TTF_Quit();
+}
+
+FontLibrary::FontFile FontLibrary::Probe(std::string path, Family family) {
+    FontFile file;
+    file.path = std::move(path);
+    TTF_Font* first = TTF_OpenFontIndex(file.path.c_str(), 16, 0);
+    if (!first) {
+        SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "FontLibrary: cannot open %s: %s", file.path.c_str(),
+                    TTF_GetError());
+        return file;
+    }
+    file.available = true;
+    long faces = TTF_FontFaces(first);
+    TTF_CloseFont(first);
+    if (family != Family::Cjk) return file;
+    // The face order inside a collection differs between releases, so read each face's name.
+    for (long index = 0; index < faces; ++index) {
+        TTF_Font* face = TTF_OpenFontIndex(file.path.c_str(), 16, index);
+        if (!face) continue;
+        const char* name = TTF_FontFaceFamilyName(face);
+        int region = name ? RegionFromFamilyName(name) : -1;
+        if (region >= 0) file.regionFace[region] = int(index);
+        TTF_CloseFont(face);
+    }
+    return file;
+}
+
+bool FontLibrary::HasFont() const {
+    for (const auto& family : m_files)
+        for (const auto& file : family)
+            if (file.available) return true;
+    return false;
+}
+
+_TTF_Font* FontLibrary::Open(const FontFile& file, int pixelSize) {
+    int face = file.regionFace[int(m_region)];
+    auto key = std::make_tuple(file.path, face, pixelSize);
+    auto it = m_open.find(key);
+    if (it != m_open.end()) return it->second.get();
+    TTF_Font* font = TTF_OpenFontIndex(file.path.c_str(), pixelSize, face);
+    if (!font) return nullptr;
+    m_open.emplace(std::move(key), std::unique_ptr<_TTF_Font, FontCloser>(font));
+    return font;
+}
+
+std::vector<_TTF_Font*> FontLibrary::FallbackChain(int pixelSize, bool bold) {
+    std::vector<_TTF_Font*> chain;
+    for (const auto& family : m_files) {
+        // A missing bold file falls back to the regular one of the same family.
+        const FontFile& file = family[bold].available ? family[bold] : family[!bold];
+        if (!file.available) continue;
+        if (TTF_Font* font = Open(file, pixelSize)) chain.push_back(font);
+    }
+    return chain;
+}
+
+FontLibrary::Layout FontLibrary::LayOut(std::string_view utf8, int pixelSize, bool bold) {
+    Layout layout;
+    if (utf8.empty() || pixelSize <= 0) return layout;
+    std::vector<TTF_Font*> chain = FallbackChain(pixelSize, bold);
+    if (chain.empty()) {
+        if (!m_warnedNoFont)
+            SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "FontLibrary: no font available, text is not drawn");
+        m_warnedNoFont = true;
+        return layout;
+    }
+
+    std::vector<TTF_Font*> used;
+    size_t lineStart = 0;
+    while (lineStart <= utf8.size()) {
+        size_t lineEnd = std::min(utf8.find('\n', lineStart), utf8.size());
+        std::string_view text = utf8.substr(lineStart, lineEnd - lineStart);
+        if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
+        lineStart = lineEnd + 1;
+
+        Line line;
+        for (size_t i = 0; i < text.size();) {
+            size_t start = i;
+            char32_t cp = NextCodepoint(text, i);
+            // A character no font has stays with its neighbours and shows as the current font's box.
+            TTF_Font* font = line.runs.empty() ? chain.front() : line.runs.back().font;
+            for (TTF_Font* candidate : chain) {
+                if (TTF_GlyphIsProvided32(candidate, Uint32(cp))) {
+                    font = candidate;
+                    break;
+                }
+            }
+            if (!line.runs.empty() && line.runs.back().font == font) {
+                std::string_view& run = line.runs.back().text;
+                run = std::string_view(run.data(), size_t(text.data() + i - run.data()));
+            } else {
+                line.runs.push_back({font, text.substr(start, i - start)});
+            }
+        }
+        for (Run& run : line.runs) {
+            int h = 0;
+            TTF_SizeUTF8(run.font, std::string(run.text).c_str(), &run.width, &h);
+            line.width += run.width;
+            if (std::find(used.begin(), used.end(), run.font) == used.end()) used.push_back(run.font);
+        }
+        layout.width = std::max(layout.width, line.width);
+        layout.lines.push_back(std::move(line));
+    }
+
+    // Every line shares the metrics of all fonts in the text, so lines are evenly spaced and a run
+    // of any font sits on the same baseline.
+    if (used.empty()) used.push_back(chain.front());
+    for (TTF_Font* font : used) {
+        layout.ascent = std::max(layout.ascent, TTF_FontAscent(font));
+        layout.descent = std::max(layout.descent, -TTF_FontDescent(font));
+        layout.lineSkip = std::max(layout.lineSkip, TTF_FontLineSkip(font));
+    }
+    layout.lineSkip = std::max(layout.lineSkip, layout.ascent + layout.descent);
+    layout.height = int(layout.lines.size() - 1) * layout.lineSkip + layout.ascent + layout.descent;
+    return layout;
+}
+
+Vector2 FontLibrary::MeasureText(std::string_view utf8, int pixelSize, bool bold) {
+    Layout layout = LayOut(utf8, pixelSize, bold);
+    return {float(layout.width), float(layout.height)};
+}
+
+Image FontLibrary::RenderText(std::string_view utf8, int pixelSize, bool bold, Color color, TextAlign align) {
+    Layout layout = LayOut(utf8, pixelSize, bold);
+    if (layout.width <= 0 || layout.height <= 0) return {};
+
+    // Coverage is drawn in white and tinted here, so every run gets exactly the same colour and the
+    // transparent pixels keep the text's colour for filtering.
+    const uint8_t r = ToByte(color.r), g = ToByte(color.g), b = ToByte(color.b);
+    const float alpha = math::Clamp01(color.a);
+    std::vector<uint8_t> coverage(size_t(layout.width) * size_t(layout.height), 0);
+    const SDL_Color white = {255, 255, 255, 255};
+
+    for (size_t lineIndex = 0; lineIndex < layout.lines.size(); ++lineIndex) {
+        const Line& line = layout.lines[lineIndex];
+        int x = align == TextAlign::Left     ? 0
+                : align == TextAlign::Center ? (layout.width - line.width) / 2
+                                             : layout.width - line.width;
+        const int baseline = int(lineIndex) * layout.lineSkip + layout.ascent;
+        for (const Run& run : line.runs) {
+            if (SDL_Surface* surface =
+                    TTF_RenderUTF8_Blended(run.font, std::string(run.text).c_str(), white)) {
+                AddCoverage(surface, x, baseline - TTF_FontAscent(run.font), layout.width, layout.height,
+                            coverage);
+                SDL_FreeSurface(surface);
+            }
+            x += run.width;
+        }
+    }
+
+    Image image(layout.width, layout.height);
+    for (size_t i = 0; i < coverage.size(); ++i)
+        image.pixels[i] = Image::Pack(r, g, b, uint8_t(std::lround(coverage[i] * alpha)));
+    return image;
+}
+
+}  // namespace engine

@@ -1,0 +1,89 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <vector>
+
+#include "platform/core/image.h"
+#include "platform/core/math.h"
+
+struct _TTF_Font;
+
+namespace engine {
+
+/// Han characters are drawn differently in each region, so the CJK face must follow the language.
+enum class CjkRegion { Japanese, Korean, SimplifiedChinese, TraditionalChinese };
+
+enum class TextAlign { Left, Center, Right };
+
+/// Where the font files are. The default is the system's DejaVu Sans and Noto Sans CJK; tests point
+/// entries at missing files to exercise the fallbacks.
+struct FontPaths {
+    std::string latinRegular = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    std::string latinBold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+    std::string cjkRegular = "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc";
+    std::string cjkBold = "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc";
+};
+
+/// Rasterises UTF-8 text with font fallback: each character is drawn with the first font that has it,
+/// Latin first, then the regional CJK face. Meant for when a label's text changes, not every frame.
+class FontLibrary {
+public:
+    explicit FontLibrary(FontPaths paths = {});
+    ~FontLibrary();
+    FontLibrary(const FontLibrary&) = delete;
+    FontLibrary& operator=(const FontLibrary&) = delete;
+
+    void SetCjkRegion(CjkRegion region) { m_region = region; }
+    CjkRegion GetCjkRegion() const { return m_region; }
+
+    /// True when at least one font file could be opened.
+    bool HasFont() const;
+
+    /// Anti-aliased text in `color`; `\n` starts a new line, aligned within the widest line.
+    /// Empty when the text is empty, the size is not positive or no font could be opened.
+    Image RenderText(std::string_view utf8, int pixelSize, bool bold, Color color,
+                     TextAlign align = TextAlign::Left);
+    /// The size of the image RenderText would return.
+    Vector2 MeasureText(std::string_view utf8, int pixelSize, bool bold);
+
+private:
+    enum class Family { Latin, Cjk };
+    struct FontFile {
+        std::string path;
+        bool available = false;
+        int regionFace[4] = {0, 0, 0, 0};  // face index in a collection by CjkRegion; 0 if it has none
+    };
+    struct Run {
+        _TTF_Font* font;
+        std::string_view text;
+        int width = 0;
+    };
+    struct Line {
+        std::vector<Run> runs;
+        int width = 0;
+    };
+    struct Layout {
+        std::vector<Line> lines;
+        int ascent = 0, descent = 0, lineSkip = 0;
+        int width = 0, height = 0;
+    };
+    struct FontCloser {
+        void operator()(_TTF_Font* font) const;
+    };
+
+    static FontFile Probe(std::string path, Family family);
+    std::vector<_TTF_Font*> FallbackChain(int pixelSize, bool bold);
+    _TTF_Font* Open(const FontFile& file, int pixelSize);
+    Layout LayOut(std::string_view utf8, int pixelSize, bool bold);
+
+    FontFile m_files[2][2];  // [Family][bold]
+    CjkRegion m_region = CjkRegion::Japanese;
+    std::map<std::tuple<std::string, int, int>, std::unique_ptr<_TTF_Font, FontCloser>> m_open;
+    bool m_initialized = false;
+    bool m_warnedNoFont = false;
+};
+
+}  // namespace engine
