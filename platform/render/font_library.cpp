@@ -1,5 +1,7 @@
 #include "platform/render/font_library.h"
 
+#include "platform/core/log.h"
+
 #include <SDL.h>
 #include <SDL_ttf.h>
 
@@ -76,7 +78,7 @@ void FontLibrary::FontCloser::operator()(_TTF_Font* font) const {
 
 FontLibrary::FontLibrary(FontPaths paths) {
     if (TTF_Init() != 0) {
-        SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "FontLibrary: TTF_Init failed: %s", TTF_GetError());
+        LogWarning(std::string("fonts: TTF_Init failed: ") + TTF_GetError());
         return;
     }
     m_initialized = true;
@@ -96,8 +98,7 @@ FontLibrary::FontFile FontLibrary::Probe(std::string path, Family family) {
     file.path = std::move(path);
     TTF_Font* first = TTF_OpenFontIndex(file.path.c_str(), 16, 0);
     if (!first) {
-        SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "FontLibrary: cannot open %s: %s", file.path.c_str(),
-                    TTF_GetError());
+        LogWarning("fonts: cannot open " + file.path + ": " + TTF_GetError());
         return file;
     }
     file.available = true;
@@ -151,7 +152,7 @@ FontLibrary::Layout FontLibrary::LayOut(std::string_view utf8, int pixelSize, bo
     std::vector<TTF_Font*> chain = FallbackChain(pixelSize, bold);
     if (chain.empty()) {
         if (!m_warnedNoFont)
-            SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "FontLibrary: no font available, text is not drawn");
+            LogWarning("fonts: no font available, text is not drawn");
         m_warnedNoFont = true;
         return layout;
     }

@@ -45,12 +45,18 @@ Engine::~Engine() {
     if (m_scenes.m_pending) m_scenes.m_pending.reset();
     RetireScene(std::move(m_scenes.m_persistent));
     m_assets.reset();
+    m_fonts.reset();
     SetSharedRandom(nullptr);
     g_current = nullptr;
 }
 
 bool Engine::Open(std::string& error) {
     return m_graphics.Open(m_options.graphics, m_options.screenWidth, m_options.screenHeight, m_options.title, error);
+}
+
+FontLibrary& Engine::fonts() {
+    if (!m_fonts) m_fonts = std::make_unique<FontLibrary>();
+    return *m_fonts;
 }
 
 void Engine::RemoveSystem(EngineSystem* system) { std::erase(m_systems, system); }

@@ -18,7 +18,8 @@
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/scene_manager.h"
-#include "platform/ui/text_rasterizer.h"
+#include "platform/core/resources.h"
+#include "platform/render/font_library.h"
 #include "platform/ui/ui_system.h"
 
 namespace engine {
@@ -54,8 +55,9 @@ public:
     GraphicsDevice& graphics() { return m_graphics; }
     Assets& assets() { return *m_assets; }
     UISystem& ui() { return m_ui; }
-    TextRasterizer* textRasterizer() const { return m_textRasterizer; }
-    void SetTextRasterizer(TextRasterizer* rasterizer) { m_textRasterizer = rasterizer; }
+    /// Fonts open on first use: a run that draws no text never loads them.
+    FontLibrary& fonts();
+    Resources& resources() { return m_resources; }
     void AddSystem(EngineSystem* system) { m_systems.push_back(system); }
     void RemoveSystem(EngineSystem* system);
 
@@ -127,7 +129,8 @@ private:
     std::unique_ptr<Assets> m_assets;
     UISystem m_ui;
     SceneManager m_scenes;
-    TextRasterizer* m_textRasterizer = nullptr;
+    std::unique_ptr<FontLibrary> m_fonts;
+    Resources m_resources;
     std::vector<EngineSystem*> m_systems;
 
     std::vector<Component*> m_components;  // live components, in creation order

@@ -25,8 +25,8 @@ void UIText::Rebuild() {
     m_builtSize = fontSize;
     m_builtBold = bold;
     m_builtAlign = alignment;
-    if (m_text.empty() || !e.textRasterizer()) return;
-    Image image = e.textRasterizer()->Render(m_text, fontSize, bold, alignment);
+    if (m_text.empty() || e.graphics().mode() == GraphicsMode::Null) return;
+    Image image = e.fonts().RenderText(m_text, fontSize, bold, Color::White(), alignment);
     if (image.Empty()) return;
     m_texture = e.graphics().CreateTexture(image);
     m_sprite = Sprite{m_texture.get(), {0, 0, float(image.width), float(image.height)}, {0.5f, 0.5f}, 1};

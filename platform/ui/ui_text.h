@@ -4,7 +4,7 @@
 
 #include "platform/render/texture.h"
 #include "platform/ui/graphic.h"
-#include "platform/ui/text_rasterizer.h"
+#include "platform/render/font_library.h"
 
 namespace engine {
 
