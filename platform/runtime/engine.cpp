@@ -7,6 +7,7 @@
 #include "platform/core/log.h"
 #include "platform/core/shared_random.h"
 #include "platform/render/camera.h"
+#include "platform/storage/data_folder.h"
 #include "platform/render/world_renderer.h"
 #include "platform/ui/canvas.h"
 
@@ -37,6 +38,12 @@ Engine::Engine(const EngineOptions& options) : m_options(options) {
     m_destroyQueue.reserve(256);
     m_drawItems.reserve(2048);
     m_assets = std::make_unique<Assets>(m_graphics);
+    m_dataFolder = options.dataFolder.empty() ? DefaultDataFolder() : options.dataFolder;
+}
+
+SettingsStore& Engine::settings() {
+    if (!m_settings) m_settings = std::make_unique<SettingsStore>(m_dataFolder / "settings.json");
+    return *m_settings;
 }
 
 Engine::~Engine() {

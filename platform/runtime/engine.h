@@ -18,6 +18,7 @@
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/scene_manager.h"
+#include "platform/storage/settings_store.h"
 #include "platform/core/resources.h"
 #include "platform/render/font_library.h"
 #include "platform/ui/ui_system.h"
@@ -58,6 +59,9 @@ public:
     /// Fonts open on first use: a run that draws no text never loads them.
     FontLibrary& fonts();
     Resources& resources() { return m_resources; }
+    const std::filesystem::path& dataFolder() const { return m_dataFolder; }
+    /// The stored-settings store, a file in the data folder, opened on first use.
+    SettingsStore& settings();
     void AddSystem(EngineSystem* system) { m_systems.push_back(system); }
     void RemoveSystem(EngineSystem* system);
 
@@ -131,6 +135,8 @@ private:
     SceneManager m_scenes;
     std::unique_ptr<FontLibrary> m_fonts;
     Resources m_resources;
+    std::filesystem::path m_dataFolder;
+    std::unique_ptr<SettingsStore> m_settings;
     std::vector<EngineSystem*> m_systems;
 
     std::vector<Component*> m_components;  // live components, in creation order

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -16,6 +17,8 @@ struct EngineOptions {
     int screenWidth = 640;
     int screenHeight = 1136;
     std::string title = "Pello";
+    /// The persistent data folder (settings, pictures, caches); the per-user folder when empty.
+    std::filesystem::path dataFolder;
 };
 
 }  // namespace engine

@@ -3,8 +3,9 @@
 #include <string>
 
 #include "platform/runtime/engine.h"
+#include "support/temp_folder.h"
 
-namespace testing_support {
+namespace test_support {
 
 /// An engine with a null display and a fixed 1/60 s frame, for tests that step frames by hand.
 class TestEngine {
@@ -14,6 +15,7 @@ public:
         options.graphics = mode;
         options.fixedDeltaTime = 1.0 / 60.0;
         options.seed = seed;
+        options.dataFolder = m_folder.path();
         m_engine = std::make_unique<engine::Engine>(options);
         std::string error;
         m_engine->Open(error);
@@ -30,8 +32,11 @@ public:
         return *m_engine->scenes().activeScene();
     }
 
+    const std::filesystem::path& dataFolder() const { return m_folder.path(); }
+
 private:
+    TempFolder m_folder;  // declared first: it must outlive the engine that writes into it
     std::unique_ptr<engine::Engine> m_engine;
 };
 
-}  // namespace testing_support
+}  // namespace test_support
