@@ -1,0 +1,37 @@
+#pragma once
+#include <string>
+
+#include "platform/core/math.h"
+#include "platform/scene/component.h"
+
+namespace engine {
+class SpriteRenderer;
+class Transform;
+}  // namespace engine
+
+/// The one fader: every scene change fades to opaque over half a second of real time, stops the
+/// sound, loads the next scene in the background and fades it in.
+class FadeInOut : public engine::Component {
+public:
+    static constexpr float FADE_TIME = 0.5f;
+
+    engine::SpriteRenderer* m_fadeSr = nullptr;  // set in the scene
+
+    void StartFadeOut(const std::string& sceneName);
+    void StartFadeIn();
+    void SetPosition(engine::Vector3 pos);
+    void ChangeScene(const std::string& sceneName);
+    bool IsFading() const { return m_isFadeInOut; }
+
+protected:
+    void Start() override;
+
+private:
+    engine::Routine CPlayFadeOut(std::string sceneName);
+    engine::Routine CPlayFadeIn();
+    engine::Routine LoadSceneAsync(std::string name);
+
+    float m_timer = 0;
+    bool m_isFadeInOut = false;
+    engine::Transform* m_tr = nullptr;
+};

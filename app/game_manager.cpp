@@ -1,0 +1,161 @@
+#include "app/game_manager.h"
+
+#include <cctype>
+
+#include "app/bgm_player.h"
+#include "app/fade_in_out.h"
+#include "app/game_data.h"
+#include "app/language_text.h"
+#include "app/sound_player.h"
+#include "common/config.h"
+#include "common/instance.h"
+#include "online/ad_mob_manager.h"
+#include "online/firebase_manager.h"
+#include "online/social_manager.h"
+#include "platform/runtime/engine.h"
+
+using CustomEnum::GameState;
+
+GameManager::GameManager() = default;
+GameManager::~GameManager() = default;
+
+GameManager& GameManager::Instance() { return FindOrCreateInstance<GameManager>("GameManager", false); }
+
+void GameManager::Awake() {
+    SetResolution();
+    engine().DontDestroyOnLoad(gameObject());
+}
+
+void GameManager::Start() { SetGameState(GameState::INIT); }
+
+void GameManager::OnApplicationPause(bool pause) {
+    if (pause && m_gameData) m_gameData->AllSaveData();
+}
+
+void GameManager::OnApplicationQuit() {
+    m_languageText.reset();
+    m_gameData.reset();
+}
+
+void GameManager::SetGameState(GameState value) {
+    m_gameState = value;
+    if (value == GameState::INIT) {
+        Init();
+        m_gameState = GameState::LOGO;
+    }
+    if (m_gameState == GameState::LOGO && m_fadeInOut) m_fadeInOut->StartFadeOut("LogoScene");
+    if (m_gameState == GameState::PLAY && m_fadeInOut) m_fadeInOut->StartFadeOut("PlayScene");
+}
+
+void GameManager::Init() {
+    m_languageText = std::make_unique<LanguageText>(engine().resources());
+    m_gameData = std::make_unique<GameData>(engine().settings());
+    FirebaseManager::Instance().InitializeFirebase();
+    SocialManager::Instance().Init();
+    AdMobManager::Instance().Initialize();
+    m_screenShotPath = (engine().dataFolder() / Config::SCREEN_SHOT_NAME).string();
+    m_adCount = 0;
+    CheckOurGamesState();
+}
+
+void GameManager::FitResolution(int deviceWidth, int deviceHeight, int& width, int& height) {
+    if (deviceWidth <= 0 || deviceHeight <= 0) {
+        width = Config::SCREEN_WIDTH;
+        height = Config::SCREEN_HEIGHT;
+        return;
+    }
+    width = deviceWidth * Config::SCREEN_HEIGHT / deviceHeight;
+    height = Config::SCREEN_HEIGHT;
+    if (width < Config::SCREEN_WIDTH || width > Config::SCREEN_HEIGHT) {
+        height = deviceHeight * Config::SCREEN_WIDTH / deviceWidth;
+        width = Config::SCREEN_WIDTH;
+    }
+}
+
+void GameManager::SetResolution() {
+    int width = 0, height = 0;
+    FitResolution(engine().screenWidth(), engine().screenHeight(), width, height);
+    m_screenWidth = width;
+    m_screenRectX = float(width) * 0.01f;
+    engine().SetResolution(width, height);
+    engine().SetTargetFrameRate(60);
+}
+
+void GameManager::ChangeScene(const std::string& sceneName) {
+    if (m_fadeInOut) m_fadeInOut->StartFadeOut(sceneName);
+}
+
+void GameManager::SetFadeInOutPosition(engine::Vector3 pos) {
+    if (m_fadeInOut) m_fadeInOut->SetPosition(pos);
+}
+
+std::string GameManager::GetLanguageText(CustomEnum::LanguageTextType type) const {
+    return m_languageText ? m_languageText->GetText(type) : std::string();
+}
+
+void GameManager::SetData(CustomEnum::GameDataKey key, const std::string& value) {
+    if (m_gameData) m_gameData->SetValue(key, value);
+}
+
+std::string GameManager::GetData(CustomEnum::GameDataKey key) const {
+    return m_gameData ? m_gameData->GetValue(key) : std::string();
+}
+
+void GameManager::AllSaveData() {
+    if (m_gameData) m_gameData->AllSaveData();
+}
+
+bool GameManager::SoundOn() const { return GetData(CustomEnum::GameDataKey::SETTING_SOUND) != "0"; }
+
+void GameManager::PlayBGM(CustomEnum::BGM bgmIndex, bool isLoop, float time) {
+    if (!SoundOn() || !m_bgmPlayer) return;
+    if (time == 0)
+        m_bgmPlayer->PlayBGM(bgmIndex, isLoop);
+    else
+        m_bgmPlayer->PlayBGMDelay(bgmIndex, isLoop, time);
+}
+
+std::shared_ptr<const engine::AudioClip> GameManager::GetBGMClip(CustomEnum::BGM bgmIndex) const {
+    return m_bgmPlayer ? m_bgmPlayer->GetClip(bgmIndex) : nullptr;
+}
+
+void GameManager::PlaySound(CustomEnum::Sound soundIndex, bool isLoop) {
+    if (SoundOn() && m_soundPlayer) m_soundPlayer->PlaySound(soundIndex, isLoop);
+}
+
+void GameManager::StopBGM() {
+    if (m_bgmPlayer) m_bgmPlayer->StopBGM();
+}
+
+void GameManager::StopSound() {
+    if (m_soundPlayer) m_soundPlayer->StopSound();
+}
+
+void GameManager::PauseBGM(bool isPause) {
+    if (!m_bgmPlayer) return;
+    if (isPause)
+        m_bgmPlayer->PauseBGM();
+    else
+        m_bgmPlayer->ResumeBGM();
+}
+
+void GameManager::PauseSound(bool isPause) {
+    if (!m_soundPlayer) return;
+    if (isPause)
+        m_soundPlayer->PauseSound();
+    else
+        m_soundPlayer->ResumeSound();
+}
+
+void GameManager::RequestAndroidPermission() {}
+
+void GameManager::CheckOurGamesState() {}
+
+engine::Color GameManager::HexToColor(const std::string& hex) {
+    auto valid = hex.size() == 6 || hex.size() == 8;
+    for (char c : hex) valid = valid && std::isxdigit(static_cast<unsigned char>(c));
+    if (!valid) return engine::Color::White();
+    auto byte = [&](size_t at) { return std::stoi(hex.substr(at, 2), nullptr, 16); };
+    int alpha = hex.size() >= 7 ? byte(6) : 255;
+    return engine::Color::FromBytes(byte(0), byte(2), byte(4), alpha);
+}

@@ -1,0 +1,31 @@
+#pragma once
+#include <string_view>
+
+#include "platform/core/log.h"
+#include "platform/core/math.h"
+
+/// Diagnostics of the game's own: compiled into debug builds only, silent in release builds.
+class DebugLog {
+public:
+#ifdef PELLO_DEBUG_BUILD
+    static constexpr bool isDebugBuild = true;
+#else
+    static constexpr bool isDebugBuild = false;
+#endif
+    static void Log(std::string_view message) {
+        if constexpr (isDebugBuild) engine::LogInfo(message);
+    }
+    static void LogWarning(std::string_view message) {
+        if constexpr (isDebugBuild) engine::LogWarning(message);
+    }
+    static void LogError(std::string_view message) {
+        if constexpr (isDebugBuild) engine::LogError(message);
+    }
+    static void Assert(bool condition, std::string_view message = "assertion failed") {
+        if constexpr (isDebugBuild)
+            if (!condition) engine::LogError(message);
+    }
+    /// No debug-drawing overlay exists on this platform; the calls are kept so diagnostics compile.
+    static void DrawLine(engine::Vector3 from, engine::Vector3 to) {}
+    static void DrawRay(engine::Vector3 from, engine::Vector3 direction) {}
+};

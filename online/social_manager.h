@@ -1,0 +1,13 @@
+#pragma once
+#include <string>
+
+#include "platform/scene/component.h"
+
+/// The game-services client: sign-in, leaderboard and achievements.
+class SocialManager : public engine::Component {
+public:
+    static SocialManager& Instance();
+    void Init();
+    void ReportScore(int score, const std::string& boardID);
+    void InitTopPercent(const std::string& boardID);
+};
