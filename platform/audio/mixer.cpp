@@ -1,5 +1,7 @@
 #include "platform/audio/mixer.h"
 
+#include "platform/core/log.h"
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -31,7 +33,7 @@ Mixer::~Mixer() {
 
 void Mixer::OpenDevice() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "No audio, playing silently: %s", SDL_GetError());
+        LogWarning(std::string("no audio, playing silently: ") + SDL_GetError());
         return;
     }
     SDL_AudioSpec want{};
@@ -44,7 +46,7 @@ void Mixer::OpenDevice() {
     // No allowed changes: SDL converts our float stereo to whatever the hardware wants.
     m_device = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
     if (m_device == 0) {
-        SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "No audio device, playing silently: %s", SDL_GetError());
+        LogWarning(std::string("no audio device, playing silently: ") + SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }

@@ -38,6 +38,7 @@ Engine::Engine(const EngineOptions& options) : m_options(options) {
     m_destroyQueue.reserve(256);
     m_drawItems.reserve(2048);
     m_assets = std::make_unique<Assets>(m_graphics);
+    m_mixer = std::make_unique<Mixer>(MixerOptions{.openDevice = options.audioDevice});
     m_dataFolder = options.dataFolder.empty() ? DefaultDataFolder() : options.dataFolder;
 }
 
@@ -53,6 +54,7 @@ Engine::~Engine() {
     RetireScene(std::move(m_scenes.m_persistent));
     m_assets.reset();
     m_fonts.reset();
+    m_mixer.reset();
     SetSharedRandom(nullptr);
     g_current = nullptr;
 }
@@ -221,6 +223,7 @@ void Engine::RetireScene(std::unique_ptr<Scene> scene) {
 
 void Engine::LoadSceneNow(const std::string& name) {
     auto op = m_scenes.LoadSceneAsync(name);
+    if (m_scenes.m_pending) m_scenes.m_pending->isSceneChange = false;
     bool activated = false;
     while (!op->isDone && m_scenes.isLoading()) {
         std::unique_ptr<Scene> retired = m_scenes.Step(activated);
@@ -280,6 +283,7 @@ void Engine::RunFrame() {
     m_input.BeginFrame();
     m_ui.ProcessInput(m_input);
     for (EngineSystem* s : m_systems) s->BeginFrame(m_time.unscaledDeltaTime());
+    m_mixer->Update(m_time.unscaledDeltaTime());
 
     m_fixedAccumulator = std::min(m_fixedAccumulator + m_time.deltaTime(),
                                   double(kMaxFixedStepsPerFrame) * m_time.fixedDeltaTime());
@@ -307,17 +311,20 @@ void Engine::RunFrame() {
     std::erase(m_components, nullptr);
 
     BuildFrame();
-    if (m_rasterize && m_graphics.mode() != GraphicsMode::Null) {
-        Camera* cam = mainCamera();
-        m_graphics.Render(m_drawList, cam ? cam->backgroundColor : Color::Black());
-        m_graphics.Present();
-    }
+    if (m_rasterize) RasterizeFrame();
 
     if (!m_options.fixedDeltaTime && m_targetFrameRate > 0) {
         auto next = now + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                               std::chrono::duration<double>(1.0 / m_targetFrameRate));
         std::this_thread::sleep_until(next);
     }
+}
+
+void Engine::RasterizeFrame() {
+    if (m_graphics.mode() == GraphicsMode::Null) return;
+    Camera* cam = mainCamera();
+    m_graphics.Render(m_drawList, cam ? cam->backgroundColor : Color::Black());
+    m_graphics.Present();
 }
 
 void Engine::BuildFrame() {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/audio/mixer.h"
 #include "platform/core/random.h"
 #include "platform/core/time.h"
 #include "platform/input/input.h"
@@ -59,6 +60,7 @@ public:
     /// Fonts open on first use: a run that draws no text never loads them.
     FontLibrary& fonts();
     Resources& resources() { return m_resources; }
+    Mixer& audio() { return *m_mixer; }
     const std::filesystem::path& dataFolder() const { return m_dataFolder; }
     /// The stored-settings store, a file in the data folder, opened on first use.
     SettingsStore& settings();
@@ -103,8 +105,10 @@ public:
     void RunFrame();
     int64_t frameCount() const { return m_time.frameCount(); }
     const DrawList& drawList() const { return m_drawList; }
-    /// When false, frames build their draw lists but nothing is rasterised (benchmarks of the rest).
+    /// When false, frames build their draw lists but nothing is rasterised (headless runs, benchmarks).
     void SetRasterize(bool on) { m_rasterize = on; }
+    /// Rasterises the last built frame now (a screenshot of a headless run).
+    void RasterizeFrame();
 
 private:
     friend class GameObject;
@@ -134,6 +138,7 @@ private:
     UISystem m_ui;
     SceneManager m_scenes;
     std::unique_ptr<FontLibrary> m_fonts;
+    std::unique_ptr<Mixer> m_mixer;
     Resources m_resources;
     std::filesystem::path m_dataFolder;
     std::unique_ptr<SettingsStore> m_settings;

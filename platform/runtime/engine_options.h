@@ -19,6 +19,8 @@ struct EngineOptions {
     std::string title = "Pello";
     /// The persistent data folder (settings, pictures, caches); the per-user folder when empty.
     std::filesystem::path dataFolder;
+    /// Opens an audio device; without one, playback still advances with the frames, silently.
+    bool audioDevice = false;
 };
 
 }  // namespace engine

@@ -37,7 +37,7 @@ public:
     Scene* activeScene() const { return m_active.get(); }
     Scene& persistentScene() { return *m_persistent; }
     bool isLoading() const { return m_pending != nullptr; }
-    /// Names of the scenes activated so far, in order.
+    /// Names of the scenes activated by scene changes so far, in order (the first scene is not one).
     const std::vector<std::string>& activatedScenes() const { return m_activated; }
 
 private:
@@ -48,6 +48,7 @@ private:
         size_t next = 0;
         std::unique_ptr<Scene> scene;
         std::shared_ptr<AsyncOperation> operation;
+        bool isSceneChange = true;
     };
     /// Engine: runs one build step, or activates a finished load. Returns the scene to retire, if any.
     std::unique_ptr<Scene> Step(bool& activated);

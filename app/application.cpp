@@ -1,0 +1,83 @@
+#include "app/application.h"
+
+#include <cstdio>
+#include <nlohmann/json.hpp>
+
+#include "app/game_manager.h"
+#include "assets/art/art_catalogue.h"
+#include "assets/register_resources.h"
+#include "gameplay/play_scene.h"
+#include "platform/core/log.h"
+#include "platform/device/system_language.h"
+#include "platform/runtime/engine.h"
+#include "platform/storage/png.h"
+#include "scenes/scene_names.h"
+#include "scenes/scene_registry.h"
+
+Application::Application(LaunchOptions options) : m_options(std::move(options)) {}
+Application::~Application() = default;
+
+void Application::LoadArt() {
+    for (const ArtEntry& entry : AllArt()) m_engine->assets().AddSprite(entry.name, entry.make(), entry.pivot);
+}
+
+bool Application::Finished() const {
+    if (m_engine->quitRequested()) return true;
+    return m_options.frames && m_engine->frameCount() >= *m_options.frames;
+}
+
+int Application::Run() {
+    if (!m_options.language.empty()) engine::SetLocaleOverride(m_options.language);
+    if (m_options.headless) engine::SetLogQuiet(true);
+
+    engine::EngineOptions options;
+    options.graphics = m_options.noRender   ? engine::GraphicsMode::Null
+                       : m_options.headless ? engine::GraphicsMode::Headless
+                                            : engine::GraphicsMode::Window;
+    options.fixedDeltaTime = m_options.fixedDt;
+    options.seed = m_options.seed;
+    options.dataFolder = m_options.dataDir;
+    options.audioDevice = !m_options.headless;
+    m_engine = std::make_unique<engine::Engine>(options);
+    std::string error;
+    if (!m_engine->Open(error)) {
+        std::fprintf(stderr, "pello: cannot open the display: %s\n", error.c_str());
+        return 1;
+    }
+    // A headless run has nobody watching: only the frame that is read back gets rasterised.
+    m_engine->SetRasterize(options.graphics == engine::GraphicsMode::Window);
+
+    RegisterEmbeddedResources(m_engine->resources());
+    LoadArt();
+    RegisterScenes(*m_engine);
+    m_engine->LoadSceneNow(scene_names::kBoot);
+
+    while (!Finished()) m_engine->RunFrame();
+
+    int status = 0;
+    if (!m_options.screenshot.empty() && !WriteScreenshot()) status = 1;
+    m_engine->NotifyQuit();
+    if (m_options.summary) std::printf("%s\n", Summary().c_str());
+    return status;
+}
+
+bool Application::WriteScreenshot() {
+    m_engine->RasterizeFrame();
+    auto image = m_engine->graphics().ReadPixels();
+    if (!image || !engine::SavePng(*image, m_options.screenshot)) {
+        std::fprintf(stderr, "pello: could not write the screenshot %s\n", m_options.screenshot.c_str());
+        return false;
+    }
+    return true;
+}
+
+std::string Application::Summary() const {
+    nlohmann::json s;
+    auto* manager = m_engine->FindObjectOfType<GameManager>();
+    auto* play = m_engine->FindObjectOfType<PlayScene>();
+    s["gameState"] = CustomEnum::ToString(manager ? manager->GetGameState() : CustomEnum::GameState::NONE);
+    s["playState"] = CustomEnum::ToString(play ? play->GetPlayState() : CustomEnum::PlayState::NONE);
+    s["scenes"] = m_engine->scenes().activatedScenes();
+    s["frames"] = m_engine->frameCount();
+    return s.dump();
+}

@@ -1,0 +1,37 @@
+#include "scenes/logo_scene.h"
+
+#include "app/logo.h"
+#include "app/logo_timeline.h"
+#include "assets/art/art_catalogue.h"
+#include "platform/render/camera.h"
+#include "platform/runtime/engine.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_builder.h"
+#include "platform/ui/ui_image.h"
+#include "scenes/art.h"
+
+namespace ui = engine::ui;
+
+namespace {
+void BuildLogo(engine::Scene& scene) {
+    engine::GameObject& cameraObject = scene.CreateObject("Main Camera");
+    auto& camera = cameraObject.AddComponent<engine::Camera>();
+    camera.backgroundColor = engine::Color::FromBytes(0x1b, 0x14, 0x3a);
+
+    engine::GameObject& canvas = ui::MakeCanvas(scene, "LogoCanvas", 0);
+    ui::AddImage(ui::MakeStretched(canvas, "Backdrop"), nullptr, engine::Color::FromBytes(0x1b, 0x14, 0x3a));
+    engine::GameObject& stage = ui::MakeNode(canvas, "Stage", {0.5f, 0.5f}, {0, 40}, {600, 600});
+    // Pello is first among the siblings, so he starts behind the mark until SetPelloZ.
+    engine::UIImage& pello = ui::MakeImage(stage, "LogoPello", Art(ArtId::PelloFull), {0.5f, 0.5f}, {0, -40}, 1.4f);
+    engine::UIImage& mark = ui::MakeImage(stage, "StudioMark", Art(ArtId::StudioLogo), {0.5f, 0.5f}, {0, -60});
+
+    auto& logo = canvas.AddComponent<Logo>();
+    logo.m_logoPelloTr = &ui::Rect(pello.gameObject());
+    auto& timeline = canvas.AddComponent<LogoTimeline>();
+    timeline.m_logo = &logo;
+    timeline.m_mark = &ui::Rect(mark.gameObject());
+    timeline.m_pello = &ui::Rect(pello.gameObject());
+}
+}  // namespace
+
+engine::SceneSteps LogoSceneSteps() { return {BuildLogo}; }

@@ -1,0 +1,33 @@
+#include "scenes/play_scene_builder.h"
+
+#include <memory>
+
+#include "gameplay/play_scene.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/scene.h"
+#include "scenes/play/play_builders.h"
+#include "scenes/play/play_scene_refs.h"
+
+engine::SceneSteps PlaySceneSteps() {
+    auto refs = std::make_shared<PlaySceneRefs>();
+    return {
+        [refs](engine::Scene& s) { BuildPlayWorld(s, *refs); },
+        [refs](engine::Scene& s) { BuildPlayCarpets(s, *refs); },
+        [refs](engine::Scene& s) { BuildPlayHud(s, *refs); },
+        [refs](engine::Scene& s) { BuildPlayScreens(s, *refs); },
+        [refs](engine::Scene& s) {
+            auto& controller = s.CreateObject("PlayScene").AddComponent<PlayScene>();
+            controller.m_player = refs->player;
+            controller.m_homePanel = refs->homePanel;
+            controller.m_playPanel = refs->playPanel;
+            controller.m_gameOverUI = refs->gameOverUI;
+            controller.m_pauseUI = refs->pauseUI;
+            controller.m_potionGaugeUI = refs->potionGaugeUI;
+            controller.m_plusScoreSpine = refs->plusScoreSpine;
+            controller.m_loadingUIObj = refs->loadingUI;
+            controller.m_gameBannerPopup = refs->gameBannerPopup;
+            controller.m_carpetRoot = refs->carpetRoot;
+            controller.m_fireMaker = refs->fireMaker;
+        },
+    };
+}

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace engine {
+class Engine;
+}
+
+/// Registers the builders of every scene of the game with the engine.
+void RegisterScenes(engine::Engine& engine);
