@@ -4,22 +4,16 @@
 #include <nlohmann/json.hpp>
 
 #include "app/game_manager.h"
-#include "assets/art/art_catalogue.h"
-#include "assets/register_resources.h"
+#include "app/game_setup.h"
 #include "gameplay/play_scene.h"
 #include "platform/core/log.h"
 #include "platform/device/system_language.h"
 #include "platform/runtime/engine.h"
 #include "platform/storage/png.h"
 #include "scenes/scene_names.h"
-#include "scenes/scene_registry.h"
 
 Application::Application(LaunchOptions options) : m_options(std::move(options)) {}
 Application::~Application() = default;
-
-void Application::LoadArt() {
-    for (const ArtEntry& entry : AllArt()) m_engine->assets().AddSprite(entry.name, entry.make(), entry.pivot);
-}
 
 bool Application::Finished() const {
     if (m_engine->quitRequested()) return true;
@@ -47,9 +41,7 @@ int Application::Run() {
     // A headless run has nobody watching: only the frame that is read back gets rasterised.
     m_engine->SetRasterize(options.graphics == engine::GraphicsMode::Window);
 
-    RegisterEmbeddedResources(m_engine->resources());
-    LoadArt();
-    RegisterScenes(*m_engine);
+    SetUpGame(*m_engine, DrawAllArt());
     m_engine->LoadSceneNow(scene_names::kBoot);
 
     while (!Finished()) m_engine->RunFrame();

@@ -19,7 +19,6 @@ public:
 
 private:
     bool Finished() const;
-    void LoadArt();
     bool WriteScreenshot();
     std::string Summary() const;
 

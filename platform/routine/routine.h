@@ -14,6 +14,7 @@ struct RoutineWait {
     double seconds = 0;       // as asked, before the scheduler fixes the deadline
     double deadline = 0;      // absolute time on the wait's clock
     bool pending = false;     // set by an awaitable, cleared once the scheduler fixed the deadline
+    int64_t frame = 0;        // the frame it suspended in: it resumes on a later frame at the earliest
     std::function<bool()> until;
 };
 

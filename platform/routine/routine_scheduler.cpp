@@ -8,7 +8,9 @@ namespace {
 // Absorbs the rounding of summed frame steps, so a wait of 0.5 s at 1/60 s a frame ends on frame 30.
 constexpr double kTimeEpsilon = 1e-6;
 
-bool WaitIsOver(const RoutineWait& w, double gameTime, double realTime) {
+bool WaitIsOver(const RoutineWait& w, const RoutineClock& clock) {
+    if (clock.frame <= w.frame) return false;  // never twice in the frame it suspended in
+    const double gameTime = clock.gameTime, realTime = clock.realTime;
     switch (w.kind) {
         case RoutineWait::Kind::NextFrame: return true;
         case RoutineWait::Kind::GameSeconds: return gameTime + kTimeEpsilon >= w.deadline;
@@ -24,17 +26,17 @@ RoutineScheduler::~RoutineScheduler() {
         if (e.handle) e.handle.destroy();
 }
 
-RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine, double gameTime, double realTime) {
+RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine, const RoutineClock& clock) {
     Routine::Handle h = routine.Release();
     if (!h) return {};
     uint64_t id = m_nextId++;
     m_entries.push_back({id, owner, h, false});
-    Step(m_entries.size() - 1, gameTime, realTime);
+    Step(m_entries.size() - 1, clock);
     if (m_ticking == 0) Compact();
     return {id};
 }
 
-void RoutineScheduler::Step(size_t index, double gameTime, double realTime) {
+void RoutineScheduler::Step(size_t index, const RoutineClock& clock) {
     Routine::Handle h = m_entries[index].handle;
     ++m_ticking;
     h.resume();
@@ -46,10 +48,11 @@ void RoutineScheduler::Step(size_t index, double gameTime, double realTime) {
         return;
     }
     RoutineWait& w = e.handle.promise().wait;
+    w.frame = clock.frame;
     if (w.pending) {
         w.pending = false;
-        if (w.kind == RoutineWait::Kind::GameSeconds) w.deadline = gameTime + w.seconds;
-        if (w.kind == RoutineWait::Kind::RealSeconds) w.deadline = realTime + w.seconds;
+        if (w.kind == RoutineWait::Kind::GameSeconds) w.deadline = clock.gameTime + w.seconds;
+        if (w.kind == RoutineWait::Kind::RealSeconds) w.deadline = clock.realTime + w.seconds;
     }
 }
 
@@ -75,13 +78,13 @@ size_t RoutineScheduler::count() const {
     return size_t(std::count_if(m_entries.begin(), m_entries.end(), [](const Entry& e) { return !e.dead; }));
 }
 
-void RoutineScheduler::Tick(double gameTime, double realTime) {
+void RoutineScheduler::Tick(const RoutineClock& clock) {
     ++m_ticking;
     const size_t n = m_entries.size();
     for (size_t i = 0; i < n; ++i) {
         if (m_entries[i].dead) continue;
-        if (!WaitIsOver(m_entries[i].handle.promise().wait, gameTime, realTime)) continue;
-        Step(i, gameTime, realTime);
+        if (!WaitIsOver(m_entries[i].handle.promise().wait, clock)) continue;
+        Step(i, clock);
     }
     --m_ticking;
     Compact();

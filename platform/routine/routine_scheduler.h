@@ -7,18 +7,25 @@ namespace engine {
 
 class Component;
 
+/// The clocks a routine's waits are measured on, as of the current frame.
+struct RoutineClock {
+    double gameTime = 0;
+    double realTime = 0;
+    int64_t frame = 0;
+};
+
 /// Owns every running routine and resumes those whose wait is over, once a frame.
 class RoutineScheduler {
 public:
     ~RoutineScheduler();
 
     /// Takes the routine and runs its first step now.
-    RoutineHandle Start(Component* owner, Routine routine, double gameTime, double realTime);
+    RoutineHandle Start(Component* owner, Routine routine, const struct RoutineClock& clock);
     void Stop(RoutineHandle handle);
     void StopAll(const Component* owner);
     bool IsRunning(RoutineHandle handle) const;
     /// Resumes every routine whose wait is over. Routines started meanwhile wait for the next tick.
-    void Tick(double gameTime, double realTime);
+    void Tick(const RoutineClock& clock);
     size_t count() const;
 
 private:
@@ -28,7 +35,7 @@ private:
         Routine::Handle handle;
         bool dead;
     };
-    void Step(size_t index, double gameTime, double realTime);
+    void Step(size_t index, const RoutineClock& clock);
     void Compact();
 
     std::vector<Entry> m_entries;

@@ -295,7 +295,7 @@ void Engine::RunFrame() {
     RunStarts();
     for (size_t i = 0, n = m_components.size(); i < n; ++i)
         if (Component* c = m_components[i]; c && c->m_started && c->isActiveAndEnabled()) c->Update();
-    m_routines.Tick(m_time.time(), m_time.realtimeSinceStartup());
+    m_routines.Tick({m_time.time(), m_time.realtimeSinceStartup(), m_time.frameCount()});
     m_invokes.Tick(m_time.time());
     for (size_t i = 0, n = m_components.size(); i < n; ++i)
         if (Component* c = m_components[i]; c && c->m_started && c->isActiveAndEnabled()) c->LateUpdate();

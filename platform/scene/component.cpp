@@ -26,7 +26,8 @@ RoutineHandle Component::StartCoroutine(Routine routine) {
     Engine& e = engine();
     // An inactive object cannot run routines, as in common engines.
     if (!m_gameObject->activeInHierarchy()) return {};
-    return e.routines().Start(this, std::move(routine), e.time().time(), e.time().realtimeSinceStartup());
+    return e.routines().Start(this, std::move(routine),
+                              {e.time().time(), e.time().realtimeSinceStartup(), e.time().frameCount()});
 }
 
 void Component::StopCoroutine(RoutineHandle handle) { engine().routines().Stop(handle); }

@@ -1,0 +1,94 @@
+#include "app/game_manager.h"
+
+#include <gtest/gtest.h>
+
+#include "app/fade_in_out.h"
+#include "app/logo.h"
+#include "platform/render/sprite_renderer.h"
+#include "support/test_app.h"
+
+using CustomEnum::GameState;
+
+TEST(GameManager, FitsTheReferenceScreenToTheDevice) {
+    struct Case {
+        int deviceWidth, deviceHeight, width, height;
+    } cases[] = {
+        {1080, 1920, 640, 1137}, {720, 1280, 640, 1137}, {1242, 2208, 640, 1137}, {640, 1136, 640, 1136},
+        {1536, 2048, 852, 1136}, {1200, 1920, 710, 1136}, {1440, 2960, 640, 1315}, {1080, 2340, 640, 1386},
+        {2048, 1536, 640, 480},
+    };
+    for (const Case& c : cases) {
+        int w = 0, h = 0;
+        GameManager::FitResolution(c.deviceWidth, c.deviceHeight, w, h);
+        EXPECT_EQ(w, c.width) << c.deviceWidth << "x" << c.deviceHeight;
+        EXPECT_EQ(h, c.height) << c.deviceWidth << "x" << c.deviceHeight;
+    }
+}
+
+TEST(GameManager, HexToColor) {
+    engine::Color c = GameManager::HexToColor("71deff");
+    EXPECT_FLOAT_EQ(c.r, 0x71 / 255.0f);
+    EXPECT_FLOAT_EQ(c.g, 0xDE / 255.0f);
+    EXPECT_FLOAT_EQ(c.b, 1.0f);
+    EXPECT_FLOAT_EQ(c.a, 1.0f);
+    EXPECT_NEAR(GameManager::HexToColor("808080" "80").a, 0.502f, 0.001f);
+    EXPECT_FLOAT_EQ(GameManager::HexToColor("7FDEFF").r, 0x7F / 255.0f);  // either letter case
+    EXPECT_EQ(GameManager::HexToColor("zzz"), engine::Color::White());
+}
+
+TEST(GameManager, StartUpRunsInitThenLogoThenPlay) {
+    test_support::TestApp app;
+    auto* manager = app.engine().FindObjectOfType<GameManager>();
+    ASSERT_NE(manager, nullptr);
+    EXPECT_FLOAT_EQ(manager->ScreenRectX(), 6.4f);
+    app.Step();
+    EXPECT_EQ(manager->GetGameState(), GameState::LOGO);
+    EXPECT_TRUE(manager->m_fadeInOut->IsFading());
+    EXPECT_EQ(manager->GetLanguageText(CustomEnum::LanguageTextType::EXIT_GAME).empty(), false);
+    EXPECT_EQ(manager->GetData(CustomEnum::GameDataKey::SETTING_SOUND), "1");
+
+    ASSERT_TRUE(app.ReachHome());
+    EXPECT_EQ(manager->GetGameState(), GameState::PLAY);
+    EXPECT_EQ(app.engine().scenes().activatedScenes(), (std::vector<std::string>{"LogoScene", "PlayScene"}));
+    EXPECT_EQ(app.engine().FindObjectOfType<GameManager>(), manager) << "the manager survives scene changes";
+}
+
+TEST(FadeInOut, FadesOutInHalfASecondOfRealTimeAndLoadsOnce) {
+    test_support::TestApp app;
+    app.Step();  // INIT: the fade to the logo starts
+    auto* manager = app.engine().FindObjectOfType<GameManager>();
+    FadeInOut* fade = manager->m_fadeInOut;
+    manager->ChangeScene("PlayScene");  // ignored: a fade is running
+    app.engine().time().SetTimeScale(0);  // fades run on real time
+    int frames = 1;
+    while (fade->IsFading() && frames < 100) {
+        app.Step();
+        ++frames;
+    }
+    EXPECT_EQ(frames, 31) << "30 frames of rising opacity, then the scene change";
+    EXPECT_FLOAT_EQ(fade->m_fadeSr->color.a, 1.0f);
+    ASSERT_TRUE(app.StepUntil([&] { return app.engine().scenes().activatedScenes().size() == 1; }, 20));
+    EXPECT_EQ(app.engine().scenes().activatedScenes().front(), "LogoScene");
+    // The new scene is first seen under opaque black and is clear half a second later.
+    app.Step();
+    EXPECT_TRUE(fade->IsFading());
+    EXPECT_GT(fade->m_fadeSr->color.a, 0.9f);
+    app.Step(31);
+    EXPECT_FALSE(fade->IsFading());
+    EXPECT_EQ(fade->m_fadeSr->color.a, 0.0f);
+    app.engine().time().SetTimeScale(1);
+}
+
+TEST(Logo, HandsOverToPlayOneSecondAfterItsEnd) {
+    test_support::TestApp app;
+    ASSERT_TRUE(app.StepUntil([&] { return app.engine().FindObjectOfType<Logo>() != nullptr; }));
+    auto* manager = app.engine().FindObjectOfType<GameManager>();
+    Logo* logo = app.engine().FindObjectOfType<Logo>();
+    ASSERT_TRUE(app.StepUntil([&] { return logo->IsInvoking(&Logo::InvokeSetState); }));
+    EXPECT_EQ(manager->GetGameState(), GameState::LOGO);
+    app.Step(59);
+    EXPECT_EQ(manager->GetGameState(), GameState::LOGO);
+    app.Step(1);
+    EXPECT_EQ(manager->GetGameState(), GameState::PLAY);
+    EXPECT_TRUE(manager->m_fadeInOut->IsFading());
+}

@@ -1,0 +1,41 @@
+#pragma once
+#include <string>
+
+#include "app/game_setup.h"
+#include "gameplay/play_scene.h"
+#include "scenes/scene_names.h"
+#include "support/test_engine.h"
+
+namespace test_support {
+
+/// The whole game on a test engine: real scenes from the real builders, driven frame by frame.
+class TestApp {
+public:
+    explicit TestApp(engine::GraphicsMode mode = engine::GraphicsMode::Null, uint64_t seed = 1) : m_engine(mode, seed) {
+        static const std::vector<engine::Image> art = DrawAllArt();  // drawn once per test binary
+        SetUpGame(*m_engine, art);
+        m_engine->LoadSceneNow(scene_names::kBoot);
+    }
+    engine::Engine& engine() { return *m_engine; }
+    void Step(int frames = 1) { m_engine.Step(frames); }
+    /// Steps until the predicate holds; false if it did not within `maxFrames`.
+    template <class Pred>
+    bool StepUntil(Pred pred, int maxFrames = 2000) {
+        for (int i = 0; i < maxFrames; ++i) {
+            if (pred()) return true;
+            m_engine.Step();
+        }
+        return pred();
+    }
+    PlayScene* play() { return m_engine->FindObjectOfType<PlayScene>(); }
+    /// Runs start-up until the play scene sits in its home state.
+    bool ReachHome() {
+        return StepUntil([&] { return play() && play()->GetPlayState() == CustomEnum::PlayState::HOME; });
+    }
+    const std::filesystem::path& dataFolder() const { return m_engine.dataFolder(); }
+
+private:
+    TestEngine m_engine;
+};
+
+}  // namespace test_support
