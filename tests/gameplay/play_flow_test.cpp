@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include "app/game_manager.h"
+#include "gameplay/carpet.h"
+#include "gameplay/carpet_root.h"
+#include "gameplay/play_panel.h"
+#include "gameplay/player.h"
+#include "platform/scene/game_object.h"
+#include "support/test_app.h"
+#include "ui/alert_manager.h"
+
+using CustomEnum::PlayState;
+using test_support::TestApp;
+
+namespace {
+struct PlayFlowTest : ::testing::Test {
+    TestApp app;
+    PlayScene* play = nullptr;
+    void SetUp() override {
+        ASSERT_TRUE(app.ReachHome());
+        play = app.play();
+    }
+    void StartRun() {
+        play->SetPlayState(PlayState::READY);
+        app.Step(30);
+        ASSERT_EQ(play->GetPlayState(), PlayState::PLAY);
+    }
+    GameManager& manager() { return *app.engine().FindObjectOfType<GameManager>(); }
+};
+}  // namespace
+
+TEST_F(PlayFlowTest, HomeHasTenCarpetsWithOnlyTheFirstShownAndPelloOnIt) {
+    CarpetRoot* root = play->m_carpetRoot;
+    ASSERT_NE(root->GetCarpet(9), nullptr);
+    EXPECT_EQ(root->GetCarpet(10), nullptr);
+    EXPECT_TRUE(root->GetCarpet(0)->gameObject().activeSelf());
+    for (int i = 1; i < 10; ++i) EXPECT_FALSE(root->GetCarpet(i)->gameObject().activeSelf()) << i;
+    EXPECT_EQ(play->m_player->transform().parent(), &root->GetCarpet(0)->transform());
+    EXPECT_EQ(play->m_player->GetPlayerState(), CustomEnum::PlayerState::IDLE);
+    EXPECT_EQ(play->score(), 0);
+}
+
+TEST_F(PlayFlowTest, ReadyBecomesPlayAfterExactlyHalfASecondOfGameTime) {
+    play->SetPlayState(PlayState::READY);
+    EXPECT_FALSE(play->m_playPanel->gameObject().activeSelf());
+    app.Step(29);
+    EXPECT_EQ(play->GetPlayState(), PlayState::READY);
+    app.Step(1);
+    EXPECT_EQ(play->GetPlayState(), PlayState::PLAY);
+    EXPECT_TRUE(play->m_playPanel->gameObject().activeInHierarchy());
+}
+
+TEST_F(PlayFlowTest, ApplicationPauseOnlyPausesPlay) {
+    app.engine().SetApplicationPaused(true);
+    app.engine().SetApplicationPaused(false);
+    EXPECT_EQ(play->GetPlayState(), PlayState::HOME);
+    StartRun();
+    app.engine().SetApplicationPaused(true);
+    EXPECT_EQ(play->GetPlayState(), PlayState::PAUSE);
+    EXPECT_EQ(app.engine().time().timeScale(), 0.0f);
+    app.engine().SetApplicationPaused(false);
+    EXPECT_EQ(play->GetPlayState(), PlayState::PAUSE);
+}
+
+TEST_F(PlayFlowTest, ScoreAddsOneOrThree) {
+    StartRun();
+    play->PlusScore(1);
+    play->PlusScore(3);
+    EXPECT_EQ(play->score(), 4);
+}
+
+TEST_F(PlayFlowTest, GameOverRunsOnceAndOpensTheResultOneSecondLater) {
+    StartRun();
+    play->PlusScore(7);
+    play->SetPlayState(PlayState::GAMEOVER);
+    play->SetPlayState(PlayState::GAMEOVER);  // a repeated request starts no second routine
+    EXPECT_FALSE(play->m_playPanel->gameObject().activeSelf());
+    app.Step(59);
+    EXPECT_EQ(manager().GetAdCount(), 0);
+    app.Step(1);
+    EXPECT_EQ(manager().GetAdCount(), 1);
+    app.Step(120);
+    EXPECT_EQ(manager().GetAdCount(), 1);
+    EXPECT_EQ(manager().GetData(CustomEnum::GameDataKey::BEST_SCORE), "7");
+    EXPECT_EQ(play->GetPlayState(), PlayState::GAMEOVER) << "the result shows while the state stays GAMEOVER";
+}
+
+TEST_F(PlayFlowTest, BestScoreIsStoredOnlyWhenBeaten) {
+    manager().SetData(CustomEnum::GameDataKey::BEST_SCORE, "5");
+    StartRun();
+    play->PlusScore(5);
+    EXPECT_FALSE(play->SaveBestScore()) << "a tie is not a new best";
+    EXPECT_EQ(manager().GetData(CustomEnum::GameDataKey::BEST_SCORE), "5");
+    play->PlusScore(1);
+    EXPECT_TRUE(play->SaveBestScore());
+    EXPECT_EQ(manager().GetData(CustomEnum::GameDataKey::BEST_SCORE), "6");
+    manager().SetData(CustomEnum::GameDataKey::BEST_SCORE, "junk");
+    EXPECT_TRUE(play->SaveBestScore()) << "an unreadable best counts as 0";
+}
+
+TEST_F(PlayFlowTest, BackKeyAsksToQuitOnlyOnTheHomeScreen) {
+    AlertManager& alerts = AlertManager::Instance();
+    int before = alerts.shownCount();
+    app.engine().input().InjectKeyDown(engine::Key::Escape);
+    app.Step();
+    EXPECT_EQ(alerts.shownCount(), before + 1);
+    app.engine().input().InjectKeyUp(engine::Key::Escape);
+    StartRun();
+    app.engine().input().InjectKeyDown(engine::Key::Escape);
+    app.Step();
+    EXPECT_EQ(alerts.shownCount(), before + 1);
+}
