@@ -12,6 +12,7 @@ engine::SceneSteps PlaySceneSteps() {
     auto refs = std::make_shared<PlaySceneRefs>();
     return {
         [refs](engine::Scene& s) { BuildPlayWorld(s, *refs); },
+        [refs](engine::Scene& s) { BuildPlaySky(s, *refs); },
         [refs](engine::Scene& s) { BuildPlayCarpets(s, *refs); },
         [refs](engine::Scene& s) { BuildPlayHud(s, *refs); },
         [refs](engine::Scene& s) { BuildPlayScreens(s, *refs); },

@@ -16,16 +16,21 @@ class FireMaker;
 
 /// What the play scene's building steps hand to one another, as an editor's references would.
 struct PlaySceneRefs {
+    // The world: camera, carpets and Pello.
     engine::Camera* camera = nullptr;
     Player* player = nullptr;
-    HomePanel* homePanel = nullptr;
+    CarpetRoot* carpetRoot = nullptr;
+
+    // The sky and the HUD.
+    FireMaker* fireMaker = nullptr;
     PlayPanel* playPanel = nullptr;
-    GameOverUI* gameOverUI = nullptr;
-    PauseUI* pauseUI = nullptr;
     PotionGaugeUI* potionGaugeUI = nullptr;
     engine::GameObject* plusScoreSpine = nullptr;
+
+    // The screens.
+    HomePanel* homePanel = nullptr;
+    GameOverUI* gameOverUI = nullptr;
+    PauseUI* pauseUI = nullptr;
     engine::GameObject* loadingUI = nullptr;
     GameBannerPopup* gameBannerPopup = nullptr;
-    CarpetRoot* carpetRoot = nullptr;
-    FireMaker* fireMaker = nullptr;
 };
