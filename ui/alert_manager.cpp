@@ -1,10 +1,42 @@
 #include "ui/alert_manager.h"
 
 #include "common/instance.h"
+#include "platform/native/alert_dialog.h"
+
+namespace {
+void Nothing() {}
+}  // namespace
 
 AlertManager& AlertManager::Instance() { return FindOrCreateInstance<AlertManager>("AlertManager", true); }
 
-void AlertManager::ShowDialog(const std::string&, const std::string&, AlertType, std::function<void()>,
-                              std::function<void()>) {
-    ++m_shown;
+void AlertManager::PositiveButtonListner::onClick() {
+    // The manager lives as long as the application; the dialog cannot outlive it.
+    mDialog->mYesPressed = true;
+    m_callFunc();
+}
+
+void AlertManager::NegativeButtonListner::onClick() {
+    mDialog->mYesPressed = false;
+    m_callFunc();
+}
+
+void AlertManager::ShowDialog(const std::string& title, const std::string& message, AlertType type,
+                              CallFunc positiveCallFunc, CallFunc negativeCallFunc) {
+    engine::AlertDialogRequest request;
+    request.title = title;
+    request.message = message;
+    request.positiveText = type == AlertType::YES_OR_NO ? "Yes" : "OK";
+    m_type = type;
+    m_positiveCallFunc = positiveCallFunc ? std::move(positiveCallFunc) : CallFunc(Nothing);
+    m_negativeCallFunc = negativeCallFunc ? std::move(negativeCallFunc) : CallFunc(Nothing);
+
+    // Each dialog keeps the callbacks it was asked with; the fields only record the latest request.
+    auto positive = std::make_shared<PositiveButtonListner>(this, m_positiveCallFunc);
+    request.onPositive = [positive] { positive->onClick(); };
+    if (type == AlertType::YES_OR_NO) {
+        request.negativeText = "no";
+        auto negative = std::make_shared<NegativeButtonListner>(this, m_negativeCallFunc);
+        request.onNegative = [negative] { negative->onClick(); };
+    }
+    engine().alerts().Show(std::move(request));
 }

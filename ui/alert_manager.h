@@ -4,16 +4,39 @@
 
 #include "platform/scene/component.h"
 
-/// Native alert dialogs: a message with "OK", or with "Yes" and "no".
+/// The game's messages as the system's own alert dialog: "OK", or "Yes" and "no".
 class AlertManager : public engine::Component {
 public:
     enum class AlertType { OK = 0, YES_OR_NO = 1 };
+    using CallFunc = std::function<void()>;
+
+    /// Answers one button of a dialog: records the choice on the manager and runs its callback.
+    class PositiveButtonListner {
+    public:
+        PositiveButtonListner(AlertManager* dialog, CallFunc callFunc) : mDialog(dialog), m_callFunc(std::move(callFunc)) {}
+        void onClick();
+
+    private:
+        AlertManager* mDialog;
+        CallFunc m_callFunc;
+    };
+    class NegativeButtonListner {
+    public:
+        NegativeButtonListner(AlertManager* dialog, CallFunc callFunc) : mDialog(dialog), m_callFunc(std::move(callFunc)) {}
+        void onClick();
+
+    private:
+        AlertManager* mDialog;
+        CallFunc m_callFunc;
+    };
 
     static AlertManager& Instance();
-    void ShowDialog(const std::string& title, const std::string& message, AlertType type,
-                    std::function<void()> positive = {}, std::function<void()> negative = {});
-    int shownCount() const { return m_shown; }
 
-private:
-    int m_shown = 0;
+    void ShowDialog(const std::string& title, const std::string& message, AlertType type,
+                    CallFunc positiveCallFunc = {}, CallFunc negativeCallFunc = {});
+
+    bool mYesPressed = false;
+    AlertType m_type = AlertType::OK;
+    CallFunc m_positiveCallFunc;
+    CallFunc m_negativeCallFunc;
 };

@@ -29,6 +29,8 @@ public:
     /// The key went down during this frame.
     bool GetKeyDown(Key key) const { return m_keyDown[size_t(key)]; }
     bool GetKey(Key key) const { return m_keyHeld[size_t(key)]; }
+    /// Takes this frame's key press for itself, so nobody after it sees the key go down.
+    void ConsumeKeyDown(Key key) { m_keyDown[size_t(key)] = false; }
 
     void InjectTouchDown(int fingerId, Vector2 position);
     void InjectTouchMove(int fingerId, Vector2 position);

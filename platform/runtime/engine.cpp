@@ -6,6 +6,7 @@
 
 #include "platform/core/log.h"
 #include "platform/core/shared_random.h"
+#include "platform/native/alert_dialog.h"
 #include "platform/render/camera.h"
 #include "platform/storage/data_folder.h"
 #include "platform/render/world_renderer.h"
@@ -52,6 +53,7 @@ Engine::~Engine() {
     RetireScene(std::move(m_scenes.m_active));
     if (m_scenes.m_pending) m_scenes.m_pending.reset();
     RetireScene(std::move(m_scenes.m_persistent));
+    if (m_alerts) RemoveSystem(m_alerts.get());
     m_assets.reset();
     m_fonts.reset();
     m_mixer.reset();
@@ -66,6 +68,14 @@ bool Engine::Open(std::string& error) {
 FontLibrary& Engine::fonts() {
     if (!m_fonts) m_fonts = std::make_unique<FontLibrary>();
     return *m_fonts;
+}
+
+AlertDialogs& Engine::alerts() {
+    if (!m_alerts) {
+        m_alerts = std::make_unique<AlertDialogs>(*this);
+        AddSystem(m_alerts.get());
+    }
+    return *m_alerts;
 }
 
 void Engine::RemoveSystem(EngineSystem* system) { std::erase(m_systems, system); }

@@ -26,6 +26,7 @@
 
 namespace engine {
 
+class AlertDialogs;
 class Camera;
 class Canvas;
 class WorldRenderer;
@@ -61,6 +62,8 @@ public:
     FontLibrary& fonts();
     Resources& resources() { return m_resources; }
     Mixer& audio() { return *m_mixer; }
+    /// The system's alert dialogs, above every scene.
+    AlertDialogs& alerts();
     const std::filesystem::path& dataFolder() const { return m_dataFolder; }
     /// The stored-settings store, a file in the data folder, opened on first use.
     SettingsStore& settings();
@@ -139,6 +142,7 @@ private:
     SceneManager m_scenes;
     std::unique_ptr<FontLibrary> m_fonts;
     std::unique_ptr<Mixer> m_mixer;
+    std::unique_ptr<AlertDialogs> m_alerts;
     Resources m_resources;
     std::filesystem::path m_dataFolder;
     std::unique_ptr<SettingsStore> m_settings;

@@ -7,6 +7,7 @@
 #include "gameplay/player.h"
 #include "platform/scene/game_object.h"
 #include "support/test_app.h"
+#include "platform/native/alert_dialog.h"
 #include "ui/alert_manager.h"
 
 using CustomEnum::PlayState;
@@ -99,14 +100,30 @@ TEST_F(PlayFlowTest, BestScoreIsStoredOnlyWhenBeaten) {
 }
 
 TEST_F(PlayFlowTest, BackKeyAsksToQuitOnlyOnTheHomeScreen) {
-    AlertManager& alerts = AlertManager::Instance();
-    int before = alerts.shownCount();
-    app.engine().input().InjectKeyDown(engine::Key::Escape);
-    app.Step();
-    EXPECT_EQ(alerts.shownCount(), before + 1);
-    app.engine().input().InjectKeyUp(engine::Key::Escape);
+    engine::AlertDialogs& alerts = app.engine().alerts();
+    auto pressBack = [&] {
+        app.engine().input().InjectKeyDown(engine::Key::Escape);
+        app.engine().input().InjectKeyUp(engine::Key::Escape);
+        app.Step(2);
+    };
+    pressBack();
+    ASSERT_EQ(alerts.openCount(), 1);
+    EXPECT_EQ(alerts.top()->positiveText, "Yes");
+    EXPECT_EQ(alerts.top()->negativeText, "no");
+    EXPECT_EQ(alerts.top()->message, manager().GetLanguageText(CustomEnum::LanguageTextType::EXIT_GAME));
+    pressBack();  // the back key closes the dialog and opens no second one
+    EXPECT_EQ(alerts.openCount(), 0);
+    EXPECT_FALSE(app.engine().quitRequested());
+
+    pressBack();
+    alerts.PressTop(false);  // "no": the game goes on
+    EXPECT_FALSE(app.engine().quitRequested());
+    EXPECT_FALSE(AlertManager::Instance().mYesPressed);
+    pressBack();
+    alerts.PressTop(true);  // "Yes" quits
+    EXPECT_TRUE(app.engine().quitRequested());
+
     StartRun();
-    app.engine().input().InjectKeyDown(engine::Key::Escape);
-    app.Step();
-    EXPECT_EQ(alerts.shownCount(), before + 1);
+    pressBack();
+    EXPECT_EQ(alerts.openCount(), 0) << "the back key does nothing during play";
 }

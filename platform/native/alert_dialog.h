@@ -1,0 +1,55 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/runtime/engine_system.h"
+
+namespace engine {
+
+class Engine;
+class GameObject;
+
+/// One alert: a title (may be empty), a message and one or two buttons. An empty negative text
+/// means a one-button dialog.
+struct AlertDialogRequest {
+    std::string title;
+    std::string message;
+    std::string positiveText = "OK";
+    std::string negativeText;
+    std::function<void()> onPositive;
+    std::function<void()> onNegative;
+};
+
+/// The system's alert dialogs, drawn above everything in the plain look of a phone's own dialog.
+/// Dialogs stack; a button closes its dialog and then runs its callback on the main thread; the
+/// back key (Escape) closes the top dialog and runs no callback.
+class AlertDialogs : public EngineSystem {
+public:
+    static constexpr int kSortingOrder = 5000;
+
+    explicit AlertDialogs(Engine& engine);
+    void Show(AlertDialogRequest request);
+    int openCount() const { return int(m_open.size()); }
+    const AlertDialogRequest* top() const { return m_open.empty() ? nullptr : &m_open.back().request; }
+    /// Presses a button of the top dialog, as a tap on it would.
+    void PressTop(bool positive);
+
+    void BeginFrame(float unscaledDeltaTime) override;
+
+private:
+    struct OpenDialog {
+        int id;
+        AlertDialogRequest request;
+        GameObject* root;
+    };
+    GameObject& Canvas();
+    void Close(int id, bool runPositive, bool runNegative);
+
+    Engine& m_engine;
+    GameObject* m_canvas = nullptr;
+    std::vector<OpenDialog> m_open;
+    int m_nextId = 1;
+};
+
+}  // namespace engine
