@@ -49,6 +49,8 @@ void GameManager::SetGameState(GameState value) {
 
 void GameManager::Init() {
     m_languageText = std::make_unique<LanguageText>(engine().resources());
+    // Han characters take the regional shapes of the player's language.
+    engine().fonts().SetCjkRegion(CjkRegionForLanguage(m_languageText->GetLanguage()));
     m_gameData = std::make_unique<GameData>(engine().settings());
     FirebaseManager::Instance().InitializeFirebase();
     SocialManager::Instance().Init();
