@@ -6,6 +6,7 @@
 
 #include "platform/core/log.h"
 #include "platform/core/shared_random.h"
+#include "platform/physics/physics_world.h"
 #include "platform/render/camera.h"
 #include "platform/render/world_renderer.h"
 #include "platform/ui/canvas.h"
@@ -57,6 +58,14 @@ bool Engine::Open(std::string& error) {
 FontLibrary& Engine::fonts() {
     if (!m_fonts) m_fonts = std::make_unique<FontLibrary>();
     return *m_fonts;
+}
+
+PhysicsWorld& Engine::physics() {
+    if (!m_physics) {
+        m_physics = std::make_unique<PhysicsWorld>();
+        AddSystem(m_physics.get());
+    }
+    return *m_physics;
 }
 
 void Engine::RemoveSystem(EngineSystem* system) { std::erase(m_systems, system); }

@@ -26,6 +26,7 @@ namespace engine {
 
 class Camera;
 class Canvas;
+class PhysicsWorld;
 class WorldRenderer;
 
 /// A template builds a fresh object tree in a scene and returns its root.
@@ -57,6 +58,8 @@ public:
     UISystem& ui() { return m_ui; }
     /// Fonts open on first use: a run that draws no text never loads them.
     FontLibrary& fonts();
+    /// The 2D physics world opens on first use (the first body or collider) and steps with the fixed steps.
+    PhysicsWorld& physics();
     Resources& resources() { return m_resources; }
     void AddSystem(EngineSystem* system) { m_systems.push_back(system); }
     void RemoveSystem(EngineSystem* system);
@@ -130,6 +133,7 @@ private:
     UISystem m_ui;
     SceneManager m_scenes;
     std::unique_ptr<FontLibrary> m_fonts;
+    std::unique_ptr<PhysicsWorld> m_physics;
     Resources m_resources;
     std::vector<EngineSystem*> m_systems;
 
