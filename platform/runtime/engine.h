@@ -29,6 +29,7 @@ namespace engine {
 class AlertDialogs;
 class Camera;
 class Canvas;
+class PhysicsWorld;
 class WorldRenderer;
 
 /// A template builds a fresh object tree in a scene and returns its root.
@@ -60,6 +61,8 @@ public:
     UISystem& ui() { return m_ui; }
     /// Fonts open on first use: a run that draws no text never loads them.
     FontLibrary& fonts();
+    /// The 2D physics world opens on first use (the first body or collider) and steps with the fixed steps.
+    PhysicsWorld& physics();
     Resources& resources() { return m_resources; }
     Mixer& audio() { return *m_mixer; }
     /// The system's alert dialogs, above every scene.
@@ -143,6 +146,7 @@ private:
     std::unique_ptr<FontLibrary> m_fonts;
     std::unique_ptr<Mixer> m_mixer;
     std::unique_ptr<AlertDialogs> m_alerts;
+    std::unique_ptr<PhysicsWorld> m_physics;
     Resources m_resources;
     std::filesystem::path m_dataFolder;
     std::unique_ptr<SettingsStore> m_settings;

@@ -72,6 +72,7 @@ protected:
     virtual void LateUpdate() {}
     virtual void OnDestroy() {}
     /// After the physics step in which this body began touching another; the normal is seen from this body.
+    /// Like the trigger call, it reaches disabled components of an active object too, so they can wake up.
     virtual void OnCollisionEnter2D(const Collision2D& collision) {}
     /// After the physics step in which a trigger and a collider began overlapping.
     virtual void OnTriggerEnter2D(Collider2D& other) {}

@@ -22,7 +22,10 @@ protected:
     void Awake() override { g_log.push_back(name + ".Awake"); }
     void OnEnable() override { g_log.push_back(name + ".OnEnable"); }
     void Start() override { g_log.push_back(name + ".Start"); }
-    void Update() override { ++updates; }
+    void Update() override {
+        ++updates;
+        if (name == "A" && updates == 2) g_log.push_back("A.Update2");
+    }
     void OnDisable() override { g_log.push_back(name + ".OnDisable"); }
     void OnDestroy() override { g_log.push_back(name + ".OnDestroy"); }
 };
@@ -59,7 +62,7 @@ TEST_F(LifecycleTest, HooksRunInCreationOrderAcrossTheFrame) {
     engine->Destroy(a);
     EXPECT_EQ(g_log, (std::vector<std::string>{"A.OnEnable", "B.OnEnable"}));  // destruction waits for frame end
     engine.Step();
-    EXPECT_EQ(ra.updates, 2);
+    EXPECT_EQ(g_log[2], "A.Update2") << "the destroyed object still updates in its last frame";
     EXPECT_EQ(g_log.back(), "B.OnDestroy");
     EXPECT_TRUE(scene.rootTransforms().empty());
 }
