@@ -6,11 +6,8 @@
 
 #include "platform/core/log.h"
 #include "platform/core/shared_random.h"
-<<<<<<< HEAD
 #include "platform/native/alert_dialog.h"
-=======
 #include "platform/physics/physics_world.h"
->>>>>>> physics
 #include "platform/render/camera.h"
 #include "platform/storage/data_folder.h"
 #include "platform/render/world_renderer.h"
@@ -74,21 +71,20 @@ FontLibrary& Engine::fonts() {
     return *m_fonts;
 }
 
-<<<<<<< HEAD
 AlertDialogs& Engine::alerts() {
     if (!m_alerts) {
         m_alerts = std::make_unique<AlertDialogs>(*this);
         AddSystem(m_alerts.get());
     }
     return *m_alerts;
-=======
+}
+
 PhysicsWorld& Engine::physics() {
     if (!m_physics) {
         m_physics = std::make_unique<PhysicsWorld>();
         AddSystem(m_physics.get());
     }
     return *m_physics;
->>>>>>> physics
 }
 
 void Engine::RemoveSystem(EngineSystem* system) { std::erase(m_systems, system); }

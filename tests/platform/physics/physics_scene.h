@@ -61,7 +61,7 @@ public:
     static engine::Vector2 Position(engine::GameObject& o) { return o.transform().position().xy(); }
 
 private:
-    testing_support::TestEngine m_host;
+    test_support::TestEngine m_host;
     engine::Scene& m_scene = m_host.EmptyScene();
 };
 
