@@ -1,0 +1,210 @@
+#include "platform/render/painter.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <vector>
+
+namespace engine {
+namespace {
+
+struct Premul {
+    float r = 0, g = 0, b = 0, a = 0;
+};
+
+const std::array<float, 256>& ByteToUnit() {
+    static const std::array<float, 256> table = [] {
+        std::array<float, 256> t{};
+        for (int i = 0; i < 256; ++i) t[size_t(i)] = float(i) / 255.0f;
+        return t;
+    }();
+    return table;
+}
+
+uint8_t ToByte(float v) {
+    return uint8_t(std::clamp(v * 255.0f + 0.5f, 0.0f, 255.0f));
+}
+
+Premul ToPremul(Color c) {
+    return {c.r * c.a, c.g * c.a, c.b * c.a, c.a};
+}
+
+/// Evaluates a paint along picture rows; gradients come from a table of premultiplied colours.
+class PaintSampler {
+public:
+    explicit PaintSampler(const Paint& paint) : m_paint(paint) {
+        if (paint.kind == Paint::Kind::Solid) {
+            m_solid = ToPremul(paint.color);
+            return;
+        }
+        m_table.resize(kTableSize);
+        for (int i = 0; i < kTableSize; ++i)
+            m_table[size_t(i)] = ToPremul(paint.AtOffset(float(i) / float(kTableSize - 1)));
+    }
+
+    /// Colours of pixels x0 .. x0 + count - 1 of row y, sampled at pixel centres.
+    void Row(int y, int x0, int count, Premul* out) const {
+        const Paint& p = m_paint;
+        float py = float(y) + 0.5f;
+        switch (p.kind) {
+            case Paint::Kind::Solid:
+                std::fill(out, out + count, m_solid);
+                return;
+            case Paint::Kind::Linear: {
+                Vector2 d = p.end - p.start;
+                float len2 = d.x * d.x + d.y * d.y;
+                if (len2 <= 0) {
+                    std::fill(out, out + count, m_table.front());
+                    return;
+                }
+                float t = ((float(x0) + 0.5f - p.start.x) * d.x + (py - p.start.y) * d.y) / len2;
+                float dt = d.x / len2;
+                for (int i = 0; i < count; ++i, t += dt) out[i] = Lookup(t);
+                return;
+            }
+            case Paint::Kind::Radial: {
+                float dy = (py - p.start.y) / p.radiusY;
+                for (int i = 0; i < count; ++i) {
+                    float dx = (float(x0 + i) + 0.5f - p.start.x) / p.radiusX;
+                    out[i] = Lookup(std::sqrt(dx * dx + dy * dy));
+                }
+                return;
+            }
+        }
+    }
+
+private:
+    static constexpr int kTableSize = 1024;
+    Premul Lookup(float t) const {
+        int i = int(math::Clamp01(t) * float(kTableSize - 1) + 0.5f);
+        return m_table[size_t(i)];
+    }
+
+    const Paint& m_paint;
+    Premul m_solid;
+    std::vector<Premul> m_table;
+};
+
+}  // namespace
+
+void Painter::ClipToPath(const Path& path, FillRule rule) {
+    m_clip = Mask::FromPath(path, m_target.width, m_target.height, rule);
+}
+
+void Painter::Blend(uint32_t& dst, float r, float g, float b, float a) const {
+    const auto& unit = ByteToUnit();
+    float da = unit[Image::A(dst)];
+    switch (m_blend) {
+        case BlendMode::SourceOver: {
+            float keep = da * (1.0f - a);
+            float oa = a + keep;
+            if (oa <= 0) {
+                dst = 0;
+                return;
+            }
+            float inv = 1.0f / oa;
+            dst = Image::Pack(ToByte((r + unit[Image::R(dst)] * keep) * inv),
+                              ToByte((g + unit[Image::G(dst)] * keep) * inv),
+                              ToByte((b + unit[Image::B(dst)] * keep) * inv), ToByte(oa));
+            return;
+        }
+        case BlendMode::SourceAtop: {
+            if (da <= 0) return;
+            float keep = 1.0f - a;
+            dst = Image::Pack(ToByte(r + unit[Image::R(dst)] * keep), ToByte(g + unit[Image::G(dst)] * keep),
+                              ToByte(b + unit[Image::B(dst)] * keep), Image::A(dst));
+            return;
+        }
+        case BlendMode::Erase: {
+            float oa = da * (1.0f - a);
+            dst = oa <= 0 ? 0u : (dst & 0x00FFFFFFu) | uint32_t(ToByte(oa)) << 24;
+            return;
+        }
+    }
+}
+
+void Painter::Fill(const Path& path, const Paint& paint, FillRule rule) {
+    PaintSampler sampler(paint);
+    std::vector<Premul> colours;
+    RasterizePath(path, rule, m_target.width, m_target.height, [&](int y, int x0, int x1, const float* cov) {
+        colours.resize(size_t(x1 - x0));
+        sampler.Row(y, x0, x1 - x0, colours.data());
+        for (int x = x0; x < x1; ++x) {
+            float k = cov[x - x0] * m_opacity * ClipAt(x, y);
+            if (k <= 0) continue;
+            const Premul& c = colours[size_t(x - x0)];
+            if (c.a <= 0) continue;
+            Blend(m_target.At(x, y), c.r * k, c.g * k, c.b * k, c.a * k);
+        }
+    });
+}
+
+void Painter::Stroke(const Path& path, float width, const Paint& paint) {
+    if (width <= 0) return;
+    Fill(path.Stroked(width), paint, FillRule::NonZero);
+}
+
+void Painter::FillMask(const Mask& mask, const Paint& paint, Vector2 offset) {
+    int ox = int(std::lround(offset.x)), oy = int(std::lround(offset.y));
+    int x0 = std::max(0, ox), x1 = std::min(m_target.width, ox + mask.width);
+    int y0 = std::max(0, oy), y1 = std::min(m_target.height, oy + mask.height);
+    if (x0 >= x1) return;
+    PaintSampler sampler(paint);
+    std::vector<Premul> colours(size_t(x1 - x0));
+    for (int y = y0; y < y1; ++y) {
+        sampler.Row(y, x0, x1 - x0, colours.data());
+        for (int x = x0; x < x1; ++x) {
+            float k = mask.At(x - ox, y - oy) * m_opacity * ClipAt(x, y);
+            if (k <= 0) continue;
+            const Premul& c = colours[size_t(x - x0)];
+            Blend(m_target.At(x, y), c.r * k, c.g * k, c.b * k, c.a * k);
+        }
+    }
+}
+
+void Painter::DrawImage(const Image& source, const Affine& place, Color tint) {
+    if (source.Empty()) return;
+    const auto& unit = ByteToUnit();
+    float sw = float(source.width), sh = float(source.height);
+    Vector2 corners[4] = {place.Apply({0, 0}), place.Apply({sw, 0}), place.Apply({0, sh}),
+                          place.Apply({sw, sh})};
+    float minX = corners[0].x, maxX = minX, minY = corners[0].y, maxY = minY;
+    for (const Vector2& c : corners) {
+        minX = std::min(minX, c.x);
+        maxX = std::max(maxX, c.x);
+        minY = std::min(minY, c.y);
+        maxY = std::max(maxY, c.y);
+    }
+    int x0 = std::max(0, int(std::floor(minX))), x1 = std::min(m_target.width, int(std::ceil(maxX)));
+    int y0 = std::max(0, int(std::floor(minY))), y1 = std::min(m_target.height, int(std::ceil(maxY)));
+    Affine inv = place.Inverse();
+    float tr = tint.r * tint.a, tg = tint.g * tint.a, tb = tint.b * tint.a, ta = tint.a;
+
+    // Premultiplied texel, transparent outside the picture so its border blends off smoothly.
+    auto texel = [&](int x, int y) -> Premul {
+        if (x < 0 || y < 0 || x >= source.width || y >= source.height) return {};
+        uint32_t p = source.At(x, y);
+        float a = unit[Image::A(p)];
+        return {unit[Image::R(p)] * a, unit[Image::G(p)] * a, unit[Image::B(p)] * a, a};
+    };
+    for (int y = y0; y < y1; ++y) {
+        for (int x = x0; x < x1; ++x) {
+            Vector2 s = inv.Apply({float(x) + 0.5f, float(y) + 0.5f}) - Vector2(0.5f, 0.5f);
+            if (s.x <= -1 || s.y <= -1 || s.x >= sw || s.y >= sh) continue;
+            int ix = int(std::floor(s.x)), iy = int(std::floor(s.y));
+            float fx = s.x - float(ix), fy = s.y - float(iy);
+            Premul p00 = texel(ix, iy), p10 = texel(ix + 1, iy), p01 = texel(ix, iy + 1),
+                   p11 = texel(ix + 1, iy + 1);
+            float w00 = (1 - fx) * (1 - fy), w10 = fx * (1 - fy), w01 = (1 - fx) * fy, w11 = fx * fy;
+            float a = p00.a * w00 + p10.a * w10 + p01.a * w01 + p11.a * w11;
+            float k = m_opacity * ClipAt(x, y);
+            if (a * k <= 0) continue;
+            float r = p00.r * w00 + p10.r * w10 + p01.r * w01 + p11.r * w11;
+            float g = p00.g * w00 + p10.g * w10 + p01.g * w01 + p11.g * w11;
+            float b = p00.b * w00 + p10.b * w10 + p01.b * w01 + p11.b * w11;
+            Blend(m_target.At(x, y), r * tr * k, g * tg * k, b * tb * k, a * ta * k);
+        }
+    }
+}
+
+}  // namespace engine
