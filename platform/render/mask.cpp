@@ -96,6 +96,12 @@ Mask& Mask::Intersect(const Mask& other) {
     return *this;
 }
 
+Mask& Mask::Union(const Mask& other) {
+    size_t n = std::min(values.size(), other.values.size());
+    for (size_t i = 0; i < n; ++i) values[i] = std::max(values[i], other.values[i]);
+    return *this;
+}
+
 Mask& Mask::Scale(float factor) {
     for (float& v : values) v = math::Clamp01(v * factor);
     return *this;

@@ -1,5 +1,4 @@
 #pragma once
-#include <cstddef>  // image.h uses size_t without including it
 #include <vector>
 
 #include "platform/core/image.h"
@@ -28,6 +27,8 @@ struct Mask {
     Mask& Invert();
     /// Multiplies by another mask of the same size: the overlap of two shapes.
     Mask& Intersect(const Mask& other);
+    /// The larger of two masks of the same size: the union of two shapes.
+    Mask& Union(const Mask& other);
     /// Scales every value (clamped to 0..1): a fainter shadow or a stronger glow.
     Mask& Scale(float factor);
 };

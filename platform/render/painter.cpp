@@ -85,42 +85,60 @@ private:
     std::vector<Premul> m_table;
 };
 
+/// Composites one pixel: r, g, b premultiplied by the coverage-scaled alpha `a`.
+template <BlendMode M>
+inline void BlendPixel(uint32_t& dst, float r, float g, float b, float a) {
+    const auto& unit = ByteToUnit();
+    float da = unit[Image::A(dst)];
+    if constexpr (M == BlendMode::SourceOver) {
+        if (a >= 1.0f || da <= 0.0f) {
+            float inv = a > 0 ? 1.0f / a : 0.0f;
+            dst = a > 0 ? Image::Pack(ToByte(r * inv), ToByte(g * inv), ToByte(b * inv), ToByte(a)) : dst;
+            return;
+        }
+        float keep = da * (1.0f - a);
+        float inv = 1.0f / (a + keep);
+        dst = Image::Pack(ToByte((r + unit[Image::R(dst)] * keep) * inv),
+                          ToByte((g + unit[Image::G(dst)] * keep) * inv),
+                          ToByte((b + unit[Image::B(dst)] * keep) * inv), ToByte(a + keep));
+    } else if constexpr (M == BlendMode::SourceAtop) {
+        if (da <= 0) return;
+        float keep = 1.0f - a;
+        dst = Image::Pack(ToByte(r + unit[Image::R(dst)] * keep), ToByte(g + unit[Image::G(dst)] * keep),
+                          ToByte(b + unit[Image::B(dst)] * keep), Image::A(dst));
+    } else {
+        float oa = da * (1.0f - a);
+        dst = oa <= 0 ? 0u : (dst & 0x00FFFFFFu) | uint32_t(ToByte(oa)) << 24;
+    }
+}
+
+template <BlendMode M>
+struct Blender {
+    void operator()(uint32_t& dst, float r, float g, float b, float a) const {
+        BlendPixel<M>(dst, r, g, b, a);
+    }
+};
+
+/// Runs `body` with the pixel blend of `mode` as a callable, so inner loops are compiled per mode.
+template <class Body>
+void WithBlend(BlendMode mode, Body&& body) {
+    switch (mode) {
+        case BlendMode::SourceOver:
+            body(Blender<BlendMode::SourceOver>{});
+            return;
+        case BlendMode::SourceAtop:
+            body(Blender<BlendMode::SourceAtop>{});
+            return;
+        case BlendMode::Erase:
+            body(Blender<BlendMode::Erase>{});
+            return;
+    }
+}
+
 }  // namespace
 
 void Painter::ClipToPath(const Path& path, FillRule rule) {
     m_clip = Mask::FromPath(path, m_target.width, m_target.height, rule);
-}
-
-void Painter::Blend(uint32_t& dst, float r, float g, float b, float a) const {
-    const auto& unit = ByteToUnit();
-    float da = unit[Image::A(dst)];
-    switch (m_blend) {
-        case BlendMode::SourceOver: {
-            float keep = da * (1.0f - a);
-            float oa = a + keep;
-            if (oa <= 0) {
-                dst = 0;
-                return;
-            }
-            float inv = 1.0f / oa;
-            dst = Image::Pack(ToByte((r + unit[Image::R(dst)] * keep) * inv),
-                              ToByte((g + unit[Image::G(dst)] * keep) * inv),
-                              ToByte((b + unit[Image::B(dst)] * keep) * inv), ToByte(oa));
-            return;
-        }
-        case BlendMode::SourceAtop: {
-            if (da <= 0) return;
-            float keep = 1.0f - a;
-            dst = Image::Pack(ToByte(r + unit[Image::R(dst)] * keep), ToByte(g + unit[Image::G(dst)] * keep),
-                              ToByte(b + unit[Image::B(dst)] * keep), Image::A(dst));
-            return;
-        }
-        case BlendMode::Erase: {
-            float oa = da * (1.0f - a);
-            dst = oa <= 0 ? 0u : (dst & 0x00FFFFFFu) | uint32_t(ToByte(oa)) << 24;
-            return;
-        }
-    }
 }
 
 void Painter::Fill(const Path& path, const Paint& paint, FillRule rule) {
@@ -129,13 +147,15 @@ void Painter::Fill(const Path& path, const Paint& paint, FillRule rule) {
     RasterizePath(path, rule, m_target.width, m_target.height, [&](int y, int x0, int x1, const float* cov) {
         colours.resize(size_t(x1 - x0));
         sampler.Row(y, x0, x1 - x0, colours.data());
-        for (int x = x0; x < x1; ++x) {
-            float k = cov[x - x0] * m_opacity * ClipAt(x, y);
-            if (k <= 0) continue;
-            const Premul& c = colours[size_t(x - x0)];
-            if (c.a <= 0) continue;
-            Blend(m_target.At(x, y), c.r * k, c.g * k, c.b * k, c.a * k);
-        }
+        uint32_t* row = &m_target.At(0, y);
+        WithBlend(m_blend, [&](auto blend) {
+            for (int x = x0; x < x1; ++x) {
+                float k = cov[x - x0] * m_opacity * ClipAt(x, y);
+                const Premul& c = colours[size_t(x - x0)];
+                if (k <= 0 || c.a <= 0) continue;
+                blend(row[x], c.r * k, c.g * k, c.b * k, c.a * k);
+            }
+        });
     });
 }
 
@@ -153,12 +173,16 @@ void Painter::FillMask(const Mask& mask, const Paint& paint, Vector2 offset) {
     std::vector<Premul> colours(size_t(x1 - x0));
     for (int y = y0; y < y1; ++y) {
         sampler.Row(y, x0, x1 - x0, colours.data());
-        for (int x = x0; x < x1; ++x) {
-            float k = mask.At(x - ox, y - oy) * m_opacity * ClipAt(x, y);
-            if (k <= 0) continue;
-            const Premul& c = colours[size_t(x - x0)];
-            Blend(m_target.At(x, y), c.r * k, c.g * k, c.b * k, c.a * k);
-        }
+        uint32_t* row = &m_target.At(0, y);
+        const float* coverage = mask.values.data() + size_t(y - oy) * size_t(mask.width);
+        WithBlend(m_blend, [&](auto blend) {
+            for (int x = x0; x < x1; ++x) {
+                float k = coverage[x - ox] * m_opacity * ClipAt(x, y);
+                const Premul& c = colours[size_t(x - x0)];
+                if (k <= 0 || c.a <= 0) continue;
+                blend(row[x], c.r * k, c.g * k, c.b * k, c.a * k);
+            }
+        });
     }
 }
 
@@ -187,24 +211,48 @@ void Painter::DrawImage(const Image& source, const Affine& place, Color tint) {
         float a = unit[Image::A(p)];
         return {unit[Image::R(p)] * a, unit[Image::G(p)] * a, unit[Image::B(p)] * a, a};
     };
-    for (int y = y0; y < y1; ++y) {
-        for (int x = x0; x < x1; ++x) {
-            Vector2 s = inv.Apply({float(x) + 0.5f, float(y) + 0.5f}) - Vector2(0.5f, 0.5f);
-            if (s.x <= -1 || s.y <= -1 || s.x >= sw || s.y >= sh) continue;
-            int ix = int(std::floor(s.x)), iy = int(std::floor(s.y));
-            float fx = s.x - float(ix), fy = s.y - float(iy);
-            Premul p00 = texel(ix, iy), p10 = texel(ix + 1, iy), p01 = texel(ix, iy + 1),
-                   p11 = texel(ix + 1, iy + 1);
-            float w00 = (1 - fx) * (1 - fy), w10 = fx * (1 - fy), w01 = (1 - fx) * fy, w11 = fx * fy;
-            float a = p00.a * w00 + p10.a * w10 + p01.a * w01 + p11.a * w11;
-            float k = m_opacity * ClipAt(x, y);
-            if (a * k <= 0) continue;
-            float r = p00.r * w00 + p10.r * w10 + p01.r * w01 + p11.r * w11;
-            float g = p00.g * w00 + p10.g * w10 + p01.g * w01 + p11.g * w11;
-            float b = p00.b * w00 + p10.b * w10 + p01.b * w01 + p11.b * w11;
-            Blend(m_target.At(x, y), r * tr * k, g * tg * k, b * tb * k, a * ta * k);
+    bool whole = place.a == 1 && place.b == 0 && place.c == 0 && place.d == 1 &&
+                 place.e == std::floor(place.e) && place.f == std::floor(place.f);
+    WithBlend(m_blend, [&](auto blend) {
+        if (whole) {
+            // Placed at whole pixels without scaling: texels map one to one, no filtering needed.
+            int ox = int(place.e), oy = int(place.f);
+            for (int y = y0; y < y1; ++y) {
+                const uint32_t* src = source.pixels.data() + size_t(y - oy) * size_t(source.width);
+                uint32_t* row = &m_target.At(0, y);
+                for (int x = x0; x < x1; ++x) {
+                    uint32_t t = src[x - ox];
+                    if (Image::A(t) == 0) continue;
+                    float k = m_opacity * ClipAt(x, y);
+                    if (k <= 0) continue;
+                    float a = unit[Image::A(t)] * ta * k;
+                    float ca = unit[Image::A(t)] * k;
+                    blend(row[x], unit[Image::R(t)] * ca * tr, unit[Image::G(t)] * ca * tg,
+                          unit[Image::B(t)] * ca * tb, a);
+                }
+            }
+            return;
         }
-    }
+        for (int y = y0; y < y1; ++y) {
+            uint32_t* row = &m_target.At(0, y);
+            for (int x = x0; x < x1; ++x) {
+                Vector2 s = inv.Apply({float(x) + 0.5f, float(y) + 0.5f}) - Vector2(0.5f, 0.5f);
+                if (s.x <= -1 || s.y <= -1 || s.x >= sw || s.y >= sh) continue;
+                int ix = int(std::floor(s.x)), iy = int(std::floor(s.y));
+                float fx = s.x - float(ix), fy = s.y - float(iy);
+                Premul p00 = texel(ix, iy), p10 = texel(ix + 1, iy), p01 = texel(ix, iy + 1),
+                       p11 = texel(ix + 1, iy + 1);
+                float w00 = (1 - fx) * (1 - fy), w10 = fx * (1 - fy), w01 = (1 - fx) * fy, w11 = fx * fy;
+                float a = p00.a * w00 + p10.a * w10 + p01.a * w01 + p11.a * w11;
+                float k = m_opacity * ClipAt(x, y);
+                if (a * k <= 0) continue;
+                float r = p00.r * w00 + p10.r * w10 + p01.r * w01 + p11.r * w11;
+                float g = p00.g * w00 + p10.g * w10 + p01.g * w01 + p11.g * w11;
+                float b = p00.b * w00 + p10.b * w10 + p01.b * w01 + p11.b * w11;
+                blend(row[x], r * tr * k, g * tg * k, b * tb * k, a * ta * k);
+            }
+        }
+    });
 }
 
 }  // namespace engine

@@ -1,5 +1,4 @@
 #pragma once
-#include <cstddef>  // image.h uses size_t without including it
 #include <optional>
 
 #include "platform/core/image.h"
@@ -59,8 +58,6 @@ public:
     }
 
 private:
-    /// Composites one pixel: colour premultiplied by its coverage-scaled alpha `a`.
-    void Blend(uint32_t& dst, float r, float g, float b, float a) const;
     float ClipAt(int x, int y) const { return m_clip ? m_clip->At(x, y) : 1.0f; }
 
     Image& m_target;

@@ -33,6 +33,11 @@ public:
     /// screen for growing angles); joins the current contour with a line, or starts one.
     Path& ArcTo(Vector2 centre, float radius, float fromDeg, float toDeg);
     Path& Close();
+    /// Ends the current contour open, so the next arc or line starts a new one.
+    Path& EndContour() {
+        m_open = false;
+        return *this;
+    }
 
     Path& AddRect(float x, float y, float w, float h);
     Path& AddRoundRect(float x, float y, float w, float h, float radius);
