@@ -19,13 +19,16 @@ void Piece(Painter& p, const Path& shape, const Paint& fill, float outlineWidth,
     FillOutlined(p, shape, fill, outlineWidth, outline);
     if (shadow.a <= 0 || shadowShift <= 0) return;
     // Everything in the shape except a copy of it moved towards the light.
-    const Image& t = p.Target();
-    Path lit(Affine::Translate(-shadowShift, -shadowShift));
-    lit.AddPath(shape);
-    Mask clip = Mask::FromPath(shape, t.width, t.height);
-    clip.Intersect(Mask::FromPath(lit, t.width, t.height).Invert());
     engine::Rect b = shape.Bounds();
-    p.SetClip(std::move(clip));
+    int x0 = int(std::floor(b.x)) - 1, y0 = int(std::floor(b.y)) - 1;
+    int w = int(std::ceil(b.width)) + 3, h = int(std::ceil(b.height)) + 3;
+    Path local(Affine::Translate(-float(x0), -float(y0)));
+    local.AddPath(shape);
+    Path lit(Affine::Translate(-float(x0) - shadowShift, -float(y0) - shadowShift));
+    lit.AddPath(shape);
+    Mask clip = Mask::FromPath(local, w, h);
+    clip.Intersect(Mask::FromPath(lit, w, h).Invert());
+    p.SetClip(std::move(clip), x0, y0);
     p.Fill(Path().AddRect(b.x - 1, b.y - 1, b.width + 2, b.height + 2), Paint::Solid(shadow));
     p.ResetClip();
 }
@@ -38,36 +41,39 @@ void PaintWithin(Painter& p, const Path& shape, const Path& area, const Paint& p
 
 namespace {
 
-/// The shape's coverage in a box just big enough for it and a blur of `margin`, so soft effects on
-/// a big picture only touch the pixels they reach. `origin` receives the box's top-left corner.
-Mask LocalMask(const Path& shape, float spread, float margin, const Image& target, Vector2& origin) {
+/// The shape's coverage, grown by `spread` and blurred by `sigma`, in a box just big enough for it,
+/// so soft effects on a big picture only touch the pixels they reach. `origin` receives the box's
+/// top-left corner. Wide blurs are worked out at a fraction of the size and scaled back up: they
+/// hold no detail that the smaller mask would lose.
+Mask BlurredMask(const Path& shape, float spread, float sigma, const Image& target, Vector2& origin) {
     engine::Rect b = shape.Bounds();
-    float pad = spread + margin;
+    float pad = spread + sigma * 3;
     float x0 = std::max(-pad, std::floor(b.x - pad)), y0 = std::max(-pad, std::floor(b.y - pad));
     float x1 = std::min(float(target.width) + pad, std::ceil(b.x + b.width + pad));
     float y1 = std::min(float(target.height) + pad, std::ceil(b.y + b.height + pad));
     origin = {x0, y0};
     int w = std::max(1, int(x1 - x0)), h = std::max(1, int(y1 - y0));
-    Path local(Affine::Translate(-x0, -y0));
+    float f = sigma >= 8 ? 4.0f : sigma >= 3 ? 2.0f : 1.0f;
+    int sw = int(std::ceil(float(w) / f)), sh = int(std::ceil(float(h) / f));
+    Path local(Affine::Scale(1 / f) * Affine::Translate(-x0, -y0));
     local.AddPath(shape);
-    Mask m = Mask::FromPath(local, w, h);
-    if (spread > 0) m.Union(Mask::FromPath(local.Stroked(spread * 2), w, h));
-    return m;
+    Mask m = Mask::FromPath(local, sw, sh);
+    if (spread > 0) m.Union(Mask::FromPath(local.Stroked(spread * 2 / f), sw, sh));
+    engine::Blur(m, sigma / f);
+    return f > 1 ? m.Resized(w, h) : m;
 }
 
 }  // namespace
 
 void SoftShadow(Painter& p, const Path& shape, Vector2 offset, float blur, Color colour) {
     Vector2 origin;
-    Mask m = LocalMask(shape, 0, blur * 3, p.Target(), origin);
-    engine::Blur(m, blur);
+    Mask m = BlurredMask(shape, 0, blur, p.Target(), origin);
     p.FillMask(m, Paint::Solid(colour), origin + offset);
 }
 
 void Glow(Painter& p, const Path& shape, float spread, float blur, Color colour) {
     Vector2 origin;
-    Mask m = LocalMask(shape, spread, blur * 3, p.Target(), origin);
-    engine::Blur(m, blur);
+    Mask m = BlurredMask(shape, spread, blur, p.Target(), origin);
     p.FillMask(m, Paint::Solid(colour), origin);
 }
 

@@ -27,7 +27,13 @@ Image MakeEdgeGlow(float phase) {
     const int w = kScreenWidth, h = kScreenHeight, reach = int(falloff * 6);
     // The glow of one edge is its fade across times its ripple along: both tabulated once.
     std::vector<float> fade(size_t(std::max(w, h)), 0.0f), wave(size_t(std::max(w, h)) + 200);
+    std::vector<uint32_t> tone(size_t(reach) + 1);  // colour by distance from the nearest edge, alpha 0
     for (size_t d = 0; d < fade.size(); ++d) fade[d] = strength * std::exp(-(float(d) + 0.5f) / falloff);
+    for (size_t d = 0; d < tone.size(); ++d) {
+        Color c = Mix(edge, deep, std::min(1.0f, float(d) / (falloff * 2.0f)));
+        tone[d] =
+            Image::Pack(uint8_t(c.r * 255 + 0.5f), uint8_t(c.g * 255 + 0.5f), uint8_t(c.b * 255 + 0.5f), 0);
+    }
     for (size_t s = 0; s < wave.size(); ++s)
         wave[s] = 1.0f + ripple * std::sin(2.0f * engine::math::kPi * (float(s) + 0.5f) / wavelength + phase);
     for (int y = 0; y < h; ++y) {
@@ -43,9 +49,7 @@ Image MakeEdgeGlow(float phase) {
                           (1 - fade[size_t(db)] * wave[size_t(x + 135)]);
             float a = 1.0f - clear;
             if (a < 0.5f / 255.0f) continue;
-            Color c = Mix(edge, deep, std::min(1.0f, float(nearest) / (falloff * 2.0f)));
-            img.At(x, y) = Image::Pack(uint8_t(c.r * 255 + 0.5f), uint8_t(c.g * 255 + 0.5f),
-                                       uint8_t(c.b * 255 + 0.5f), uint8_t(std::min(1.0f, a) * 255 + 0.5f));
+            img.At(x, y) = tone[size_t(nearest)] | uint32_t(std::min(1.0f, a) * 255 + 0.5f) << 24;
         }
     }
     return img;

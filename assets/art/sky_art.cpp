@@ -137,18 +137,14 @@ void DrawMoon(Painter& p, Vector2 c, float r) {
                       {{0, Hex(0xFFE9B0, 0.22f)}, {0.35f, Hex(0xC9A8FF, 0.08f)}, {1, Hex(0xC9A8FF, 0)}}));
     Path crescent = CrescentPath(c, r, {r * 0.48f, -r * 0.3f}, r * 0.86f);
     Glow(p, crescent, 2, 10, Hex(0xFFE6A8, 0.55f));
-    Image layer = LayerLike(p.Target());
-    Painter lp(layer);
-    lp.Fill(crescent, Paint::Linear(c + Vector2(-r, r * 0.6f), c + Vector2(r * 0.4f, -r), Hex(0xFFF7D6),
-                                    Hex(0xFFD98A)));
+    p.Fill(crescent,
+           Paint::Linear(c + Vector2(-r, r * 0.6f), c + Vector2(r * 0.4f, -r), Hex(0xFFF7D6), Hex(0xFFD98A)));
     // Soft craters, only on the lit part.
-    ShadeInside(lp, Path().AddCircle(c + Vector2(-r * 0.62f, r * 0.12f), r * 0.13f),
-                Paint::Solid(Hex(0xE8B866, 0.45f)));
-    ShadeInside(lp, Path().AddCircle(c + Vector2(-r * 0.35f, r * 0.62f), r * 0.09f),
-                Paint::Solid(Hex(0xE8B866, 0.4f)));
-    ShadeInside(lp, Path().AddCircle(c + Vector2(-r * 0.72f, -r * 0.35f), r * 0.07f),
-                Paint::Solid(Hex(0xE8B866, 0.35f)));
-    p.DrawImage(layer, Vector2{0, 0});
+    Path craters;
+    craters.AddCircle(c + Vector2(-r * 0.62f, r * 0.12f), r * 0.13f);
+    craters.AddCircle(c + Vector2(-r * 0.35f, r * 0.62f), r * 0.09f);
+    craters.AddCircle(c + Vector2(-r * 0.72f, -r * 0.35f), r * 0.07f);
+    PaintWithin(p, crescent, craters, Paint::Solid(Hex(0xE8B866, 0.42f)));
 }
 
 /// Puffs of a cloud as circles along a soft hump; united under the non-zero rule.

@@ -85,6 +85,26 @@ Mask Mask::FromAlpha(const Image& image) {
     return m;
 }
 
+Mask Mask::Resized(int newWidth, int newHeight) const {
+    Mask out(newWidth, newHeight);
+    if (width <= 0 || height <= 0) return out;
+    float sx = float(width) / float(newWidth), sy = float(height) / float(newHeight);
+    for (int y = 0; y < newHeight; ++y) {
+        float fy = std::clamp((float(y) + 0.5f) * sy - 0.5f, 0.0f, float(height - 1));
+        int y0 = int(fy), y1 = std::min(y0 + 1, height - 1);
+        float ty = fy - float(y0);
+        for (int x = 0; x < newWidth; ++x) {
+            float fx = std::clamp((float(x) + 0.5f) * sx - 0.5f, 0.0f, float(width - 1));
+            int x0 = int(fx), x1 = std::min(x0 + 1, width - 1);
+            float tx = fx - float(x0);
+            float top = At(x0, y0) + (At(x1, y0) - At(x0, y0)) * tx;
+            float bottom = At(x0, y1) + (At(x1, y1) - At(x0, y1)) * tx;
+            out.At(x, y) = top + (bottom - top) * ty;
+        }
+    }
+    return out;
+}
+
 Mask& Mask::Invert() {
     for (float& v : values) v = 1.0f - v;
     return *this;

@@ -27,6 +27,8 @@ struct Mask {
     Mask& Invert();
     /// Multiplies by another mask of the same size: the overlap of two shapes.
     Mask& Intersect(const Mask& other);
+    /// A copy scaled to another size, bilinearly.
+    Mask Resized(int newWidth, int newHeight) const;
     /// The larger of two masks of the same size: the union of two shapes.
     Mask& Union(const Mask& other);
     /// Scales every value (clamped to 0..1): a fainter shadow or a stronger glow.

@@ -21,8 +21,9 @@ const std::array<float, 256>& ByteToUnit() {
     return table;
 }
 
-uint8_t ToByte(float v) {
-    return uint8_t(std::clamp(v * 255.0f + 0.5f, 0.0f, 255.0f));
+/// Blended values are never negative, only rounding may push them a hair over 1.
+[[gnu::always_inline]] inline uint32_t ToByte(float v) {
+    return uint32_t(std::min(v, 1.0f) * 255.0f + 0.5f);
 }
 
 Premul ToPremul(Color c) {
@@ -87,13 +88,19 @@ private:
 
 /// Composites one pixel: r, g, b premultiplied by the coverage-scaled alpha `a`.
 template <BlendMode M>
-inline void BlendPixel(uint32_t& dst, float r, float g, float b, float a) {
+[[gnu::always_inline]] inline void BlendPixel(uint32_t& dst, float r, float g, float b, float a) {
     const auto& unit = ByteToUnit();
     float da = unit[Image::A(dst)];
     if constexpr (M == BlendMode::SourceOver) {
         if (a >= 1.0f || da <= 0.0f) {
             float inv = a > 0 ? 1.0f / a : 0.0f;
             dst = a > 0 ? Image::Pack(ToByte(r * inv), ToByte(g * inv), ToByte(b * inv), ToByte(a)) : dst;
+            return;
+        }
+        if (da >= 1.0f) {  // onto an opaque picture: no division needed
+            float keep = 1.0f - a;
+            dst = Image::Pack(ToByte(r + unit[Image::R(dst)] * keep), ToByte(g + unit[Image::G(dst)] * keep),
+                              ToByte(b + unit[Image::B(dst)] * keep), 255);
             return;
         }
         float keep = da * (1.0f - a);
@@ -114,7 +121,7 @@ inline void BlendPixel(uint32_t& dst, float r, float g, float b, float a) {
 
 template <BlendMode M>
 struct Blender {
-    void operator()(uint32_t& dst, float r, float g, float b, float a) const {
+    [[gnu::always_inline]] void operator()(uint32_t& dst, float r, float g, float b, float a) const {
         BlendPixel<M>(dst, r, g, b, a);
     }
 };
@@ -137,26 +144,51 @@ void WithBlend(BlendMode mode, Body&& body) {
 
 }  // namespace
 
+void Painter::SetClip(Mask clip, int originX, int originY) {
+    m_clip = std::move(clip);
+    m_clipX = originX;
+    m_clipY = originY;
+}
+
 void Painter::ClipToPath(const Path& path, FillRule rule) {
-    m_clip = Mask::FromPath(path, m_target.width, m_target.height, rule);
+    // Only the path's own box is rasterised: pieces of a big picture get small clips.
+    Rect b = path.Bounds();
+    int x0 = std::clamp(int(std::floor(b.x)), 0, m_target.width),
+        y0 = std::clamp(int(std::floor(b.y)), 0, m_target.height);
+    int x1 = std::clamp(int(std::ceil(b.x + b.width)) + 1, x0, m_target.width);
+    int y1 = std::clamp(int(std::ceil(b.y + b.height)) + 1, y0, m_target.height);
+    Path local(Affine::Translate(-float(x0), -float(y0)));
+    local.AddPath(path);
+    SetClip(Mask::FromPath(local, x1 - x0, y1 - y0, rule), x0, y0);
+}
+
+bool Painter::ClipSpan(int y, int& x0, int& x1) const {
+    if (!m_clip) return x0 < x1;
+    if (y < m_clipY || y >= m_clipY + m_clip->height) return false;
+    x0 = std::max(x0, m_clipX);
+    x1 = std::min(x1, m_clipX + m_clip->width);
+    return x0 < x1;
 }
 
 void Painter::Fill(const Path& path, const Paint& paint, FillRule rule) {
     PaintSampler sampler(paint);
     std::vector<Premul> colours;
-    RasterizePath(path, rule, m_target.width, m_target.height, [&](int y, int x0, int x1, const float* cov) {
-        colours.resize(size_t(x1 - x0));
-        sampler.Row(y, x0, x1 - x0, colours.data());
-        uint32_t* row = &m_target.At(0, y);
-        WithBlend(m_blend, [&](auto blend) {
-            for (int x = x0; x < x1; ++x) {
-                float k = cov[x - x0] * m_opacity * ClipAt(x, y);
-                const Premul& c = colours[size_t(x - x0)];
-                if (k <= 0 || c.a <= 0) continue;
-                blend(row[x], c.r * k, c.g * k, c.b * k, c.a * k);
-            }
-        });
-    });
+    RasterizePath(path, rule, m_target.width, m_target.height,
+                  [&](int y, int rowX0, int rowX1, const float* cov) {
+                      int x0 = rowX0, x1 = rowX1;
+                      if (!ClipSpan(y, x0, x1)) return;
+                      colours.resize(size_t(x1 - x0));
+                      sampler.Row(y, x0, x1 - x0, colours.data());
+                      uint32_t* row = &m_target.At(0, y);
+                      WithBlend(m_blend, [&](auto blend) {
+                          for (int x = x0; x < x1; ++x) {
+                              float k = cov[x - rowX0] * m_opacity * ClipAt(x, y);
+                              const Premul& c = colours[size_t(x - x0)];
+                              if (k <= 0 || c.a <= 0) continue;
+                              blend(row[x], c.r * k, c.g * k, c.b * k, c.a * k);
+                          }
+                      });
+                  });
 }
 
 void Painter::Stroke(const Path& path, float width, const Paint& paint) {
@@ -172,11 +204,13 @@ void Painter::FillMask(const Mask& mask, const Paint& paint, Vector2 offset) {
     PaintSampler sampler(paint);
     std::vector<Premul> colours(size_t(x1 - x0));
     for (int y = y0; y < y1; ++y) {
+        int cx0 = x0, cx1 = x1;
+        if (!ClipSpan(y, cx0, cx1)) continue;
         sampler.Row(y, x0, x1 - x0, colours.data());
         uint32_t* row = &m_target.At(0, y);
         const float* coverage = mask.values.data() + size_t(y - oy) * size_t(mask.width);
         WithBlend(m_blend, [&](auto blend) {
-            for (int x = x0; x < x1; ++x) {
+            for (int x = cx0; x < cx1; ++x) {
                 float k = coverage[x - ox] * m_opacity * ClipAt(x, y);
                 const Premul& c = colours[size_t(x - x0)];
                 if (k <= 0 || c.a <= 0) continue;
@@ -218,9 +252,11 @@ void Painter::DrawImage(const Image& source, const Affine& place, Color tint) {
             // Placed at whole pixels without scaling: texels map one to one, no filtering needed.
             int ox = int(place.e), oy = int(place.f);
             for (int y = y0; y < y1; ++y) {
+                int cx0 = x0, cx1 = x1;
+                if (!ClipSpan(y, cx0, cx1)) continue;
                 const uint32_t* src = source.pixels.data() + size_t(y - oy) * size_t(source.width);
                 uint32_t* row = &m_target.At(0, y);
-                for (int x = x0; x < x1; ++x) {
+                for (int x = cx0; x < cx1; ++x) {
                     uint32_t t = src[x - ox];
                     if (Image::A(t) == 0) continue;
                     float k = m_opacity * ClipAt(x, y);
@@ -234,8 +270,10 @@ void Painter::DrawImage(const Image& source, const Affine& place, Color tint) {
             return;
         }
         for (int y = y0; y < y1; ++y) {
+            int cx0 = x0, cx1 = x1;
+            if (!ClipSpan(y, cx0, cx1)) continue;
             uint32_t* row = &m_target.At(0, y);
-            for (int x = x0; x < x1; ++x) {
+            for (int x = cx0; x < cx1; ++x) {
                 Vector2 s = inv.Apply({float(x) + 0.5f, float(y) + 0.5f}) - Vector2(0.5f, 0.5f);
                 if (s.x <= -1 || s.y <= -1 || s.x >= sw || s.y >= sh) continue;
                 int ix = int(std::floor(s.x)), iy = int(std::floor(s.y));

@@ -30,8 +30,10 @@ public:
     BlendMode GetBlendMode() const { return m_blend; }
     /// Scales the alpha of everything painted from now on.
     void SetOpacity(float opacity) { m_opacity = math::Clamp01(opacity); }
-    /// Limits painting to a mask of the target's size; painting outside its coverage does nothing.
-    void SetClip(Mask clip) { m_clip = std::move(clip); }
+    /// Limits painting to a mask whose top-left pixel lies at (originX, originY) of the target:
+    /// painting outside its coverage, or outside its box, does nothing.
+    void SetClip(Mask clip, int originX = 0, int originY = 0);
+    /// Limits painting to the inside of a path.
     void ClipToPath(const Path& path, FillRule rule = FillRule::NonZero);
     void ResetClip() { m_clip.reset(); }
 
@@ -58,12 +60,15 @@ public:
     }
 
 private:
-    float ClipAt(int x, int y) const { return m_clip ? m_clip->At(x, y) : 1.0f; }
+    float ClipAt(int x, int y) const { return m_clip ? m_clip->At(x - m_clipX, y - m_clipY) : 1.0f; }
+    /// Narrows the columns [x0, x1) of row y to the clip's box; false when nothing of the row is left.
+    bool ClipSpan(int y, int& x0, int& x1) const;
 
     Image& m_target;
     BlendMode m_blend = BlendMode::SourceOver;
     float m_opacity = 1.0f;
     std::optional<Mask> m_clip;
+    int m_clipX = 0, m_clipY = 0;
 };
 
 }  // namespace engine

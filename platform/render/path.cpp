@@ -224,26 +224,68 @@ Path Path::Stroked(float width) const {
         }
         bool closed = c.closed && n > 2;
         size_t segments = closed ? n : n - 1;
+        std::vector<Vector2> normals(segments);
+        std::vector<float> lengths(segments);
         for (size_t i = 0; i < segments; ++i) {
-            Vector2 a = pts[i], b = pts[(i + 1) % n], nrm = Normal(a, b) * h;
-            AddPositive(out.m_contours, {a - nrm, b - nrm, b + nrm, a + nrm});
+            normals[i] = Normal(pts[i], pts[(i + 1) % n]);
+            lengths[i] = (pts[(i + 1) % n] - pts[i]).Length();
         }
-        for (size_t i = 0; i < n; ++i) {
-            bool end = !closed && (i == 0 || i == n - 1);
-            if (end) {
-                cap(pts[i]);
-                continue;
+        // A vertex is smooth when the line bends gently there and both its segments are long enough for
+        // the inner edge not to fold back; smooth runs become one band, other vertices get round joins.
+        auto smooth = [&](size_t v) {
+            if (!closed && (v == 0 || v == n - 1)) return false;
+            size_t before = (v + segments - 1) % segments, after = v % segments;
+            float cosTurn = normals[before].x * normals[after].x + normals[before].y * normals[after].y;
+            if (cosTurn < 0.94f) return false;
+            float tanHalf = std::sqrt(std::max(0.0f, (1 - cosTurn) / (1 + cosTurn)));
+            return std::min(lengths[before], lengths[after]) >= 2 * h * tanHalf;
+        };
+        // The band's edge at a vertex: along the mitre of a smooth bend, else square to the segment.
+        auto offset = [&](size_t v, size_t segment, bool miter) {
+            Vector2 nrm = normals[segment];
+            if (miter) {
+                Vector2 sum = normals[(v + segments - 1) % segments] + normals[v % segments];
+                float dot = sum.x * nrm.x + sum.y * nrm.y;  // |sum| cos(half turn)
+                nrm = dot > 0 ? sum / dot : nrm;
             }
-            Vector2 prev = pts[(i + n - 1) % n], p = pts[i], next = pts[(i + 1) % n];
-            Vector2 n1 = Normal(prev, p), n2 = Normal(p, next);
-            float cosTurn = n1.x * n2.x + n1.y * n2.y;
-            if (cosTurn < 0.94f) {
-                cap(p);  // a sharp corner gets a full round join
-            } else {
-                // A gentle bend only leaves thin wedges open on either side: fill them flat.
-                AddPositive(out.m_contours, {p, p + n1 * h, p + n2 * h});
-                AddPositive(out.m_contours, {p, p - n1 * h, p - n2 * h});
+            return nrm * h;
+        };
+        std::vector<size_t> breaks;
+        for (size_t v = 0; v < n; ++v)
+            if (!smooth(v)) breaks.push_back(v);
+        if (breaks.empty()) {
+            // A closed line smooth all round: a ring between the two offset outlines.
+            std::vector<Vector2> left, right;
+            for (size_t v = 0; v < n; ++v) {
+                Vector2 o = offset(v, v % segments, true);
+                left.push_back(pts[v] + o);
+                right.push_back(pts[v] - o);
             }
+            bool leftOuter = std::fabs(SignedArea(left)) > std::fabs(SignedArea(right));
+            std::vector<Vector2>& outer = leftOuter ? left : right;
+            std::vector<Vector2>& inner = leftOuter ? right : left;
+            if (SignedArea(outer) < 0) std::reverse(outer.begin(), outer.end());
+            if (SignedArea(inner) > 0) std::reverse(inner.begin(), inner.end());
+            out.m_contours.push_back({std::move(outer), true});
+            out.m_contours.push_back({std::move(inner), true});
+            continue;
+        }
+        for (size_t v : breaks) cap(pts[v]);
+        // Bands from each break to the next, walking round a closed line past its end.
+        size_t runs = closed ? breaks.size() : breaks.size() - 1;
+        for (size_t r = 0; r < runs; ++r) {
+            size_t from = breaks[r], to = closed && r + 1 == breaks.size() ? breaks[0] + n : breaks[r + 1];
+            std::vector<Vector2> left, right;
+            for (size_t k = from; k <= to; ++k) {
+                size_t v = k % n;
+                bool isEnd = k == from || k == to;
+                size_t segment = k == to ? (k + segments - 1) % segments : k % segments;
+                Vector2 o = offset(v, segment, !isEnd);
+                left.push_back(pts[v] + o);
+                right.push_back(pts[v] - o);
+            }
+            left.insert(left.end(), right.rbegin(), right.rend());
+            AddPositive(out.m_contours, std::move(left));
         }
     }
     return out;

@@ -16,10 +16,11 @@ struct Edge {
     int winding;        // +1 going down, -1 going up
 };
 
+/// An edge crossing the current sub-scanline. The active list stays sorted by x from one sub-scanline
+/// to the next, so re-sorting it is an insertion sort over an almost sorted list.
 struct Crossing {
+    const Edge* edge;
     float x;
-    int winding;
-    bool operator<(const Crossing& o) const { return x < o.x; }
 };
 
 std::vector<Edge> BuildEdges(const Path& path) {
@@ -69,15 +70,16 @@ public:
         out.resize(size_t(x1 - x0));
         float run = 0;
         bool any = false;
+        float* o = out.data();
         for (int x = x0; x < x1; ++x) {
             run += m_delta[x];
-            float v = std::clamp(m_cover[x] + run, 0.0f, 1.0f);
-            if (v < 1.0f / 1024.0f) v = 0;
+            float v = std::min(m_cover[x] + run, 1.0f);
+            v = v < 1.0f / 1024.0f ? 0.0f : v;  // also drops rounding residue below zero
             any |= v > 0;
-            out[size_t(x - x0)] = v;
-            m_cover[x] = 0;
-            m_delta[x] = 0;
+            o[x - x0] = v;
         }
+        std::fill(m_cover.begin() + x0, m_cover.begin() + x1, 0.0f);
+        std::fill(m_delta.begin() + x0, m_delta.begin() + x1, 0.0f);
         for (int x = x1; x <= m_max + 1; ++x) m_cover[x] = m_delta[x] = 0;
         m_min = m_width + 1;
         m_max = -1;
@@ -103,27 +105,51 @@ void RasterizePath(const Path& path, FillRule rule, int width, int height, const
 
     RowAccumulator acc(width);
     std::vector<float> out;
-    std::vector<const Edge*> active;
-    std::vector<Crossing> crossings;
+    std::vector<Crossing> active;
     size_t next = 0;
-    const float weight = 1.0f / kSubScanlines;
+    float nextEvent = -1e30f;  // the next y where an edge starts or ends: the active list changes only there
+    auto update = [&](float sy) {
+        std::erase_if(active, [sy](const Crossing& c) { return c.edge->bottom <= sy; });
+        for (; next < edges.size() && edges[next].top <= sy; ++next)
+            if (edges[next].bottom > sy) active.push_back({&edges[next], 0});
+        nextEvent = next < edges.size() ? edges[next].top : 1e30f;
+        for (const Crossing& c : active) nextEvent = std::min(nextEvent, c.edge->bottom);
+    };
+    // One sub-scanline at height sy, its spans weighted by `weight`.
+    auto scan = [&](float sy, float weight) {
+        for (Crossing& c : active) c.x = c.edge->xTop + (sy - c.edge->top) * c.edge->slope;
+        for (size_t i = 1; i < active.size(); ++i) {
+            Crossing c = active[i];
+            size_t j = i;
+            for (; j > 0 && active[j - 1].x > c.x; --j) active[j] = active[j - 1];
+            active[j] = c;
+        }
+        int winding = 0;
+        float spanStart = 0;
+        for (const Crossing& c : active) {
+            bool wasInside = rule == FillRule::NonZero ? winding != 0 : (winding & 1) != 0;
+            winding += c.edge->winding;
+            bool inside = rule == FillRule::NonZero ? winding != 0 : (winding & 1) != 0;
+            if (!wasInside && inside) spanStart = c.x;
+            if (wasInside && !inside) acc.AddSpan(spanStart, c.x, weight);
+        }
+    };
+    const float step = 1.0f / kSubScanlines;
     for (int y = yStart; y < yEnd; ++y) {
-        for (int s = 0; s < kSubScanlines; ++s) {
-            float sy = float(y) + (float(s) + 0.5f) * weight;
-            while (next < edges.size() && edges[next].top <= sy) active.push_back(&edges[next++]);
-            std::erase_if(active, [sy](const Edge* e) { return e->bottom <= sy; });
-            crossings.clear();
-            for (const Edge* e : active)
-                if (e->top <= sy) crossings.push_back({e->xTop + (sy - e->top) * e->slope, e->winding});
-            std::sort(crossings.begin(), crossings.end());
-            int winding = 0;
-            float spanStart = 0;
-            for (const Crossing& c : crossings) {
-                bool wasInside = rule == FillRule::NonZero ? winding != 0 : (winding & 1) != 0;
-                winding += c.winding;
-                bool inside = rule == FillRule::NonZero ? winding != 0 : (winding & 1) != 0;
-                if (!wasInside && inside) spanStart = c.x;
-                if (wasInside && !inside) acc.AddSpan(spanStart, c.x, weight);
+        float first = float(y) + 0.5f * step;
+        if (first >= nextEvent) update(first);
+        // A row crossed only by vertical edges, none starting or ending in it, is the same on every
+        // sub-scanline: the straight sides of big shapes cost one pass instead of sixteen.
+        bool uniform =
+            nextEvent >= float(y + 1) &&
+            std::all_of(active.begin(), active.end(), [](const Crossing& c) { return c.edge->slope == 0; });
+        if (uniform) {
+            scan(first, 1.0f);
+        } else {
+            for (int s = 0; s < kSubScanlines; ++s) {
+                float sy = float(y) + (float(s) + 0.5f) * step;
+                if (sy >= nextEvent) update(sy);
+                scan(sy, step);
             }
         }
         acc.Flush(y, out, row);

@@ -153,6 +153,25 @@ TEST(Painter, RoundCapsReachHalfTheWidthBeyondTheEnds) {
     EXPECT_NEAR(CoverageSum(img), area, area * 0.01);
 }
 
+TEST(Painter, StrokedCircleIsARingWithAnEmptyMiddle) {
+    Image img(100, 100);
+    Painter(img).Stroke(Path().AddCircle({50, 50}, 30), 10, Paint::Solid(Color::White()));
+    double area = math::kPi * (35.0 * 35.0 - 25.0 * 25.0);
+    EXPECT_NEAR(CoverageSum(img), area, area * 0.01);
+    EXPECT_EQ(Image::A(img.At(50, 50)), 0);
+    EXPECT_EQ(Image::A(img.At(50, 20)), 255);
+}
+
+TEST(Painter, StrokeWiderThanItsCurveLeavesNoHoles) {
+    // The inner edge of so tight a bend folds back on itself; the stroke must still be solid.
+    Path curl;
+    curl.ArcTo({50, 50}, 4, 0, 330);
+    Image img(100, 100);
+    Painter(img).Stroke(curl, 24, Paint::Solid(Color::White()));
+    for (int y = 42; y <= 58; ++y)
+        for (int x = 42; x <= 58; ++x) EXPECT_EQ(Image::A(img.At(x, y)), 255) << x << "," << y;
+}
+
 TEST(Painter, ClipLimitsPaintingToItsShape) {
     Image img(20, 10);
     Painter painter(img);
