@@ -226,12 +226,15 @@ void DrawHead(FigureCanvas& c) {
 
     // The turban: a puffy dome wound round the head, folds, a jewel and a plume.
     Path plume = c.New();
-    plume.MoveTo({2, 114})
-        .CubicTo({0, 125}, {8, 134}, {17, 136})
-        .CubicTo({15, 131}, {16, 127}, {12, 121})
-        .CubicTo({10, 117}, {8, 115}, {6, 113})
+    plume.MoveTo({3, 112})
+        .CubicTo({-1, 121}, {6, 128.5f}, {15.5f, 130})
+        .CubicTo({15, 124}, {12, 117}, {8.5f, 112})
         .Close();
-    Piece(p, plume, Paint::Linear(c.Map({4, 114}), c.Map({14, 135}), Hex(0x2FB8C8), Hex(0xA8FFF0)), 1.3f);
+    Piece(p, plume, Paint::Linear(c.Map({4, 114}), c.Map({15, 130}), Hex(0x2FB8C8), Hex(0xB8FFF2)), 1.3f,
+          Hex(0x1F8A9E, 0.6f), 1.6f);
+    Path quill = c.New();
+    quill.MoveTo({5.5f, 113}).QuadTo({6.5f, 123}, {14.5f, 129.2f});
+    p.Stroke(quill, 1.0f, Paint::Solid(Hex(0xFFFFFF, 0.85f)));
     Path dome = c.New();
     dome.MoveTo({-22, 99});
     dome.CubicTo({-27, 116}, {-13, 128.5f}, {1, 128});

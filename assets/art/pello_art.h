@@ -16,8 +16,8 @@ struct PelloRig {
     static constexpr engine::Vector2 kHipRight{8, 2};
     /// Height of the torso's pivot above the soles when standing.
     static constexpr float kPelvisHeight = 38;
-    /// Standing height, soles to the top of the turban.
-    static constexpr float kStandingHeight = 130;
+    /// Standing height, soles to the tip of the turban's plume.
+    static constexpr float kStandingHeight = 133;
 };
 
 /// A part's picture: its size and its pivot (fractions of the picture, x from the left, y from the

@@ -10,6 +10,7 @@ namespace {
 
 struct Premul {
     float r = 0, g = 0, b = 0, a = 0;
+    uint32_t opaque = 0;  // the packed pixel, for an opaque colour laid down at full coverage
 };
 
 const std::array<float, 256>& ByteToUnit() {
@@ -27,7 +28,10 @@ const std::array<float, 256>& ByteToUnit() {
 }
 
 Premul ToPremul(Color c) {
-    return {c.r * c.a, c.g * c.a, c.b * c.a, c.a};
+    Premul p{c.r * c.a, c.g * c.a, c.b * c.a, c.a};
+    if (c.a >= 1.0f)
+        p.opaque = Image::Pack(uint8_t(ToByte(c.r)), uint8_t(ToByte(c.g)), uint8_t(ToByte(c.b)), 255);
+    return p;
 }
 
 /// Evaluates a paint along picture rows; gradients come from a table of premultiplied colours.
@@ -121,10 +125,16 @@ template <BlendMode M>
 
 template <BlendMode M>
 struct Blender {
+    static constexpr BlendMode kMode = M;
     [[gnu::always_inline]] void operator()(uint32_t& dst, float r, float g, float b, float a) const {
         BlendPixel<M>(dst, r, g, b, a);
     }
 };
+
+template <class B>
+constexpr bool IsSourceOver(const B&) {
+    return B::kMode == BlendMode::SourceOver;
+}
 
 /// Runs `body` with the pixel blend of `mode` as a callable, so inner loops are compiled per mode.
 template <class Body>
@@ -185,6 +195,10 @@ void Painter::Fill(const Path& path, const Paint& paint, FillRule rule) {
                               float k = cov[x - rowX0] * m_opacity * ClipAt(x, y);
                               const Premul& c = colours[size_t(x - x0)];
                               if (k <= 0 || c.a <= 0) continue;
+                              if (IsSourceOver(blend) && k >= 1.0f && c.a >= 1.0f) {
+                                  row[x] = c.opaque;  // covers whatever was there
+                                  continue;
+                              }
                               blend(row[x], c.r * k, c.g * k, c.b * k, c.a * k);
                           }
                       });
