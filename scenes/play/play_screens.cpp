@@ -20,14 +20,14 @@ void BuildPlayScreens(engine::Scene& scene, PlaySceneRefs& refs) {
     engine::GameObject& home = ui::MakeStretched(canvas, "HomePanel");
     auto& homePanel = home.AddComponent<HomePanel>();
     ui::MakeImage(home, "Title", Art(ArtId::TitleLogo), {0.5f, 0.5f}, {0, 330});
-    ui::MakeButton(home, "START", Art(ArtId::ButtonStart), {0.5f, 0}, {0, 260},
+    ui::MakeButton(home, "START", Art(ArtId::ButtonPlay), {0.5f, 0}, {0, 260},
                    [&homePanel](const std::string& n) { homePanel.OnTouchButton(n); });
     refs.homePanel = &homePanel;
 
     engine::GameObject& pause = ui::MakeStretched(canvas, "PauseUI");
     ui::AddImage(pause, nullptr, engine::Color{0, 0, 0, 0.55f});
     auto& pauseUI = pause.AddComponent<PauseUI>();
-    ui::MakeButton(pause, "CONTINUE", Art(ArtId::ButtonStart), {0.5f, 0.5f}, {0, 0},
+    ui::MakeButton(pause, "CONTINUE", Art(ArtId::ButtonPlay), {0.5f, 0.5f}, {0, 0},
                    [&pauseUI](const std::string& n) { pauseUI.OnTouchButton(n); });
     pause.SetActive(false);
     refs.pauseUI = &pauseUI;
