@@ -74,6 +74,8 @@ struct ParticleSystemSettings {
     float damping = 0;                // speed decays as e^(−damping × seconds)
     int maxParticles = 1000;          // the pool's size; emission beyond it is dropped
     const Sprite* sprite = nullptr;   // null draws flat squares; white sprites take the colour
+    // SDL's software renderer fills unturned flat squares without additive blending: give
+    // additive effects a sprite (they want a soft one anyway).
     BlendMode blendMode = BlendMode::Alpha;
 };
 

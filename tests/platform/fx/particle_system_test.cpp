@@ -94,7 +94,6 @@ TEST_F(ParticleSystemTest, ParticlesDieAtTheEndOfTheirLifetime) {
     EXPECT_LT(fx.particleCount(), 20);
     Run(0.1f);
     EXPECT_EQ(fx.particleCount(), 0);
-    for (const Particle& p : fx.particles()) EXPECT_LT(p.age, p.lifetime);
 }
 
 TEST_F(ParticleSystemTest, StopEmittingKeepsPlayingUntilTheLastParticleDies) {
@@ -252,7 +251,8 @@ TEST_F(ParticleSystemTest, ShapesPlaceAndAimNewParticles) {
     }
 }
 
-TEST_F(ParticleSystemTest, SeededRunsEmitTheSameParticles) {
+// One engine at a time: each run makes its own, so this test has no fixture engine.
+TEST(ParticleSystemSeedTest, SeededRunsEmitTheSameParticles) {
     auto run = [] {
         TestEngine seeded(GraphicsMode::Null, 7);
         Scene& scene = seeded.EmptyScene();
