@@ -14,11 +14,12 @@ DrawList::DrawList() {
 void DrawList::Clear() {
     m_vertices.clear();
     m_batches.clear();
+    m_blend = BlendMode::Alpha;
 }
 
 void DrawList::Push(const Texture* texture, Vector2 p, Vector2 uv, Color c) {
-    if (m_batches.empty() || m_batches.back().texture != texture)
-        m_batches.push_back({texture, uint32_t(m_vertices.size()), 0});
+    if (m_batches.empty() || m_batches.back().texture != texture || m_batches.back().blend != m_blend)
+        m_batches.push_back({texture, uint32_t(m_vertices.size()), 0, m_blend});
     m_vertices.push_back({p.x, p.y, ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a), uv.x, uv.y});
     ++m_batches.back().vertexCount;
 }

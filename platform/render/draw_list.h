@@ -14,11 +14,16 @@ struct Vertex {
     float u, v;
 };
 
-/// Triangles sharing one texture (or none, for flat colour), drawn in order.
+/// How a batch's pixels combine with what is already drawn: straight-alpha blending, or adding
+/// colour × alpha (glows and sparks that brighten what they cover).
+enum class BlendMode : uint8_t { Alpha, Additive };
+
+/// Triangles sharing one texture (or none, for flat colour) and one blend mode, drawn in order.
 struct DrawBatch {
     const Texture* texture;
     uint32_t firstVertex;
     uint32_t vertexCount;
+    BlendMode blend = BlendMode::Alpha;
 };
 
 /// One frame's geometry, built by the frame builder and handed to the device. Its storage is kept
@@ -32,6 +37,8 @@ public:
     void AddTriangle(const Texture* texture, const Vector2 p[3], const Vector2 uv[3], Color color);
     /// A flat rectangle in device pixels, x/y its top-left corner.
     void AddRect(float x, float y, float width, float height, Color color);
+    /// The blend mode of geometry added from now on; Clear goes back to Alpha.
+    void SetBlendMode(BlendMode mode) { m_blend = mode; }
 
     const std::vector<Vertex>& vertices() const { return m_vertices; }
     const std::vector<DrawBatch>& batches() const { return m_batches; }
@@ -40,6 +47,7 @@ private:
     void Push(const Texture* texture, Vector2 p, Vector2 uv, Color c);
     std::vector<Vertex> m_vertices;
     std::vector<DrawBatch> m_batches;
+    BlendMode m_blend = BlendMode::Alpha;
 };
 
 }  // namespace engine

@@ -99,6 +99,13 @@ void GraphicsDevice::Render(const DrawList& list, Color clear) {
     for (const DrawBatch& b : list.batches()) {
         SDL_Texture* t = b.texture ? static_cast<SDL_Texture*>(b.texture->native) : nullptr;
         if (b.texture && !t) continue;
+        // Flat geometry takes the renderer's draw mode (SDL's default, none, would overwrite the
+        // pixels with translucent colour); textured geometry takes the texture's.
+        SDL_BlendMode mode = b.blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+        if (t)
+            SDL_SetTextureBlendMode(t, mode);
+        else
+            SDL_SetRenderDrawBlendMode(m_renderer, mode);
         SDL_RenderGeometry(m_renderer, t, vertices + b.firstVertex, int(b.vertexCount), nullptr, 0);
     }
 }

@@ -23,6 +23,11 @@ Vector3 Transform::InverseTransformPoint(Vector3 world) const {
     return {unrotated.x / sx, unrotated.y / sy, inParent.z - m_localPosition.z};
 }
 
+Affine2 Transform::localToWorldMatrix() const {
+    Affine2 local = Affine2::TRS(m_localPosition.xy(), m_localRotation, {m_localScale.x, m_localScale.y});
+    return m_parent ? m_parent->localToWorldMatrix() * local : local;
+}
+
 Vector3 Transform::position() const { return m_parent ? m_parent->TransformPoint(m_localPosition) : m_localPosition; }
 
 void Transform::SetPosition(Vector3 worldPosition) {

@@ -2,6 +2,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/affine2.h"
 #include "platform/core/math.h"
 
 namespace engine {
@@ -34,6 +35,8 @@ public:
     Vector3 TransformPoint(Vector3 local) const;
     /// Local point of a world point.
     Vector3 InverseTransformPoint(Vector3 world) const;
+    /// The whole chain as one map of local xy to world xy, for renderers that place many points.
+    Affine2 localToWorldMatrix() const;
 
     Transform* parent() const { return m_parent; }
     /// Re-parents; with keepWorldPosition the world position, rotation and scale stay as they were.
