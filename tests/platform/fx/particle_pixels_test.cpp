@@ -6,7 +6,7 @@
 #include "support/test_engine.h"
 
 using namespace engine;
-using testing_support::TestEngine;
+using test_support::TestEngine;
 
 namespace {
 
