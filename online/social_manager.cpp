@@ -6,3 +6,5 @@ SocialManager& SocialManager::Instance() { return FindOrCreateInstance<SocialMan
 void SocialManager::Init() {}
 void SocialManager::ReportScore(int, const std::string&) {}
 void SocialManager::InitTopPercent(const std::string&) {}
+void SocialManager::ShowLeaderboardUI() {}
+std::optional<std::string> SocialManager::GetTopPercentPrecess(int) { return std::nullopt; }

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 
 #include "platform/scene/component.h"
@@ -10,4 +11,7 @@ public:
     void Init();
     void ReportScore(int score, const std::string& boardID);
     void InitTopPercent(const std::string& boardID);
+    void ShowLeaderboardUI();
+    /// The top percentage of `score` as text, or nothing while no player is signed in.
+    std::optional<std::string> GetTopPercentPrecess(int score);
 };
