@@ -4,7 +4,10 @@
 #include <nlohmann/json.hpp>
 
 #include "app/game_manager.h"
+#include "app/autoplay_bot.h"
 #include "app/game_setup.h"
+#include "app/run_recorder.h"
+#include "common/safe_int.h"
 #include "gameplay/play_scene.h"
 #include "platform/core/log.h"
 #include "platform/device/system_language.h"
@@ -15,9 +18,21 @@
 Application::Application(LaunchOptions options) : m_options(std::move(options)) {}
 Application::~Application() = default;
 
-bool Application::Finished() const {
+void Application::AddSessionObjects() {
+    engine::GameObject& session = m_engine->scenes().persistentScene().CreateObject("Session");
+    m_recorder = &session.AddComponent<RunRecorder>();
+    if (m_options.autoplay) m_bot = &session.AddComponent<AutoplayBot>();
+}
+
+bool Application::Finished() {
     if (m_engine->quitRequested()) return true;
-    return m_options.frames && m_engine->frameCount() >= *m_options.frames;
+    if (m_options.frames && m_engine->frameCount() >= *m_options.frames) return true;
+    if (!m_options.runs || m_recorder->gameOvers() < *m_options.runs) return false;
+    // The last run ends with its result screen; a run whose result never opens ends a few
+    // seconds after its game over.
+    if (m_lastRunEndFrame < 0) m_lastRunEndFrame = m_engine->frameCount();
+    constexpr int64_t kResultGraceFrames = 600;
+    return m_recorder->runs().back().resultShown || m_engine->frameCount() - m_lastRunEndFrame > kResultGraceFrames;
 }
 
 int Application::Run() {
@@ -43,13 +58,14 @@ int Application::Run() {
 
     SetUpGame(*m_engine, DrawAllArt());
     m_engine->LoadSceneNow(scene_names::kBoot);
+    AddSessionObjects();
 
     while (!Finished()) m_engine->RunFrame();
 
     int status = 0;
     if (!m_options.screenshot.empty() && !WriteScreenshot()) status = 1;
-    m_engine->NotifyQuit();
     if (m_options.summary) std::printf("%s\n", Summary().c_str());
+    m_engine->NotifyQuit();
     return status;
 }
 
@@ -71,5 +87,15 @@ std::string Application::Summary() const {
     s["playState"] = CustomEnum::ToString(play ? play->GetPlayState() : CustomEnum::PlayState::NONE);
     s["scenes"] = m_engine->scenes().activatedScenes();
     s["frames"] = m_engine->frameCount();
+    s["score"] = m_recorder->lastScore();
+    s["landings"] = m_recorder->lastLandings();
+    nlohmann::json deaths = nlohmann::json::array();
+    for (const auto& run : m_recorder->runs()) deaths.push_back(run.death);
+    s["deaths"] = deaths;
+    int32_t best = 0;
+    if (manager) CustomUtil::ParseInt32(manager->GetData(CustomEnum::GameDataKey::BEST_SCORE), best);
+    s["bestScore"] = best;
+    s["resultShown"] = m_recorder->resultsShown();
+    s["isBest"] = !m_recorder->runs().empty() && m_recorder->runs().back().isBest;
     return s.dump();
 }

@@ -7,6 +7,8 @@
 namespace engine {
 class Engine;
 }
+class AutoplayBot;
+class RunRecorder;
 
 /// One launch of the game: sets up the engine, the assets and the scenes, runs the frames the
 /// command line asks for and reports what happened.
@@ -18,10 +20,14 @@ public:
     int Run();
 
 private:
-    bool Finished() const;
+    void AddSessionObjects();
+    bool Finished();
     bool WriteScreenshot();
     std::string Summary() const;
 
     LaunchOptions m_options;
     std::unique_ptr<engine::Engine> m_engine;
+    RunRecorder* m_recorder = nullptr;
+    AutoplayBot* m_bot = nullptr;
+    int64_t m_lastRunEndFrame = -1;
 };

@@ -132,5 +132,7 @@ engine::Routine PlayScene::CGameOver() {
 void PlayScene::OpenResult() {
     std::string score = m_scoreSafe.ToString();
     bool isBest = SaveBestScore();
+    m_resultOpened = true;
+    m_resultIsBest = isBest;
     m_gameOverUI->ShowGameOverUI(score, isBest);
 }

@@ -45,6 +45,9 @@ public:
     int GetCarpetStep() const { return m_carpetStep; }
     void SetCarpetStep(int value) { m_carpetStep = value; }
     int score() const { return m_scoreSafe.GetValue(); }
+    /// Whether this run's result screen has opened, and whether it showed a new best.
+    bool resultOpened() const { return m_resultOpened; }
+    bool resultIsBest() const { return m_resultIsBest; }
 
     void ShowLoadingUI(bool isShow);
     void InvokePlayStart();
@@ -69,4 +72,6 @@ private:
     int m_carpetStep = 0;
     CustomUtil::SafeInt m_scoreSafe;
     CustomEnum::PlayState m_playState = CustomEnum::PlayState::NONE;
+    bool m_resultOpened = false;
+    bool m_resultIsBest = false;
 };

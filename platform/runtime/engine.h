@@ -90,6 +90,12 @@ public:
                 if (auto* t = dynamic_cast<T*>(c)) return t;
         return nullptr;
     }
+    template <class T>
+    void FindObjectsOfType(std::vector<T*>& out) const {
+        for (Component* c : m_components)
+            if (c && !c->m_destroyed && c->gameObject().activeInHierarchy())
+                if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+    }
     Camera* mainCamera() const;
 
     /// The rendering resolution and frame rate the game asked for.

@@ -1,0 +1,73 @@
+#include "app/autoplay_bot.h"
+
+#include <vector>
+
+#include "gameplay/play_scene.h"
+#include "platform/native/alert_dialog.h"
+#include "platform/runtime/engine.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_button.h"
+
+namespace {
+// Buttons the bot presses when it sees them, most urgent first: an advertisement's close, then
+// the result screen's restart, then the home screen's start.
+const char* const kScreenButtons[] = {"CLOSE", "RESTART", "START"};
+// A jump tap lands in the middle of the screen, well away from every button of the HUD.
+constexpr float kTapHeightFraction = 0.45f;
+// After a jump the bot lets go for a moment, as a finger would.
+constexpr int kFramesBetweenJumps = 6;
+}  // namespace
+
+void AutoplayBot::Update() {
+    engine::Engine& e = engine();
+    if (m_cooldownFrames > 0) {
+        --m_cooldownFrames;
+        return;
+    }
+    PlayScene* play = e.FindObjectOfType<PlayScene>();
+    bool playing = play && play->GetPlayState() == CustomEnum::PlayState::PLAY;
+    if (playing) {
+        m_waited = 0;
+        if (e.alerts().openCount() == 0 && shouldJump && shouldJump()) {
+            TapAt({e.graphics().width() * 0.5f, e.graphics().height() * kTapHeightFraction});
+            m_cooldownFrames = kFramesBetweenJumps;
+        }
+        return;
+    }
+    // An alert (an advertisement that could not be shown) is acknowledged like any other screen.
+    m_waited += e.time().unscaledDeltaTime();
+    if (m_waited < reactionSeconds) return;
+    if (e.alerts().openCount() > 0) {
+        e.alerts().PressTop(true);
+        m_waited = 0;
+        return;
+    }
+    for (const char* name : kScreenButtons)
+        if (Press(name)) {
+            m_waited = 0;
+            m_cooldownFrames = 2;
+            return;
+        }
+}
+
+bool AutoplayBot::Press(const std::string& name) {
+    engine::Engine& e = engine();
+    std::vector<engine::UIButton*> buttons;
+    e.FindObjectsOfType(buttons);
+    for (engine::UIButton* button : buttons) {
+        if (button->buttonName != name || !button->interactable) continue;
+        auto* rt = button->gameObject().GetComponent<engine::RectTransform>();
+        if (!rt) continue;
+        engine::Rect r = rt->rect();
+        engine::Vector2 centre = rt->localToCanvas().Apply({r.x + r.width * 0.5f, r.y + r.height * 0.5f});
+        if (e.ui().ButtonAt(centre) != button) continue;  // hidden behind another screen, or still off screen
+        TapAt(centre);
+        return true;
+    }
+    return false;
+}
+
+void AutoplayBot::TapAt(engine::Vector2 point) {
+    engine().input().InjectTap(point, 0);
+    ++m_taps;
+}

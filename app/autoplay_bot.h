@@ -1,0 +1,34 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "platform/core/math.h"
+#include "platform/scene/component.h"
+
+namespace engine {
+class UIButton;
+}
+
+/// A player that lives inside the game for demos and tests: it presses START, taps when a jump
+/// would land, restarts from the result screen and closes advertisements, all through injected
+/// touches like a real finger, pausing a moment before each press as a person would.
+class AutoplayBot : public engine::Component {
+public:
+    /// Whether a tap now would make a good jump; the game's jump advisor.
+    std::function<bool()> shouldJump;
+    /// Seconds of real time between a screen appearing and the bot pressing on it.
+    float reactionSeconds = 0.6f;
+    int taps() const { return m_taps; }
+
+protected:
+    void Update() override;
+
+private:
+    /// Taps the named button if it is shown and on top; true when it did.
+    bool Press(const std::string& name);
+    void TapAt(engine::Vector2 point);
+
+    float m_waited = 0;
+    int m_taps = 0;
+    int m_cooldownFrames = 0;
+};

@@ -1,0 +1,36 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "common/custom_enum.h"
+#include "platform/scene/component.h"
+
+/// Watches the runs of a session for the command line's summary and its --runs limit: what each
+/// run scored, how many landings it made, how it ended, and what the player saw afterwards.
+class RunRecorder : public engine::Component {
+public:
+    struct Run {
+        int score = 0;
+        int landings = 0;
+        std::string death;
+        bool resultShown = false;
+        bool isBest = false;
+    };
+
+    const std::vector<Run>& runs() const { return m_runs; }
+    int gameOvers() const { return int(m_runs.size()); }
+    int resultsShown() const;
+    /// The run in progress or, between runs, the last one.
+    int lastScore() const { return m_lastScore; }
+    int lastLandings() const { return m_lastLandings; }
+
+protected:
+    void LateUpdate() override;
+
+private:
+    std::vector<Run> m_runs;
+    const void* m_watchedScene = nullptr;  // the play-scene controller of the current run
+    CustomEnum::PlayState m_lastState = CustomEnum::PlayState::NONE;
+    int m_lastScore = 0;
+    int m_lastLandings = 0;
+};
