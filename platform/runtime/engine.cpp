@@ -9,6 +9,7 @@
 #include "platform/render/camera.h"
 #include "platform/storage/data_folder.h"
 #include "platform/render/world_renderer.h"
+#include "platform/services/services.h"
 #include "platform/ui/canvas.h"
 
 namespace engine {
@@ -52,6 +53,9 @@ Engine::~Engine() {
     RetireScene(std::move(m_scenes.m_active));
     if (m_scenes.m_pending) m_scenes.m_pending.reset();
     RetireScene(std::move(m_scenes.m_persistent));
+    // After the scenes, whose components hold ads and callbacks of the services; the analytics writer
+    // finishes its file here.
+    m_services.reset();
     m_assets.reset();
     m_fonts.reset();
     m_mixer.reset();
@@ -61,6 +65,11 @@ Engine::~Engine() {
 
 bool Engine::Open(std::string& error) {
     return m_graphics.Open(m_options.graphics, m_options.screenWidth, m_options.screenHeight, m_options.title, error);
+}
+
+Services& Engine::services() {
+    if (!m_services) m_services = std::make_unique<Services>(*this);
+    return *m_services;
 }
 
 FontLibrary& Engine::fonts() {

@@ -28,6 +28,7 @@ namespace engine {
 
 class Camera;
 class Canvas;
+class Services;
 class WorldRenderer;
 
 /// A template builds a fresh object tree in a scene and returns its root.
@@ -64,6 +65,8 @@ public:
     const std::filesystem::path& dataFolder() const { return m_dataFolder; }
     /// The stored-settings store, a file in the data folder, opened on first use.
     SettingsStore& settings();
+    /// The ad network, game services and analytics, each made on first use.
+    Services& services();
     void AddSystem(EngineSystem* system) { m_systems.push_back(system); }
     void RemoveSystem(EngineSystem* system);
 
@@ -143,6 +146,7 @@ private:
     std::filesystem::path m_dataFolder;
     std::unique_ptr<SettingsStore> m_settings;
     std::vector<EngineSystem*> m_systems;
+    std::unique_ptr<Services> m_services;
 
     std::vector<Component*> m_components;  // live components, in creation order
     std::vector<Component*> m_pendingStart;
