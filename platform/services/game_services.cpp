@@ -16,16 +16,48 @@ namespace {
 
 using nlohmann::json;
 
-// A file that is missing gives an empty object; one that cannot be read or parsed, or whose `key`
-// is not an object, is set aside so a bad file never stops the game and is never silently lost.
-json LoadSection(const std::filesystem::path& file, const char* key) {
+// The section `key` of the file: an empty object when the file is missing, null when it cannot be
+// read or parsed or has no such object.
+json ReadSection(const std::filesystem::path& file, const char* key) {
     if (!FileExists(file)) return json::object();
     std::optional<std::vector<uint8_t>> bytes = ReadFile(file);
     json root = bytes ? json::parse(*bytes, nullptr, /*allow_exceptions=*/false) : json();
     if (root.is_object() && root.contains(key) && root[key].is_object()) return root[key];
+    return json();
+}
+
+// A bad file never stops the game and is never silently lost: it is kept aside for a look later.
+void SetAsideUnreadable(const std::filesystem::path& file) {
     LogWarning("game services: " + file.filename().string() + " is unreadable; set aside");
     SetFileAside(file);
-    return json();
+}
+
+bool ParseBoards(const json& section, std::map<std::string, GameServices::Board>& boards, size_t recentLimit) {
+    if (!section.is_object()) return false;
+    for (const auto& [id, b] : section.items()) {
+        if (!b.is_object() || !b.contains("best") || !b["best"].is_number_integer() || !b.contains("recent") ||
+            !b["recent"].is_array())
+            return false;
+        GameServices::Board board;
+        board.best = b["best"].get<int64_t>();
+        for (const json& score : b["recent"]) {
+            if (!score.is_number_integer()) return false;
+            if (board.recent.size() < recentLimit) board.recent.push_back(score.get<int64_t>());
+        }
+        boards[id] = std::move(board);
+    }
+    return true;
+}
+
+bool ParseAchievements(const json& section, std::map<std::string, AchievementProgress>& achievements) {
+    if (!section.is_object()) return false;
+    for (const auto& [id, a] : section.items()) {
+        if (!a.is_object() || !a.contains("percent") || !a["percent"].is_number() || !a.contains("steps") ||
+            !a["steps"].is_number_integer())
+            return false;
+        achievements[id] = {a["percent"].get<double>(), a["steps"].get<int64_t>()};
+    }
+    return true;
 }
 
 bool SaveSection(const std::filesystem::path& file, const char* key, json section) {
@@ -52,40 +84,13 @@ GameServices::~GameServices() {
 }
 
 void GameServices::LoadFiles() {
-    json boards = LoadSection(m_leaderboardFile, "boards");
-    bool boardsValid = boards.is_object();
-    for (auto it = boards.begin(); boardsValid && it != boards.end(); ++it) {
-        const json& b = it.value();
-        boardsValid = b.is_object() && b.contains("best") && b["best"].is_number_integer() &&
-                      b.contains("recent") && b["recent"].is_array();
-        if (!boardsValid) break;
-        Board board;
-        board.best = b["best"].get<int64_t>();
-        for (const json& score : b["recent"]) {
-            if (!score.is_number_integer())
-                boardsValid = false;
-            else if (board.recent.size() < kRecentScores)
-                board.recent.push_back(score.get<int64_t>());
-        }
-        m_boards[it.key()] = std::move(board);
-    }
-    if (!boardsValid) {
+    if (!ParseBoards(ReadSection(m_leaderboardFile, "boards"), m_boards, kRecentScores)) {
         m_boards.clear();
-        if (boards.is_object()) SetFileAside(m_leaderboardFile);
+        SetAsideUnreadable(m_leaderboardFile);
     }
-
-    json achievements = LoadSection(m_achievementsFile, "achievements");
-    bool achievementsValid = achievements.is_object();
-    for (auto it = achievements.begin(); achievementsValid && it != achievements.end(); ++it) {
-        const json& a = it.value();
-        achievementsValid = a.is_object() && a.contains("percent") && a["percent"].is_number() &&
-                            a.contains("steps") && a["steps"].is_number_integer();
-        if (achievementsValid)
-            m_achievements[it.key()] = {a["percent"].get<double>(), a["steps"].get<int64_t>()};
-    }
-    if (!achievementsValid) {
+    if (!ParseAchievements(ReadSection(m_achievementsFile, "achievements"), m_achievements)) {
         m_achievements.clear();
-        if (achievements.is_object()) SetFileAside(m_achievementsFile);
+        SetAsideUnreadable(m_achievementsFile);
     }
 }
 
@@ -178,7 +183,7 @@ void GameServices::ReportProgress(const std::string& achievementId, double perce
                                   std::function<void(bool)> onDone) {
     bool kept = false;
     if (m_authenticated) {
-        Achievement& a = m_achievements[achievementId];
+        AchievementProgress& a = m_achievements[achievementId];
         a.percent = std::max(a.percent, std::clamp(percent, 0.0, 100.0));
         kept = SaveAchievements();
     }
@@ -205,6 +210,12 @@ std::optional<int64_t> GameServices::bestScore(const std::string& leaderboardId)
     auto it = m_boards.find(leaderboardId);
     if (it == m_boards.end()) return std::nullopt;
     return it->second.best;
+}
+
+std::optional<AchievementProgress> GameServices::achievement(const std::string& achievementId) const {
+    auto it = m_achievements.find(achievementId);
+    if (it == m_achievements.end()) return std::nullopt;
+    return it->second;
 }
 
 std::vector<int64_t> GameServices::recentScores(const std::string& leaderboardId) const {

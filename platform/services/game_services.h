@@ -43,6 +43,11 @@ struct LeaderboardScoreData {
     std::vector<LeaderboardScore> scores;
 };
 
+struct AchievementProgress {
+    double percent = 0;  // 100 is unlocked
+    int64_t steps = 0;
+};
+
 /// A local game-services client: one local player who signs in, leaderboards and achievements kept
 /// in "leaderboard.json" and "achievements.json" under the data folder, and full-screen leaderboard
 /// and achievements screens. Like a phone SDK, every operation answers through its callback on a
@@ -89,6 +94,7 @@ public:
                     std::function<void(const LeaderboardScoreData&)> onDone);
 
     std::optional<int64_t> bestScore(const std::string& leaderboardId) const;
+    std::optional<AchievementProgress> achievement(const std::string& achievementId) const;
     std::vector<int64_t> recentScores(const std::string& leaderboardId) const;
     int scoresReported() const { return m_scoresReported; }
     const std::filesystem::path& leaderboardFile() const { return m_leaderboardFile; }
@@ -96,15 +102,13 @@ public:
 
     void BeginFrame(float unscaledDeltaTime) override;
 
-private:
+    /// One leaderboard as kept in the file.
     struct Board {
         int64_t best = 0;
         std::vector<int64_t> recent;  // newest first
     };
-    struct Achievement {
-        double percent = 0;
-        int64_t steps = 0;
-    };
+
+private:
 
     void Later(std::function<void()> completion);
     void Trace(const std::string& message) const;
@@ -123,7 +127,7 @@ private:
     std::filesystem::path m_leaderboardFile;
     std::filesystem::path m_achievementsFile;
     std::map<std::string, Board> m_boards;
-    std::map<std::string, Achievement> m_achievements;
+    std::map<std::string, AchievementProgress> m_achievements;
     std::vector<std::function<void()>> m_pending;
     std::vector<std::function<void()>> m_running;
     ServiceView m_screen;
