@@ -32,11 +32,12 @@ void SetAsideUnreadable(const std::filesystem::path& file) {
     SetFileAside(file);
 }
 
-bool ParseBoards(const json& section, std::map<std::string, GameServices::Board>& boards, size_t recentLimit) {
+bool ParseBoards(const json& section, std::map<std::string, GameServices::Board>& boards,
+                 size_t recentLimit) {
     if (!section.is_object()) return false;
     for (const auto& [id, b] : section.items()) {
-        if (!b.is_object() || !b.contains("best") || !b["best"].is_number_integer() || !b.contains("recent") ||
-            !b["recent"].is_array())
+        if (!b.is_object() || !b.contains("best") || !b["best"].is_number_integer() ||
+            !b.contains("recent") || !b["recent"].is_array())
             return false;
         GameServices::Board board;
         board.best = b["best"].get<int64_t>();

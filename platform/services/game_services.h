@@ -109,7 +109,6 @@ public:
     };
 
 private:
-
     void Later(std::function<void()> completion);
     void Trace(const std::string& message) const;
     void LoadFiles();

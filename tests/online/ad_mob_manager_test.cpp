@@ -79,7 +79,8 @@ struct NotReadyCase {
     int framesAfterRequest;
 };
 
-class AdMobManagerNotReadyTest : public AdMobManagerTest, public ::testing::WithParamInterface<NotReadyCase> {};
+class AdMobManagerNotReadyTest : public AdMobManagerTest,
+                                 public ::testing::WithParamInterface<NotReadyCase> {};
 
 TEST_P(AdMobManagerNotReadyTest, TheAlertShowsAndTheCallbackRunsAtOnce) {
     AdMobManager& a = Start({.fill = GetParam().fill});

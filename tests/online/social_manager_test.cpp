@@ -48,9 +48,10 @@ TEST_F(SocialManagerTest, TopPercentOfTheWorkedValues) {
         const char* text;
     };
     const Case cases[] = {
-        {150, 200, "25.0"},  {0, 200, "100.0"},  {1, 3, "66.7"}, {1999, 2000, "0.05"}, {9990, 10000, "0.10"},
-        {200, 200, "0.01"},  {250, 200, "0.01"}, {5, 0, "0.01"}, {0, 0, "100.0"},
-        {-9, 1, "1,000.0"},  // a negative score shows the group separator of the number format
+        {150, 200, "25.0"},    {0, 200, "100.0"},  {1, 3, "66.7"},     {1999, 2000, "0.05"},
+        {9990, 10000, "0.10"}, {200, 200, "0.01"}, {250, 200, "0.01"}, {5, 0, "0.01"},
+        {0, 0, "100.0"},       {-9, 1, "1,000.0"},  // a negative score shows the group separator of the
+                                                    // number format
     };
     int n = 0;
     for (const Case& c : cases) {

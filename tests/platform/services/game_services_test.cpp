@@ -25,7 +25,9 @@ std::string ReadText(const std::filesystem::path& file) {
     return s.str();
 }
 
-void WriteText(const std::filesystem::path& file, const std::string& text) { std::ofstream(file) << text; }
+void WriteText(const std::filesystem::path& file, const std::string& text) {
+    std::ofstream(file) << text;
+}
 
 struct GameServicesTest : ::testing::Test {
     TestEngine engine;
@@ -76,7 +78,8 @@ TEST_F(GameServicesTest, SignInFailsWhenTheSettingSaysSoOrTheClientIsNotSetUp) {
     };
     for (Case c : {Case{true, true, true}, Case{true, false, false}, Case{false, true, false}}) {
         client.reset();
-        client = std::make_unique<GameServices>(*engine, GameServicesOptions{.signInSucceeds = c.signInSucceeds});
+        client =
+            std::make_unique<GameServices>(*engine, GameServicesOptions{.signInSucceeds = c.signInSucceeds});
         if (c.initialize) client->Initialize({});
         std::optional<bool> result;
         client->Authenticate([&](bool success) { result = success; });
@@ -92,8 +95,8 @@ TEST_F(GameServicesTest, NobodySignedInRefusesScoresAndLoads) {
     std::optional<bool> reported;
     std::optional<LeaderboardScoreData> loaded;
     c.ReportScore(42, kBoard, [&](bool ok) { reported = ok; });
-    c.LoadScores(kBoard, LeaderboardStart::TopScores, 1, LeaderboardCollection::Public, LeaderboardTimeSpan::AllTime,
-                 [&](const LeaderboardScoreData& data) { loaded = data; });
+    c.LoadScores(kBoard, LeaderboardStart::TopScores, 1, LeaderboardCollection::Public,
+                 LeaderboardTimeSpan::AllTime, [&](const LeaderboardScoreData& data) { loaded = data; });
     c.ShowLeaderboardUI();
     engine.Step();
     EXPECT_EQ(reported, false);
@@ -107,7 +110,8 @@ TEST_F(GameServicesTest, NobodySignedInRefusesScoresAndLoads) {
 
 TEST_F(GameServicesTest, ScoresSurviveARestartAndLoadAsTheAllTimeBest) {
     GameServices& c = SignedIn();
-    for (int64_t score : {int64_t(120), int64_t(5'000'000'000), int64_t(50)}) c.ReportScore(score, kBoard, {});
+    for (int64_t score : {int64_t(120), int64_t(5'000'000'000), int64_t(50)})
+        c.ReportScore(score, kBoard, {});
     engine.Step();
     EXPECT_EQ(c.scoresReported(), 3);
 
@@ -130,12 +134,12 @@ TEST_F(GameServicesTest, LoadsOutsideWhatTheClientKeepsGiveNoScores) {
     c.ReportScore(7, kBoard, {});
     std::vector<LeaderboardScoreData> answers;
     auto keep = [&](const LeaderboardScoreData& data) { answers.push_back(data); };
-    c.LoadScores(kBoard, LeaderboardStart::TopScores, 0, LeaderboardCollection::Public, LeaderboardTimeSpan::AllTime,
-                 keep);
+    c.LoadScores(kBoard, LeaderboardStart::TopScores, 0, LeaderboardCollection::Public,
+                 LeaderboardTimeSpan::AllTime, keep);
     c.LoadScores("other board", LeaderboardStart::TopScores, 1, LeaderboardCollection::Public,
                  LeaderboardTimeSpan::AllTime, keep);
-    c.LoadScores(kBoard, LeaderboardStart::TopScores, 1, LeaderboardCollection::Public, LeaderboardTimeSpan::Daily,
-                 keep);
+    c.LoadScores(kBoard, LeaderboardStart::TopScores, 1, LeaderboardCollection::Public,
+                 LeaderboardTimeSpan::Daily, keep);
     engine.Step();
     ASSERT_EQ(answers.size(), 3u);
     EXPECT_TRUE(answers[0].valid && answers[0].scores.empty());
@@ -145,10 +149,9 @@ TEST_F(GameServicesTest, LoadsOutsideWhatTheClientKeepsGiveNoScores) {
 
 TEST_F(GameServicesTest, ACorruptLeaderboardIsSetAsideAndCountsAsEmpty) {
     const std::filesystem::path file = engine.dataFolder() / "leaderboard.json";
-    for (const std::string& content :
-         {std::string("{not json"), std::string(R"({"boards":[]})"),
-          std::string(R"({"boards":{"b":{"best":"9","recent":[]}}})"),
-          std::string(R"({"boards":{"b":{"best":9,"recent":[1,"x"]}}})")}) {
+    for (const std::string& content : {std::string("{not json"), std::string(R"({"boards":[]})"),
+                                       std::string(R"({"boards":{"b":{"best":"9","recent":[]}}})"),
+                                       std::string(R"({"boards":{"b":{"best":9,"recent":[1,"x"]}}})")}) {
         WriteText(file, content);
         GameServices& c = SignedIn();
         EXPECT_FALSE(c.bestScore("b")) << content;
