@@ -8,6 +8,7 @@ set(PELLO_GAME_SERVICES_APP_ID "000000000000" CACHE STRING "Game-services applic
 set(PELLO_SOCIAL_APP_ID "pello-social-app" CACHE STRING "Social application id passed to the share plugin")
 set(PELLO_AD_APP_ID "house-app-pello" CACHE STRING "Ad network application id")
 set(PELLO_AD_INTERSTITIAL_ID "house-interstitial-pello" CACHE STRING "Interstitial ad unit id")
+set(PELLO_AD_REWARDED_ID "house-rewarded-pello" CACHE STRING "Rewarded-video ad unit id")
 set(PELLO_APPLICATION_ID "com.studio.pello" CACHE STRING "The application's own identifier")
 set(PELLO_ENCRYPT_KEY "p3ll0carpet2026k" CACHE STRING "Passphrase of the encrypted settings store (16 characters)")
 

@@ -1,17 +1,43 @@
 #pragma once
+#include <functional>
 #include <optional>
 #include <string>
 
 #include "platform/scene/component.h"
 
-/// The game-services client: sign-in, leaderboard and achievements.
+namespace engine {
+class GameServices;
+}
+
+/// The game-services wrapper: signs the player in at start-up, reports every final score to the
+/// leaderboard, shows the leaderboard screen and turns the board's all-time best into the result
+/// screen's top percentage. Score and achievement operations do nothing while nobody is signed in.
 class SocialManager : public engine::Component {
 public:
     static SocialManager& Instance();
+
+    /// Sets the client up and attempts a sign-in whose result is not used.
     void Init();
-    void ReportScore(int score, const std::string& boardID);
-    void InitTopPercent(const std::string& boardID);
+    /// True when a player is signed in (and `callback` is not called); otherwise starts a sign-in that
+    /// calls `callback` with its success later, and returns false.
+    bool Login(std::function<void(bool)> callback);
+    void Logout();
+    /// The client's screens; a player who is not signed in is asked to sign in first.
     void ShowLeaderboardUI();
-    /// The top percentage of `score` as text, or nothing while no player is signed in.
-    std::optional<std::string> GetTopPercentPrecess(int score);
+    void ShowAchievementUI();
+    void UnlockAchievement(const std::string& achievementID, bool isUnlock);
+    /// `maxStep` is the achievement's total, which the client knows on its own.
+    void IncrementAchievement(const std::string& achievementID, int step, int maxStep);
+    void ReportScore(int score, const std::string& boardID);
+    /// Resets the best to 0 and, signed in, loads the board's all-time best into it.
+    void InitTopPercent(const std::string& boardID);
+    /// How far `score` lies below the best, in per cent ("25.0", "0.05"); nothing while not signed in.
+    std::optional<std::string> GetTopPercentPrecess(int score) const;
+
+    int topScore() const { return m_topScore; }
+
+private:
+    engine::GameServices& Client() const;
+
+    int m_topScore = 0;
 };

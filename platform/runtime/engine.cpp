@@ -11,6 +11,7 @@
 #include "platform/render/camera.h"
 #include "platform/storage/data_folder.h"
 #include "platform/render/world_renderer.h"
+#include "platform/services/services.h"
 #include "platform/ui/canvas.h"
 
 namespace engine {
@@ -55,6 +56,9 @@ Engine::~Engine() {
     if (m_scenes.m_pending) m_scenes.m_pending.reset();
     RetireScene(std::move(m_scenes.m_persistent));
     if (m_alerts) RemoveSystem(m_alerts.get());
+    // After the scenes, whose components hold ads and callbacks of the services; the analytics writer
+    // finishes its file here.
+    m_services.reset();
     m_assets.reset();
     m_fonts.reset();
     m_mixer.reset();
@@ -64,6 +68,11 @@ Engine::~Engine() {
 
 bool Engine::Open(std::string& error) {
     return m_graphics.Open(m_options.graphics, m_options.screenWidth, m_options.screenHeight, m_options.title, error);
+}
+
+Services& Engine::services() {
+    if (!m_services) m_services = std::make_unique<Services>(*this);
+    return *m_services;
 }
 
 FontLibrary& Engine::fonts() {
@@ -236,7 +245,7 @@ void Engine::DontDestroyOnLoad(GameObject& object) {
 
 void Engine::RetireScene(std::unique_ptr<Scene> scene) {
     if (!scene) return;
-    for (EngineSystem* s : m_systems) s->SceneUnloading(*scene);
+    for (size_t i = 0; i < m_systems.size(); ++i) m_systems[i]->SceneUnloading(*scene);
     while (!scene->m_rootOrder.empty()) DestroyNow(scene->m_rootOrder.back()->gameObject());
 }
 
@@ -301,14 +310,14 @@ void Engine::RunFrame() {
     if (m_graphics.mode() == GraphicsMode::Window) PumpWindowEvents();
     m_input.BeginFrame();
     m_ui.ProcessInput(m_input);
-    for (EngineSystem* s : m_systems) s->BeginFrame(m_time.unscaledDeltaTime());
+    for (size_t i = 0; i < m_systems.size(); ++i) m_systems[i]->BeginFrame(m_time.unscaledDeltaTime());
     m_mixer->Update(m_time.unscaledDeltaTime());
 
     m_fixedAccumulator = std::min(m_fixedAccumulator + m_time.deltaTime(),
                                   double(kMaxFixedStepsPerFrame) * m_time.fixedDeltaTime());
     while (m_fixedAccumulator + 1e-9 >= m_time.fixedDeltaTime()) {
         m_fixedAccumulator -= m_time.fixedDeltaTime();
-        for (EngineSystem* s : m_systems) s->FixedStep(m_time.fixedDeltaTime());
+        for (size_t i = 0; i < m_systems.size(); ++i) m_systems[i]->FixedStep(m_time.fixedDeltaTime());
     }
 
     RunStarts();

@@ -30,6 +30,7 @@ class AlertDialogs;
 class Camera;
 class Canvas;
 class PhysicsWorld;
+class Services;
 class WorldRenderer;
 
 /// A template builds a fresh object tree in a scene and returns its root.
@@ -70,6 +71,8 @@ public:
     const std::filesystem::path& dataFolder() const { return m_dataFolder; }
     /// The stored-settings store, a file in the data folder, opened on first use.
     SettingsStore& settings();
+    /// The ad network, game services and analytics, each made on first use.
+    Services& services();
     void AddSystem(EngineSystem* system) { m_systems.push_back(system); }
     void RemoveSystem(EngineSystem* system);
 
@@ -157,6 +160,7 @@ private:
     std::filesystem::path m_dataFolder;
     std::unique_ptr<SettingsStore> m_settings;
     std::vector<EngineSystem*> m_systems;
+    std::unique_ptr<Services> m_services;
 
     std::vector<Component*> m_components;  // live components, in creation order
     std::vector<Component*> m_pendingStart;

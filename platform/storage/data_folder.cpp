@@ -78,6 +78,18 @@ bool WriteFileAtomically(const std::filesystem::path& file, std::span<const uint
     return true;
 }
 
+bool SetFileAside(const std::filesystem::path& file) {
+    std::error_code error;
+    for (int n = 1;; ++n) {
+        std::filesystem::path aside = file;
+        aside += ".corrupt-" + std::to_string(n);
+        if (std::filesystem::exists(aside, error)) continue;
+        if (error) return false;
+        std::filesystem::rename(file, aside, error);
+        return !error;
+    }
+}
+
 std::optional<std::vector<uint8_t>> ReadFile(const std::filesystem::path& file) {
     const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return std::nullopt;

@@ -23,6 +23,10 @@ bool FileExists(const std::filesystem::path& file);
 /// untouched and no temporary file left, on any failure.
 bool WriteFileAtomically(const std::filesystem::path& file, std::span<const uint8_t> bytes);
 
+/// Renames an unreadable file aside to "<file>.corrupt-<n>" with the first n not yet taken, so whatever
+/// it held can still be looked at; never overwrites an earlier one. False when it could not be moved.
+bool SetFileAside(const std::filesystem::path& file);
+
 /// The whole content of a regular file; nullopt when it is missing, not a regular file or unreadable.
 std::optional<std::vector<uint8_t>> ReadFile(const std::filesystem::path& file);
 

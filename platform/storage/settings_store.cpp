@@ -57,15 +57,7 @@ void SettingsStore::Load() {
 
 void SettingsStore::SetAside() {
     // Kept rather than deleted, so whatever the player had can still be looked at or recovered.
-    std::error_code error;
-    for (int n = 1;; ++n) {
-        std::filesystem::path aside = m_file;
-        aside += ".corrupt-" + std::to_string(n);
-        if (std::filesystem::exists(aside, error)) continue;
-        if (error) return;
-        std::filesystem::rename(m_file, aside, error);
-        return;
-    }
+    SetFileAside(m_file);
 }
 
 }  // namespace engine

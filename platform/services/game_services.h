@@ -1,0 +1,135 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/runtime/engine_system.h"
+#include "platform/services/service_view.h"
+
+namespace engine {
+
+class Engine;
+
+/// Settings of a run (tests, command line), not of the game.
+struct GameServicesOptions {
+    bool signInSucceeds = true;
+};
+
+/// What a game sets the client up with; every field has the value a game gets without asking.
+struct GameServicesConfiguration {
+    std::string localPlayerName = "Local player";
+};
+
+enum class LeaderboardStart { TopScores, PlayerCentered };
+enum class LeaderboardCollection { Public, Social };
+enum class LeaderboardTimeSpan { Daily, Weekly, AllTime };
+
+struct LeaderboardScore {
+    int64_t value = 0;
+    std::string formattedValue;  // plain decimal digits
+    int rank = 1;
+    std::string playerName;
+};
+
+/// The answer to LoadScores: the scores asked for, best first. `valid` is false when the client
+/// could not answer (no player signed in, a time span this client does not keep).
+struct LeaderboardScoreData {
+    std::string leaderboardId;
+    bool valid = false;
+    std::vector<LeaderboardScore> scores;
+};
+
+struct AchievementProgress {
+    double percent = 0;  // 100 is unlocked
+    int64_t steps = 0;
+};
+
+/// A local game-services client: one local player who signs in, leaderboards and achievements kept
+/// in "leaderboard.json" and "achievements.json" under the data folder, and full-screen leaderboard
+/// and achievements screens. Like a phone SDK, every operation answers through its callback on a
+/// later frame (on the main thread, at the start of the frame). Scores and achievements of a player
+/// who is not signed in are refused. A file that cannot be read is set aside and counts as empty.
+class GameServices : public EngineSystem {
+public:
+    static constexpr int kScreenSortingOrder = 20000;
+    static constexpr size_t kRecentScores = 10;
+
+    explicit GameServices(Engine& engine, GameServicesOptions options = {});
+    ~GameServices() override;
+    GameServices(const GameServices&) = delete;
+    GameServices& operator=(const GameServices&) = delete;
+
+    /// Applies to sign-ins started from now on.
+    void SetOptions(const GameServicesOptions& options) { m_options = options; }
+    /// Sets the client up; sign-in fails until this has been called.
+    void Initialize(const GameServicesConfiguration& configuration);
+    /// Logs every operation to the engine's log.
+    void SetDebugLogging(bool on) { m_debugLogging = on; }
+
+    bool isAuthenticated() const { return m_authenticated; }
+    /// Signs the local player in; `onDone` gets the success on a later frame.
+    void Authenticate(std::function<void(bool)> onDone);
+    void SignOut();
+
+    /// The client's own full-screen views; nothing while no player is signed in.
+    void ShowLeaderboardUI();
+    void ShowAchievementsUI();
+    bool isShowingUI() const { return m_screen.isOpen(); }
+
+    /// Sets an achievement's progress in per cent (it never goes down); 100 unlocks it.
+    void ReportProgress(const std::string& achievementId, double percent, std::function<void(bool)> onDone);
+    /// Adds `steps` (at least 1) to an achievement's step count.
+    void IncrementAchievement(const std::string& achievementId, int steps, std::function<void(bool)> onDone);
+    /// Keeps `score` as the board's best when it beats it, and among the board's recent scores.
+    void ReportScore(int64_t score, const std::string& leaderboardId, std::function<void(bool)> onDone);
+    /// The board's scores from the top or around the player, at most `rowCount` rows. This client keeps
+    /// one player's all-time scores: both collections and both starts give the player's best, and the
+    /// daily and weekly spans are not kept (the answer is not valid).
+    void LoadScores(const std::string& leaderboardId, LeaderboardStart start, int rowCount,
+                    LeaderboardCollection collection, LeaderboardTimeSpan timeSpan,
+                    std::function<void(const LeaderboardScoreData&)> onDone);
+
+    std::optional<int64_t> bestScore(const std::string& leaderboardId) const;
+    std::optional<AchievementProgress> achievement(const std::string& achievementId) const;
+    std::vector<int64_t> recentScores(const std::string& leaderboardId) const;
+    int scoresReported() const { return m_scoresReported; }
+    const std::filesystem::path& leaderboardFile() const { return m_leaderboardFile; }
+    const std::filesystem::path& achievementsFile() const { return m_achievementsFile; }
+
+    void BeginFrame(float unscaledDeltaTime) override;
+
+    /// One leaderboard as kept in the file.
+    struct Board {
+        int64_t best = 0;
+        std::vector<int64_t> recent;  // newest first
+    };
+
+private:
+    void Later(std::function<void()> completion);
+    void Trace(const std::string& message) const;
+    void LoadFiles();
+    bool SaveLeaderboards() const;
+    bool SaveAchievements() const;
+    void OpenScreen(const std::string& name, const std::string& title, const std::string& body);
+
+    Engine& m_engine;
+    GameServicesOptions m_options;
+    GameServicesConfiguration m_configuration;
+    bool m_initialized = false;
+    bool m_debugLogging = false;
+    bool m_authenticated = false;
+    int m_scoresReported = 0;
+    std::filesystem::path m_leaderboardFile;
+    std::filesystem::path m_achievementsFile;
+    std::map<std::string, Board> m_boards;
+    std::map<std::string, AchievementProgress> m_achievements;
+    std::vector<std::function<void()>> m_pending;
+    std::vector<std::function<void()>> m_running;
+    ServiceView m_screen;
+};
+
+}  // namespace engine

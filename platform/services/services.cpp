@@ -1,0 +1,32 @@
+#include "platform/services/services.h"
+
+#include "platform/runtime/engine.h"
+
+namespace engine {
+
+void Services::SetOptions(const GameServicesOptions& options) {
+    m_gameServicesOptions = options;
+    if (m_gameServices) m_gameServices->SetOptions(options);
+}
+
+void Services::SetOptions(const AdNetworkOptions& options) {
+    m_adNetworkOptions = options;
+    if (m_adNetwork) m_adNetwork->SetOptions(options);
+}
+
+GameServices& Services::gameServices() {
+    if (!m_gameServices) m_gameServices = std::make_unique<GameServices>(m_engine, m_gameServicesOptions);
+    return *m_gameServices;
+}
+
+AdNetwork& Services::adNetwork() {
+    if (!m_adNetwork) m_adNetwork = std::make_unique<AdNetwork>(m_engine, m_adNetworkOptions);
+    return *m_adNetwork;
+}
+
+Analytics& Services::analytics() {
+    if (!m_analytics) m_analytics = std::make_unique<Analytics>(m_engine.dataFolder());
+    return *m_analytics;
+}
+
+}  // namespace engine

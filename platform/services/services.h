@@ -1,0 +1,36 @@
+#pragma once
+#include <memory>
+
+#include "platform/services/ad_network.h"
+#include "platform/services/analytics.h"
+#include "platform/services/game_services.h"
+
+namespace engine {
+
+class Engine;
+
+/// Our stand-ins for the phone's service SDKs, owned by the engine and each made on first use, so a
+/// run that never shows an advertisement never builds the network. Options given before first use
+/// are the ones a service starts with; options given later apply to it from then on.
+class Services {
+public:
+    explicit Services(Engine& engine) : m_engine(engine) {}
+
+    void SetOptions(const GameServicesOptions& options);
+    void SetOptions(const AdNetworkOptions& options);
+
+    GameServices& gameServices();
+    AdNetwork& adNetwork();
+    /// Writes its events under the engine's data folder.
+    Analytics& analytics();
+
+private:
+    Engine& m_engine;
+    GameServicesOptions m_gameServicesOptions;
+    AdNetworkOptions m_adNetworkOptions;
+    std::unique_ptr<GameServices> m_gameServices;
+    std::unique_ptr<AdNetwork> m_adNetwork;
+    std::unique_ptr<Analytics> m_analytics;
+};
+
+}  // namespace engine

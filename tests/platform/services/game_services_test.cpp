@@ -1,0 +1,217 @@
+#include "platform/services/game_services.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include "platform/storage/data_folder.h"
+#include "platform/ui/canvas.h"
+#include "support/service_views.h"
+#include "support/test_engine.h"
+
+using namespace engine;
+using test_support::TestEngine;
+
+namespace {
+
+constexpr const char* kBoard = "CgkIboardForTests1";
+
+std::string ReadText(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void WriteText(const std::filesystem::path& file, const std::string& text) {
+    std::ofstream(file) << text;
+}
+
+struct GameServicesTest : ::testing::Test {
+    TestEngine engine;
+    std::unique_ptr<GameServices> client;
+
+    void SetUp() override { engine.EmptyScene(); }
+
+    GameServices& Open(GameServicesOptions options = {}) {
+        client.reset();
+        client = std::make_unique<GameServices>(*engine, options);
+        client->Initialize({});
+        return *client;
+    }
+    GameServices& SignedIn() {
+        GameServices& c = Open();
+        c.Authenticate({});
+        engine.Step();
+        EXPECT_TRUE(c.isAuthenticated());
+        return c;
+    }
+};
+
+}  // namespace
+
+TEST_F(GameServicesTest, SignInAnswersOnALaterFrame) {
+    GameServices& c = Open();
+    int calls = 0;
+    bool result = false;
+    c.Authenticate([&](bool success) {
+        ++calls;
+        result = success;
+    });
+    EXPECT_EQ(calls, 0);
+    EXPECT_FALSE(c.isAuthenticated());
+    engine.Step();
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(result);
+    EXPECT_TRUE(c.isAuthenticated());
+    engine.Step(3);
+    EXPECT_EQ(calls, 1);
+}
+
+TEST_F(GameServicesTest, SignInFailsWhenTheSettingSaysSoOrTheClientIsNotSetUp) {
+    struct Case {
+        bool initialize;
+        bool signInSucceeds;
+        bool expected;
+    };
+    for (Case c : {Case{true, true, true}, Case{true, false, false}, Case{false, true, false}}) {
+        client.reset();
+        client =
+            std::make_unique<GameServices>(*engine, GameServicesOptions{.signInSucceeds = c.signInSucceeds});
+        if (c.initialize) client->Initialize({});
+        std::optional<bool> result;
+        client->Authenticate([&](bool success) { result = success; });
+        engine.Step();
+        ASSERT_TRUE(result.has_value());
+        EXPECT_EQ(*result, c.expected) << c.initialize << c.signInSucceeds;
+        EXPECT_EQ(client->isAuthenticated(), c.expected);
+    }
+}
+
+TEST_F(GameServicesTest, NobodySignedInRefusesScoresAndLoads) {
+    GameServices& c = Open();
+    std::optional<bool> reported;
+    std::optional<LeaderboardScoreData> loaded;
+    c.ReportScore(42, kBoard, [&](bool ok) { reported = ok; });
+    c.LoadScores(kBoard, LeaderboardStart::TopScores, 1, LeaderboardCollection::Public,
+                 LeaderboardTimeSpan::AllTime, [&](const LeaderboardScoreData& data) { loaded = data; });
+    c.ShowLeaderboardUI();
+    engine.Step();
+    EXPECT_EQ(reported, false);
+    ASSERT_TRUE(loaded);
+    EXPECT_FALSE(loaded->valid);
+    EXPECT_TRUE(loaded->scores.empty());
+    EXPECT_FALSE(c.bestScore(kBoard));
+    EXPECT_FALSE(FileExists(c.leaderboardFile()));
+    EXPECT_FALSE(c.isShowingUI());
+}
+
+TEST_F(GameServicesTest, ScoresSurviveARestartAndLoadAsTheAllTimeBest) {
+    GameServices& c = SignedIn();
+    for (int64_t score : {int64_t(120), int64_t(5'000'000'000), int64_t(50)})
+        c.ReportScore(score, kBoard, {});
+    engine.Step();
+    EXPECT_EQ(c.scoresReported(), 3);
+
+    GameServices& again = SignedIn();  // a new client reads the file
+    EXPECT_EQ(again.bestScore(kBoard), 5'000'000'000);
+    EXPECT_EQ(again.recentScores(kBoard), (std::vector<int64_t>{50, 5'000'000'000, 120}));
+    std::optional<LeaderboardScoreData> loaded;
+    again.LoadScores(kBoard, LeaderboardStart::TopScores, 1, LeaderboardCollection::Public,
+                     LeaderboardTimeSpan::AllTime, [&](const LeaderboardScoreData& data) { loaded = data; });
+    EXPECT_FALSE(loaded);
+    engine.Step();
+    ASSERT_TRUE(loaded && loaded->valid);
+    ASSERT_EQ(loaded->scores.size(), 1u);
+    EXPECT_EQ(loaded->scores[0].value, 5'000'000'000);
+    EXPECT_EQ(loaded->scores[0].formattedValue, "5000000000");
+}
+
+TEST_F(GameServicesTest, LoadsOutsideWhatTheClientKeepsGiveNoScores) {
+    GameServices& c = SignedIn();
+    c.ReportScore(7, kBoard, {});
+    std::vector<LeaderboardScoreData> answers;
+    auto keep = [&](const LeaderboardScoreData& data) { answers.push_back(data); };
+    c.LoadScores(kBoard, LeaderboardStart::TopScores, 0, LeaderboardCollection::Public,
+                 LeaderboardTimeSpan::AllTime, keep);
+    c.LoadScores("other board", LeaderboardStart::TopScores, 1, LeaderboardCollection::Public,
+                 LeaderboardTimeSpan::AllTime, keep);
+    c.LoadScores(kBoard, LeaderboardStart::TopScores, 1, LeaderboardCollection::Public,
+                 LeaderboardTimeSpan::Daily, keep);
+    engine.Step();
+    ASSERT_EQ(answers.size(), 3u);
+    EXPECT_TRUE(answers[0].valid && answers[0].scores.empty());
+    EXPECT_TRUE(answers[1].valid && answers[1].scores.empty());
+    EXPECT_FALSE(answers[2].valid);
+}
+
+TEST_F(GameServicesTest, ACorruptLeaderboardIsSetAsideAndCountsAsEmpty) {
+    const std::filesystem::path file = engine.dataFolder() / "leaderboard.json";
+    for (const std::string& content : {std::string("{not json"), std::string(R"({"boards":[]})"),
+                                       std::string(R"({"boards":{"b":{"best":"9","recent":[]}}})"),
+                                       std::string(R"({"boards":{"b":{"best":9,"recent":[1,"x"]}}})")}) {
+        WriteText(file, content);
+        GameServices& c = SignedIn();
+        EXPECT_FALSE(c.bestScore("b")) << content;
+        EXPECT_EQ(ReadText(engine.dataFolder() / "leaderboard.json.corrupt-1"), content);
+        c.ReportScore(3, "b", {});
+        EXPECT_EQ(c.bestScore("b"), 3);
+        EXPECT_EQ(GameServices(*engine).bestScore("b"), 3);  // the fresh file reads back
+        std::filesystem::remove(engine.dataFolder() / "leaderboard.json.corrupt-1");
+    }
+}
+
+TEST_F(GameServicesTest, AchievementsKeepTheirBestProgressAndStepsAcrossARestart) {
+    GameServices& c = SignedIn();
+    std::vector<bool> results;
+    auto keep = [&](bool ok) { results.push_back(ok); };
+    c.ReportProgress("first", 40, keep);
+    c.ReportProgress("first", 20, keep);
+    c.ReportProgress("done", 100, keep);
+    c.IncrementAchievement("steps", 2, keep);
+    c.IncrementAchievement("steps", 3, keep);
+    c.IncrementAchievement("steps", 0, keep);
+    engine.Step();
+    EXPECT_EQ(results, (std::vector<bool>{true, true, true, true, true, false}));
+
+    GameServices& again = SignedIn();
+    EXPECT_EQ(again.achievement("first")->percent, 40);
+    EXPECT_EQ(again.achievement("done")->percent, 100);
+    EXPECT_EQ(again.achievement("steps")->steps, 5);
+    EXPECT_FALSE(again.achievement("never"));
+}
+
+TEST_F(GameServicesTest, TheLeaderboardScreenDrawsAboveTheGameAndClosesByButtonOrBackKey) {
+    GameServices& c = SignedIn();
+    c.ShowLeaderboardUI();
+    GameObject* view = test_support::FindServiceView(*engine, "Leaderboard");
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->GetComponent<Canvas>()->sortingOrder, GameServices::kScreenSortingOrder);
+
+    // A real tap on the X at the top right corner.
+    engine.Step();
+    engine->input().InjectTap({640 - 64, 1136 - 64});
+    engine.Step(2);
+    EXPECT_FALSE(c.isShowingUI());
+    EXPECT_FALSE(test_support::FindServiceView(*engine, "Leaderboard"));
+
+    c.ShowAchievementsUI();
+    EXPECT_TRUE(test_support::FindServiceView(*engine, "Achievements"));
+    engine->input().InjectKeyDown(Key::Escape);
+    engine.Step();
+    EXPECT_FALSE(c.isShowingUI());
+}
+
+TEST_F(GameServicesTest, TheScreenStaysUpThroughASceneChange) {
+    GameServices& c = SignedIn();
+    c.ShowLeaderboardUI();
+    engine.EmptyScene("Next");
+    engine.Step();
+    EXPECT_TRUE(c.isShowingUI());
+    EXPECT_TRUE(test_support::FindServiceView(*engine, "Leaderboard"));
+    c.SignOut();
+    engine.Step();
+    EXPECT_FALSE(test_support::FindServiceView(*engine, "Leaderboard"));
+}
