@@ -12,6 +12,7 @@
 #include "platform/core/log.h"
 #include "platform/device/system_language.h"
 #include "platform/runtime/engine.h"
+#include "platform/services/services.h"
 #include "platform/storage/png.h"
 #include "scenes/scene_names.h"
 
@@ -56,6 +57,11 @@ int Application::Run() {
     // A headless run has nobody watching: only the frame that is read back gets rasterised.
     m_engine->SetRasterize(options.graphics == engine::GraphicsMode::Window);
 
+    engine::AdNetworkOptions ads;
+    ads.fill = !m_options.adsNoFill;
+    if (m_options.adDelay) ads.loadDelaySeconds = *m_options.adDelay;
+    m_engine->services().SetOptions(ads);
+    m_engine->services().SetOptions(engine::GameServicesOptions{.signInSucceeds = !m_options.signInFails});
     SetUpGame(*m_engine, DrawAllArt());
     m_engine->LoadSceneNow(scene_names::kBoot);
     AddSessionObjects();
@@ -97,5 +103,7 @@ std::string Application::Summary() const {
     s["bestScore"] = best;
     s["resultShown"] = m_recorder->resultsShown();
     s["isBest"] = !m_recorder->runs().empty() && m_recorder->runs().back().isBest;
+    s["adsShown"] = m_engine->services().adNetwork().interstitialsShown();
+    s["analytics"] = m_engine->services().analytics().eventsLogged();
     return s.dump();
 }

@@ -11,21 +11,22 @@ bool ParseInteger(const std::string& text, T& out) {
     return ec == std::errc() && end == text.data() + text.size();
 }
 
-bool ParseSeconds(const std::string& text, double& out) {
+bool ParseSeconds(const std::string& text, double& out, double min, double max) {
     size_t used = 0;
     try {
         out = std::stod(text, &used);
     } catch (...) {
         return false;
     }
-    return used == text.size() && std::isfinite(out) && out > 0 && out <= 1;
+    return used == text.size() && std::isfinite(out) && out >= min && out <= max;
 }
 
 }  // namespace
 
 std::string UsageText() {
     return "usage: pello [--headless] [--no-render] [--autoplay] [--frames N] [--runs N] [--seed N]\n"
-           "             [--fixed-dt S] [--data-dir DIR] [--screenshot FILE.png] [--summary] [--language TAG]\n";
+           "             [--fixed-dt S] [--data-dir DIR] [--screenshot FILE.png] [--summary] [--language TAG]\n"
+           "             [--ads-no-fill] [--ad-delay S] [--offline]\n";
 }
 
 std::optional<LaunchOptions> ParseCommandLine(const std::vector<std::string>& args, std::string& error) {
@@ -79,7 +80,7 @@ std::optional<LaunchOptions> ParseCommandLine(const std::vector<std::string>& ar
         } else if (flag == "--fixed-dt") {
             double s = 0;
             if (!value(v)) return std::nullopt;
-            if (!ParseSeconds(v, s)) {
+            if (!ParseSeconds(v, s, 1e-6, 1)) {
                 error = "--fixed-dt needs seconds between 0 and 1, not '" + v + "'";
                 return std::nullopt;
             }
@@ -96,6 +97,18 @@ std::optional<LaunchOptions> ParseCommandLine(const std::vector<std::string>& ar
                 error = "--screenshot needs a file name ending in .png";
                 return std::nullopt;
             }
+        } else if (flag == "--ads-no-fill") {
+            o.adsNoFill = true;
+        } else if (flag == "--offline") {
+            o.signInFails = true;
+        } else if (flag == "--ad-delay") {
+            double s = 0;
+            if (!value(v)) return std::nullopt;
+            if (!ParseSeconds(v, s, 0, 60)) {
+                error = "--ad-delay needs seconds between 0 and 60, not '" + v + "'";
+                return std::nullopt;
+            }
+            o.adDelay = s;
         } else if (flag == "--language") {
             if (!value(o.language)) return std::nullopt;
         } else {

@@ -17,6 +17,9 @@ struct LaunchOptions {
     std::string dataDir;
     std::string screenshot;
     std::string language;
+    bool adsNoFill = false;
+    std::optional<double> adDelay;
+    bool signInFails = false;
     bool help = false;
 };
 
