@@ -108,7 +108,6 @@ Image MakeGaugeFrame() {
 Image MakeGaugeFill() {
     Image img(kGaugeWidth, kGaugeHeight);
     Painter p(img);
-    Path track = TrackPath();
     Path liquid =
         Path().AddRoundRect(kTrackX + 2, kTrackY + 2, kTrackW - 4, kTrackH - 4, (kTrackH - 4) * 0.5f);
     p.Fill(liquid, Paint::Linear({0, kTrackY}, {0, kTrackY + kTrackH},
@@ -126,7 +125,6 @@ Image MakeGaugeFill() {
         marks.MoveTo({x, kTrackY + 3}).LineTo({x, kTrackY + kTrackH - 3});
     }
     PaintWithin(p, liquid, marks.Stroked(2.0f), Paint::Solid(Hex(0x8A1060, 0.55f)));
-    (void)track;
     return img;
 }
 
