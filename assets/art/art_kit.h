@@ -26,7 +26,6 @@ constexpr Color Hex(uint32_t rgb, float alpha = 1.0f) {
 constexpr Color WithAlpha(Color c, float alpha) {
     return {c.r, c.g, c.b, alpha};
 }
-Color Mix(Color a, Color b, float t);
 
 /// The deep ink of every outline, so all pictures sit together.
 inline constexpr Color kInk = Hex(0x24143F);
