@@ -9,5 +9,7 @@ else
   echo "run: no display; running the headless autoplay demo" >&2
 fi
 shot="$(pwd)/build/demo.png"
-build/pello --headless --autoplay --runs 1 --summary --screenshot "$shot" --data-dir "$(pwd)/build/demo-data"
+# One bot run, simulated as fast as the machine allows, capped at ten minutes of game time.
+build/pello --headless --autoplay --runs 1 --fixed-dt 0.016667 --frames 36000 --summary \
+  --screenshot "$shot" --data-dir "$(pwd)/build/demo-data"
 echo "run: screenshot written to $shot"

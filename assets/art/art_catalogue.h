@@ -4,46 +4,54 @@
 #include "platform/core/image.h"
 #include "platform/core/math.h"
 
-/// Every picture of the game, drawn by code at start-up.
+/// Every picture of the game, drawn by code at start-up. Sizes are reference pixels (100 to a world
+/// unit); pivots are (x from the left, y from the bottom) in 0..1, see ArtEntry. "Tint" marks white
+/// pictures that the engine colours.
 enum class ArtId {
-    SkyBackground,
-    StarField,
-    CloudSmall,
-    CloudMedium,
-    CloudLarge,
-    FireworkSpark,
-    FireworkStar,
-    FireworkStreak,
-    DustPuff,
-    Sparkle,
-    WindStreak,
-    Ring,
-    StarBurst,
-    PelloTorso,
-    PelloHead,
-    PelloArmLeft,
-    PelloArmRight,
-    PelloLegLeft,
-    PelloLegRight,
-    PelloFull,
-    CarpetBlue,
-    CarpetRed,
-    CarpetTassel,
-    Potion,
-    PauseButton,
-    GaugeFrame,
-    GaugeFill,
-    GaugeFullGlow,
-    DoubleJumpFrame0,
-    DoubleJumpFrame1,
-    PlusThree,
-    PlusThreeBurst,
-    PanelLarge,
-    PanelSmall,
-    ButtonGold,
-    ButtonTeal,
-    ButtonMagenta,
-    ButtonPlay,
+    // Sky.
+    SkyBackground,   // 640 x 1400, (0.5, 0): night gradient, stars, moon, city along the bottom; opaque
+    StarField,       // 640 x 1136, (0.5, 0): stars on the sky's top colour, repeats vertically; opaque
+    CloudSmall,      // 220 x 110, centre
+    CloudMedium,     // 300 x 130, centre
+    CloudLarge,      // 360 x 150, centre
+    FireworkSpark,   // 32 x 32, centre; tint
+    FireworkStar,    // 32 x 32, centre; tint
+    FireworkStreak,  // 16 x 64, (0.5, 0.89): the bright head; the tail hangs below; tint
+    // Effect particles.
+    DustPuff,    // 64 x 64, centre; tint
+    Sparkle,     // 48 x 48, centre; tint
+    WindStreak,  // 128 x 24, centre; the bright end is on the right; tint
+    Ring,        // 128 x 128, centre; tint
+    StarBurst,   // 96 x 96, centre; tint
+    // Pello, each part's pivot at its joint (see PelloRig for where the joints meet).
+    PelloTorso,     // 52 x 58, (0.5, 0.31): middle of the hips, the rig's root
+    PelloHead,      // 62 x 76, (0.5, 0.08): the neck
+    PelloArmLeft,   // 30 x 46, (0.67, 0.76): the shoulder; "left" is the viewer's left
+    PelloArmRight,  // 30 x 46, (0.33, 0.76)
+    PelloLegLeft,   // 36 x 50, (0.64, 0.88): the hip
+    PelloLegRight,  // 36 x 50, (0.36, 0.88)
+    PelloFull,      // 80 x 146, (0.5, 0.04): the soles, idle pose
+    // Carpets and the potion.
+    CarpetBlue,    // 172 x 48, centre; his soles belong kCarpetStandAbovePivot (7 px) above it
+    CarpetRed,     // 172 x 48, centre
+    CarpetTassel,  // 14 x 24, (0.5, 0.83): the knot
+    Potion,        // 44 x 52, (0.5, 0.35): the middle of the round belly
+    // Play HUD.
+    PauseButton,       // 80 x 80, centre
+    GaugeFrame,        // 300 x 50, centre
+    GaugeFill,         // 300 x 50, centre: over the frame, shown from the left by fill amount
+    GaugeFullGlow,     // 340 x 90, centre: behind the gauge, centred on it
+    DoubleJumpFrame0,  // 640 x 1136, centre: glowing screen edges, clear middle
+    DoubleJumpFrame1,  // 640 x 1136, centre: the same glow gently shifted
+    PlusThree,         // 150 x 100, centre: "+3"
+    PlusThreeBurst,    // 160 x 160, centre: rays behind "+3"
+    // Screens.
+    PanelLarge,     // 560 x 700, centre; nine-slice border kPanelSliceBorder (72 px)
+    PanelSmall,     // 560 x 420, centre; the same border
+    ButtonGold,     // 360 x 110, centre; label over the upper 100 px, the bottom 10 are the lip
+    ButtonTeal,     // 360 x 110, centre
+    ButtonMagenta,  // 360 x 110, centre
+    ButtonPlay,     // 110 x 110, centre (all round buttons)
     ButtonRestart,
     ButtonShare,
     ButtonLeaderboard,
@@ -52,15 +60,15 @@ enum class ArtId {
     ButtonSoundOff,
     ButtonClose,
     ButtonTip,
-    BadgeNew,
-    BadgeBang,
-    LoadingSpinner,
-    NewBestRibbon,
-    TitleLogo,
-    TipPicture,
-    ShareCard,
-    HouseAd,
-    StudioLogo,
+    BadgeNew,        // 80 x 80, centre
+    BadgeBang,       // 56 x 56, centre
+    LoadingSpinner,  // 96 x 96, centre: turn it about the pivot; tint
+    NewBestRibbon,   // 440 x 150, centre
+    TitleLogo,       // 560 x 240, centre: "PELLO"
+    TipPicture,      // 440 x 340, centre
+    ShareCard,       // 600 x 400, centre; opaque, the right half left for the score
+    HouseAd,         // 640 x 1136, centre; opaque full-screen promotion
+    StudioLogo,      // 480 x 400, centre
     Count
 };
 

@@ -5,10 +5,6 @@
 
 namespace art {
 
-Color Mix(Color a, Color b, float t) {
-    return engine::math::Lerp(a, b, t);
-}
-
 void FillOutlined(Painter& p, const Path& shape, const Paint& fill, float outlineWidth, Color outline) {
     if (outlineWidth > 0) p.Stroke(shape, outlineWidth * 2, Paint::Solid(outline));
     p.Fill(shape, fill);

@@ -26,7 +26,6 @@ constexpr Color Hex(uint32_t rgb, float alpha = 1.0f) {
 constexpr Color WithAlpha(Color c, float alpha) {
     return {c.r, c.g, c.b, alpha};
 }
-Color Mix(Color a, Color b, float t);
 
 /// The deep ink of every outline, so all pictures sit together.
 inline constexpr Color kInk = Hex(0x24143F);
@@ -51,12 +50,6 @@ void Glow(Painter& p, const Path& shape, float spread, float blur, Color colour)
 /// Paints `paint` over the shape but only where the target already has alpha: shading and highlights
 /// that never spill over an outline.
 void ShadeInside(Painter& p, const Path& shape, const Paint& paint);
-
-/// A fresh transparent layer of the target's size: parts are drawn and shaded on their own, then
-/// composed with DrawImage, so shading on one part cannot touch another.
-inline Image LayerLike(const Image& target) {
-    return Image(target.width, target.height);
-}
 
 /// A crisp white gleam: a short thick curve along the top-left of a shape.
 void Gleam(Painter& p, Vector2 from, Vector2 control, Vector2 to, float width, float alpha = 0.75f);

@@ -11,10 +11,11 @@ Path DrawButtonBody(Painter& p, float x, float y, float w, float h, float r, flo
     SoftShadow(p, lip, {0, 3}, 3, Hex(0x0A0420, 0.45f));
     FillOutlined(p, lip, Paint::Solid(c.lip), 2.2f);
     Path face = Path().AddRoundRect(x, y, w, faceH, r);
-    FillOutlined(p, face,
-                 Paint::Linear({0, y}, {0, y + faceH},
-                               {{0, c.light}, {0.55f, c.base}, {1, Mix(c.base, c.lip, 0.25f)}}),
-                 2.2f);
+    FillOutlined(
+        p, face,
+        Paint::Linear({0, y}, {0, y + faceH},
+                      {{0, c.light}, {0.55f, c.base}, {1, engine::math::Lerp(c.base, c.lip, 0.25f)}}),
+        2.2f);
     // Gloss over the upper half and a thin rim of light along the top.
     float inset = std::min(r * 0.35f, 8.0f);
     PaintWithin(

@@ -58,14 +58,14 @@ Path Warp(const Path& flat) {
 
 void DrawFringe(Painter& p, float x, float dir, const CarpetColours& k) {
     Path strands;
-    for (int i = 0; i < 7; ++i) {
-        float y = kTop + 2.5f + float(i) * (kFace + kEdge - 5) / 6.0f;
-        float sway = (i % 2 == 0) ? 0.7f : -0.5f;
-        strands.MoveTo({x, y}).QuadTo({x + dir * 3.5f, y + sway}, {x + dir * 6.5f, y + sway * 1.5f});
+    for (int i = 0; i < 9; ++i) {
+        float y = kTop + 2.0f + float(i) * (kFace + kEdge - 4) / 8.0f;
+        float sway = (i % 2 == 0) ? 0.9f : -0.4f;
+        strands.MoveTo({x, y}).QuadTo({x + dir * 4.0f, y + sway}, {x + dir * 8.0f, y + sway * 2.0f + 1.0f});
     }
     Path warped = Warp(strands);
-    p.Stroke(warped, 3.2f, Paint::Solid(kInk));
-    p.Stroke(warped, 1.5f, Paint::Solid(Hex(0xFFF1C9)));
+    p.Stroke(warped, 2.8f, Paint::Solid(WithAlpha(kInk, 0.9f)));
+    p.Stroke(warped, 1.3f, Paint::Solid(Hex(0xFFF1C9)));
     // A tassel hangs from the front corner.
     Vector2 knot(x + dir * 1.0f, kTop + kFace + kEdge - 1.0f + Wave(x));
     Path tassel;
@@ -98,6 +98,13 @@ Image MakeCarpet(const CarpetColours& k) {
     p.Fill(face, Paint::Linear({0, kTop}, {0, bottom}, k.light, k.base));
     Path border = Warp(Path().AddRoundRect(kLeft + 3, kTop + 2.5f, kRight - kLeft - 6, kFace - 5, 2));
     p.Stroke(border, 2.0f, Paint::Solid(k.pattern));
+    // Stitches along the border.
+    Path stitches;
+    for (float x = kLeft + 9; x < kRight - 7; x += 7) {
+        stitches.AddCircle({x, kTop + 2.5f}, 0.7f);
+        stitches.AddCircle({x + 3.5f, kTop + kFace - 2.5f}, 0.7f);
+    }
+    p.Fill(Warp(stitches), Paint::Solid(Hex(0xFFFFFF, 0.8f)));
     Path field = Warp(Path().AddRect(kLeft + 6, kTop + 5, kRight - kLeft - 12, kFace - 10));
     p.Fill(field, Paint::Linear({0, kTop + 5}, {0, bottom - 5}, k.field, k.fieldDark));
 

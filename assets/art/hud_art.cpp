@@ -30,7 +30,7 @@ Image MakeEdgeGlow(float phase) {
     std::vector<uint32_t> tone(size_t(reach) + 1);  // colour by distance from the nearest edge, alpha 0
     for (size_t d = 0; d < fade.size(); ++d) fade[d] = strength * std::exp(-(float(d) + 0.5f) / falloff);
     for (size_t d = 0; d < tone.size(); ++d) {
-        Color c = Mix(edge, deep, std::min(1.0f, float(d) / (falloff * 2.0f)));
+        Color c = engine::math::Lerp(edge, deep, std::min(1.0f, float(d) / (falloff * 2.0f)));
         tone[d] =
             Image::Pack(uint8_t(c.r * 255 + 0.5f), uint8_t(c.g * 255 + 0.5f), uint8_t(c.b * 255 + 0.5f), 0);
     }
@@ -108,7 +108,6 @@ Image MakeGaugeFrame() {
 Image MakeGaugeFill() {
     Image img(kGaugeWidth, kGaugeHeight);
     Painter p(img);
-    Path track = TrackPath();
     Path liquid =
         Path().AddRoundRect(kTrackX + 2, kTrackY + 2, kTrackW - 4, kTrackH - 4, (kTrackH - 4) * 0.5f);
     p.Fill(liquid, Paint::Linear({0, kTrackY}, {0, kTrackY + kTrackH},
@@ -126,7 +125,6 @@ Image MakeGaugeFill() {
         marks.MoveTo({x, kTrackY + 3}).LineTo({x, kTrackY + kTrackH - 3});
     }
     PaintWithin(p, liquid, marks.Stroked(2.0f), Paint::Solid(Hex(0x8A1060, 0.55f)));
-    (void)track;
     return img;
 }
 
@@ -152,15 +150,19 @@ Image MakePlusThree() {
     Image img(kPlusThreeWidth, kPlusThreeHeight);
     Painter p(img);
     Path text = TextPath("+3", {75, 48}, 62, 2.5f);
-    float w = 12;
-    SoftShadow(p, text.Stroked(w + 8), {0, 4}, 3, Hex(0x1A0830, 0.5f));
-    p.Stroke(text, w + 8, Paint::Solid(kInk));
+    float w = 13;
+    SoftShadow(p, text.Stroked(w + 10), {0, 4}, 3, Hex(0x1A0830, 0.5f));
+    p.Stroke(text, w + 10, Paint::Solid(kInk));
     p.Stroke(text, w + 3.5f, Paint::Solid(Hex(0xB8561A)));
     p.Stroke(
         text, w,
         Paint::Linear({0, 18}, {0, 80}, {{0, Hex(0xFFF6B0)}, {0.45f, Hex(0xFFD23C)}, {1, Hex(0xF28A1E)}}));
     Path shine = text.Stroked(w);
     PaintWithin(p, shine, Path().AddRect(0, 0, kPlusThreeWidth, 40), Paint::Solid({1, 1, 1, 0.25f}));
+    // A ridge of light along the strokes, up and to the left of their middle.
+    Path ridge(Affine::Translate(-2, -2.5f));
+    ridge.AddPath(text);
+    PaintWithin(p, shine, ridge.Stroked(w * 0.3f), Paint::Solid({1, 1, 1, 0.55f}));
     return img;
 }
 

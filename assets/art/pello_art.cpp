@@ -225,16 +225,6 @@ void DrawHead(FigureCanvas& c) {
     PaintWithin(p, mouth, c.New().AddEllipse({0, 75}, 3.6f, 2.6f), Paint::Solid(Hex(0xFF7F92)));
 
     // The turban: a puffy dome wound round the head, folds, a jewel and a plume.
-    Path plume = c.New();
-    plume.MoveTo({3, 112})
-        .CubicTo({-1, 121}, {6, 128.5f}, {15.5f, 130})
-        .CubicTo({15, 124}, {12, 117}, {8.5f, 112})
-        .Close();
-    Piece(p, plume, Paint::Linear(c.Map({4, 114}), c.Map({15, 130}), Hex(0x2FB8C8), Hex(0xB8FFF2)), 1.3f,
-          Hex(0x1F8A9E, 0.6f), 1.6f);
-    Path quill = c.New();
-    quill.MoveTo({5.5f, 113}).QuadTo({6.5f, 123}, {14.5f, 129.2f});
-    p.Stroke(quill, 1.0f, Paint::Solid(Hex(0xFFFFFF, 0.85f)));
     Path dome = c.New();
     dome.MoveTo({-22, 99});
     dome.CubicTo({-27, 116}, {-13, 128.5f}, {1, 128});
@@ -250,6 +240,18 @@ void DrawHead(FigureCanvas& c) {
     folds.MoveTo({-12, 122}).QuadTo({-2, 127}, {10, 124.5f});
     p.Stroke(folds, 1.6f, Paint::Solid(Hex(0xD8B890)));
     Gleam(p, c.Map({-17, 113}), c.Map({-14, 121}), c.Map({-6, 125}), 2.4f, 0.9f);
+
+    // A feather rises from the jewel, in front of the turban.
+    Path plume = c.New();
+    plume.MoveTo({-1.5f, 106})
+        .CubicTo({-5, 117}, {2, 127.5f}, {12.5f, 131.5f})
+        .CubicTo({12, 124}, {8.5f, 113}, {3.5f, 106})
+        .Close();
+    Piece(p, plume, Paint::Linear(c.Map({0, 106}), c.Map({12, 131}), Hex(0x2FB8C8), Hex(0xC8FFF4)), 1.3f,
+          Hex(0x1F8A9E, 0.6f), 1.8f);
+    Path quill = c.New();
+    quill.MoveTo({1, 107}).QuadTo({1.5f, 121}, {11.5f, 130.2f});
+    p.Stroke(quill, 1.0f, Paint::Solid(Hex(0xFFFFFF, 0.9f)));
 
     Path setting = c.New();
     setting.AddCircle({0, 104}, 5.8f);

@@ -7,7 +7,8 @@
 namespace art {
 
 /// Where the parts meet, relative to the torso's pivot (the middle of the hips). Each part's pivot is
-/// its joint, so a part placed at its joint with no rotation stands Pello up in his idle pose.
+/// its joint, so a part placed at its joint with no rotation stands Pello up in his idle pose. Draw them
+/// back to front: legs, torso, arms, head.
 struct PelloRig {
     static constexpr engine::Vector2 kNeck{0, 32};
     static constexpr engine::Vector2 kShoulderLeft{-16, 27};

@@ -173,7 +173,16 @@ Image MakeCloud(int w, int h, uint64_t seed) {
     p.FillMask(
         body,
         Paint::Linear({0, h * 0.1f}, {0, h * 0.85f},
-                      {{0, Hex(0xD9CCFA, 0.8f)}, {0.55f, Hex(0x9C8AD8, 0.62f)}, {1, Hex(0x5E4E9E, 0.42f)}}));
+                      {{0, Hex(0xD9CCFA, 0.72f)}, {0.55f, Hex(0x9C8AD8, 0.52f)}, {1, Hex(0x5E4E9E, 0.3f)}}));
+    // Each puff catches the light on its upper left, giving the cloud its volume.
+    for (const engine::Contour& puff : shape.Contours()) {
+        engine::Rect b = Path().AddPolygon(puff.points).Bounds();
+        float r = b.width * 0.5f;
+        if (b.height < b.width * 0.9f) continue;  // the flat base is no puff
+        Vector2 c(b.x + r * 0.8f, b.y + r * 0.7f);
+        PaintWithin(p, shape, Path().AddCircle(c, r * 0.85f),
+                    Paint::Radial(c, r * 0.85f, Hex(0xF4EEFF, 0.3f), Hex(0xF4EEFF, 0)));
+    }
     // Moonlight on the upper rims: the cloud minus itself moved down a little.
     Mask shifted(w, h);
     for (int y = 7; y < h; ++y)
@@ -194,10 +203,10 @@ Image MakeSkyBackground() {
     p.Fill(Path().AddRect(0, 0, w, h), Paint::Linear({0, 0}, {0, h},
                                                      {{0, kSkyTop},
                                                       {0.4f, Hex(0x1B1450)},
-                                                      {0.66f, Hex(0x35206E)},
-                                                      {0.78f, Hex(0x573A8E)},
-                                                      {0.86f, Hex(0x5C62AA)},
-                                                      {0.93f, Hex(0x3F9DB0)},
+                                                      {0.64f, Hex(0x35206E)},
+                                                      {0.75f, Hex(0x573A8E)},
+                                                      {0.82f, Hex(0x5566AE)},
+                                                      {0.87f, Hex(0x3FA2B4)},
                                                       {1, Hex(0x4FC4B8)}}));
     // Faint veils of colour give the sky depth.
     p.FillEllipse(
@@ -213,7 +222,7 @@ Image MakeSkyBackground() {
     DrawStars(p, rng, 330, 0, h * 0.86f, false, true);
     DrawTwinkles(p, rng, 7, 40, h * 0.6f, false);
     DrawMoon(p, {468, 250}, 58);
-    DrawCity(p, h - 150, 0.8f, Hex(0x3A2F7E), Hex(0x3A4F8E), false, 3);
+    DrawCity(p, h - 150, 0.8f, Hex(0x34307E), Hex(0x2F5A8A), false, 3);
     DrawCity(p, h - 70, 1.0f, Hex(0x1C1448), Hex(0x120C30), true, 11);
     return img;
 }

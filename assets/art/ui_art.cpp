@@ -22,9 +22,14 @@ Image MakePanel(int height) {
         p, inner,
         Paint::Linear({0, y}, {0, y + h}, {{0, Hex(0x5A34A8)}, {0.25f, Hex(0x45278E)}, {1, Hex(0x2C1766)}}),
         1.5f, Hex(0x9E5A12));
-    // A soft sheen under the top edge and a fine line of gold inside the border.
+    // A soft sheen under the top edge, a gentle glow in the upper middle where the title goes, and a
+    // fine line of gold inside the border. All of it stretches smoothly between the nine-slice corners.
     PaintWithin(p, inner, Path().AddRect(x, y, w, 60),
                 Paint::Linear({0, y + 9}, {0, y + 69}, {1, 1, 1, 0.14f}, {1, 1, 1, 0}));
+    Vector2 glow(x + w * 0.5f, y + h * 0.3f);
+    PaintWithin(
+        p, inner, Path().AddEllipse(glow, w * 0.6f, h * 0.45f),
+        Paint::RadialEllipse(glow, w * 0.6f, h * 0.45f, {{0, Hex(0x8A6AE8, 0.28f)}, {1, Hex(0x8A6AE8, 0)}}));
     p.Stroke(Path().AddRoundRect(x + 17, y + 17, w - 34, h - 34, r - 17), 1.6f,
              Paint::Solid(Hex(0xFFD26A, 0.45f)));
     // Studs on the frame's corners, inside the nine-slice corners.

@@ -10,7 +10,6 @@ namespace engine {
 struct Affine {
     float a = 1, b = 0, c = 0, d = 1, e = 0, f = 0;
 
-    static constexpr Affine Identity() { return {}; }
     static constexpr Affine Translate(float x, float y) { return {1, 0, 0, 1, x, y}; }
     static constexpr Affine Translate(Vector2 v) { return Translate(v.x, v.y); }
     static constexpr Affine Scale(float sx, float sy) { return {sx, 0, 0, sy, 0, 0}; }

@@ -122,11 +122,6 @@ Mask& Mask::Union(const Mask& other) {
     return *this;
 }
 
-Mask& Mask::Scale(float factor) {
-    for (float& v : values) v = math::Clamp01(v * factor);
-    return *this;
-}
-
 void Blur(Mask& mask, float sigma) {
     BlurPlanar(mask.values.data(), mask.width, mask.height, 1, sigma);
 }

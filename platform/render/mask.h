@@ -31,8 +31,6 @@ struct Mask {
     Mask Resized(int newWidth, int newHeight) const;
     /// The larger of two masks of the same size: the union of two shapes.
     Mask& Union(const Mask& other);
-    /// Scales every value (clamped to 0..1): a fainter shadow or a stronger glow.
-    Mask& Scale(float factor);
 };
 
 /// An approximate Gaussian blur of standard deviation `sigma` pixels: three box blurs each way.

@@ -192,7 +192,7 @@ void Painter::Fill(const Path& path, const Paint& paint, FillRule rule) {
                       uint32_t* row = &m_target.At(0, y);
                       WithBlend(m_blend, [&](auto blend) {
                           for (int x = x0; x < x1; ++x) {
-                              float k = cov[x - rowX0] * m_opacity * ClipAt(x, y);
+                              float k = cov[x - rowX0] * ClipAt(x, y);
                               const Premul& c = colours[size_t(x - x0)];
                               if (k <= 0 || c.a <= 0) continue;
                               if (IsSourceOver(blend) && k >= 1.0f && c.a >= 1.0f) {
@@ -225,7 +225,7 @@ void Painter::FillMask(const Mask& mask, const Paint& paint, Vector2 offset) {
         const float* coverage = mask.values.data() + size_t(y - oy) * size_t(mask.width);
         WithBlend(m_blend, [&](auto blend) {
             for (int x = cx0; x < cx1; ++x) {
-                float k = coverage[x - ox] * m_opacity * ClipAt(x, y);
+                float k = coverage[x - ox] * ClipAt(x, y);
                 const Premul& c = colours[size_t(x - x0)];
                 if (k <= 0 || c.a <= 0) continue;
                 blend(row[x], c.r * k, c.g * k, c.b * k, c.a * k);
@@ -273,7 +273,7 @@ void Painter::DrawImage(const Image& source, const Affine& place, Color tint) {
                 for (int x = cx0; x < cx1; ++x) {
                     uint32_t t = src[x - ox];
                     if (Image::A(t) == 0) continue;
-                    float k = m_opacity * ClipAt(x, y);
+                    float k = ClipAt(x, y);
                     if (k <= 0) continue;
                     float a = unit[Image::A(t)] * ta * k;
                     float ca = unit[Image::A(t)] * k;
@@ -296,7 +296,7 @@ void Painter::DrawImage(const Image& source, const Affine& place, Color tint) {
                        p11 = texel(ix + 1, iy + 1);
                 float w00 = (1 - fx) * (1 - fy), w10 = fx * (1 - fy), w01 = (1 - fx) * fy, w11 = fx * fy;
                 float a = p00.a * w00 + p10.a * w10 + p01.a * w01 + p11.a * w11;
-                float k = m_opacity * ClipAt(x, y);
+                float k = ClipAt(x, y);
                 if (a * k <= 0) continue;
                 float r = p00.r * w00 + p10.r * w10 + p01.r * w01 + p11.r * w11;
                 float g = p00.g * w00 + p10.g * w10 + p01.g * w01 + p11.g * w11;

@@ -28,8 +28,6 @@ public:
 
     void SetBlendMode(BlendMode mode) { m_blend = mode; }
     BlendMode GetBlendMode() const { return m_blend; }
-    /// Scales the alpha of everything painted from now on.
-    void SetOpacity(float opacity) { m_opacity = math::Clamp01(opacity); }
     /// Limits painting to a mask whose top-left pixel lies at (originX, originY) of the target:
     /// painting outside its coverage, or outside its box, does nothing.
     void SetClip(Mask clip, int originX = 0, int originY = 0);
@@ -55,9 +53,6 @@ public:
     void FillEllipse(Vector2 centre, float rx, float ry, const Paint& paint) {
         Fill(Path().AddEllipse(centre, rx, ry), paint);
     }
-    void FillRoundRect(float x, float y, float w, float h, float radius, const Paint& paint) {
-        Fill(Path().AddRoundRect(x, y, w, h, radius), paint);
-    }
 
 private:
     float ClipAt(int x, int y) const { return m_clip ? m_clip->At(x - m_clipX, y - m_clipY) : 1.0f; }
@@ -66,7 +61,6 @@ private:
 
     Image& m_target;
     BlendMode m_blend = BlendMode::SourceOver;
-    float m_opacity = 1.0f;
     std::optional<Mask> m_clip;
     int m_clipX = 0, m_clipY = 0;
 };

@@ -23,7 +23,6 @@ public:
 
     /// Applies to every point added from now on.
     void SetTransform(const Affine& transform) { m_transform = transform; }
-    const Affine& Transform() const { return m_transform; }
 
     Path& MoveTo(Vector2 p);
     Path& LineTo(Vector2 p);

@@ -181,6 +181,31 @@ TEST(Painter, ClipLimitsPaintingToItsShape) {
     EXPECT_EQ(Image::A(img.At(10, 5)), 0);
 }
 
+TEST(Painter, ClipToAPicturesAlphaLetsThroughAsMuchAsItCovers) {
+    Image stencil(3, 1);
+    stencil.At(0, 0) = Image::Pack(9, 9, 9, 255);
+    stencil.At(1, 0) = Image::Pack(9, 9, 9, 128);
+    Image img(3, 1);
+    Painter painter(img);
+    painter.SetClip(Mask::FromAlpha(stencil));
+    painter.Fill(Path().AddRect(0, 0, 3, 1), Paint::Solid({1, 0, 0, 1}));
+    ExpectColorNear(PixelColor(img, 0, 0), {1, 0, 0, 1});
+    ExpectColorNear(PixelColor(img, 1, 0), {1, 0, 0, 128 / 255.0f});
+    EXPECT_EQ(img.At(2, 0), 0u);
+}
+
+TEST(Painter, ClipPlacedAtAnOffsetCoversOnlyItsBox) {
+    Image img(10, 10);
+    Painter painter(img);
+    painter.SetClip(Mask(2, 2, 1.0f), 4, 6);
+    painter.Fill(Path().AddRect(0, 0, 10, 10), Paint::Solid(Color::White()));
+    double sum = CoverageSum(img);
+    EXPECT_NEAR(sum, 4, 1e-6);
+    EXPECT_EQ(Image::A(img.At(4, 6)), 255);
+    EXPECT_EQ(Image::A(img.At(5, 7)), 255);
+    EXPECT_EQ(Image::A(img.At(6, 7)), 0);
+}
+
 TEST(Painter, DrawImageCopiesAtAnOffsetAndTints) {
     Image src(2, 2);
     src.At(0, 0) = Image::Pack(255, 255, 255, 255);
@@ -200,6 +225,16 @@ TEST(Painter, DrawImageScaledCoversTheScaledArea) {
     EXPECT_EQ(Image::A(dst.At(15, 15)), 255);
     EXPECT_NEAR(CoverageSum(dst), 400, 40);  // only the rim is blended
     EXPECT_EQ(dst.At(30, 30), 0u);
+}
+
+TEST(Mask, ResizedSamplesAtPixelCentres) {
+    Mask m(2, 1);
+    m.At(1, 0) = 1;
+    Mask big = m.Resized(4, 1);
+    EXPECT_FLOAT_EQ(big.At(0, 0), 0);
+    EXPECT_FLOAT_EQ(big.At(1, 0), 0.25f);
+    EXPECT_FLOAT_EQ(big.At(2, 0), 0.75f);
+    EXPECT_FLOAT_EQ(big.At(3, 0), 1);
 }
 
 TEST(Blur, SpreadsAPointAndKeepsItsMass) {

@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_builder.h"
+#include "platform/ui/ui_button.h"
+#include "support/test_engine.h"
+
+using namespace engine;
+using test_support::TestEngine;
+
+namespace {
+struct UiTest : ::testing::Test {
+    TestEngine engine;
+    std::vector<std::string> clicks;
+    GameObject* canvas = nullptr;
+    void SetUp() override {
+        canvas = &ui::MakeCanvas(engine.EmptyScene(), "Canvas", 0);
+        auto record = [this](const std::string& n) { clicks.push_back(n); };
+        // A 200 × 100 button centred 300 px above the bottom middle of the 640 × 1136 screen.
+        ui::MakeButton(*canvas, "BELOW", nullptr, {0.5f, 0}, {0, 300}, record);
+        ui::Rect(canvas->transform().GetChild(0)->gameObject()).sizeDelta = {200, 100};
+        engine.Step();  // lay out once
+    }
+    void Tap(Vector2 p) {
+        engine->input().InjectTap(p);
+        engine.Step(2);
+    }
+};
+}  // namespace
+
+TEST_F(UiTest, ATapOnAButtonClicksItOnce) {
+    Tap({320, 300});
+    Tap({430, 300});  // just outside the right edge
+    EXPECT_EQ(clicks, std::vector<std::string>{"BELOW"});
+    EXPECT_TRUE(engine->ui().IsPointerOverUI({320, 260}));
+    EXPECT_FALSE(engine->ui().IsPointerOverUI({320, 600}));
+}
+
+TEST_F(UiTest, APressThatLeavesTheButtonDoesNotClick) {
+    engine->input().InjectTouchDown(0, {320, 300});
+    engine.Step();
+    engine->input().InjectTouchMove(0, {320, 700});
+    engine->input().InjectTouchUp(0);
+    engine.Step(2);
+    EXPECT_TRUE(clicks.empty());
+}
+
+TEST_F(UiTest, TheLastSiblingIsOnTopAndHiddenButtonsIgnoreTaps) {
+    auto record = [this](const std::string& n) { clicks.push_back(n); };
+    UIButton& over = ui::MakeButton(*canvas, "OVER", nullptr, {0.5f, 0}, {0, 300}, record);
+    engine.Step();
+    Tap({320, 300});
+    over.gameObject().SetActive(false);
+    engine.Step();
+    Tap({320, 300});
+    EXPECT_EQ(clicks, (std::vector<std::string>{"OVER", "BELOW"}));
+}
+
+TEST(Random, IntegersExcludeTheTopAndFloatsIncludeBothEnds) {
+    Random random(3);
+    bool sawTop = false, sawBottom = false;
+    for (int i = 0; i < 20000; ++i) {
+        int v = random.Range(0, 3);
+        ASSERT_GE(v, 0);
+        ASSERT_LT(v, 3);
+        float f = random.Range(0.0f, 1.0f);
+        ASSERT_GE(f, 0.0f);
+        ASSERT_LE(f, 1.0f);
+        sawTop |= v == 2;
+        sawBottom |= v == 0;
+    }
+    EXPECT_TRUE(sawTop && sawBottom);
+    EXPECT_EQ(random.Range(5, 5), 5);
+    Random a(42), b(42);
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(a.Range(0, 1000000), b.Range(0, 1000000)) << "a seed repeats the draws";
+}
