@@ -26,8 +26,8 @@ public:
     /// Takes a finished firework back into its type's pool.
     void RemoveFireCracker(FireCracker& fire);
 
-    /// The fireworks of a type now playing, oldest first, and its pooled objects, next to be reused
-    /// last. Both are empty while the spawner is disabled.
+    /// The fireworks of a type now playing, oldest first, and its pooled objects, the last of which is
+    /// reused next. Both are empty while the spawner is disabled.
     std::span<FireCracker* const> playing(int type) const;
     std::span<engine::GameObject* const> pooled(int type) const;
 
