@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "gameplay/play_scene.h"
+#include "gameplay/player.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
 #include "scenes/play/play_builders.h"
@@ -29,6 +30,8 @@ engine::SceneSteps PlaySceneSteps() {
             controller.m_gameBannerPopup = refs->gameBannerPopup;
             controller.m_carpetRoot = refs->carpetRoot;
             controller.m_fireMaker = refs->fireMaker;
+            // Pello's gauge lives in the HUD, built after him.
+            refs->player->m_potionGaugeUI = refs->potionGaugeUI;
         },
     };
 }

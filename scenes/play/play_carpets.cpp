@@ -1,34 +1,22 @@
 #include "app/game_manager.h"
-#include "gameplay/carpet.h"
 #include "gameplay/carpet_root.h"
-#include "gameplay/player.h"
-#include "platform/render/sprite_renderer.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
-#include "scenes/art.h"
+#include "scenes/play/carpet_template.h"
+#include "scenes/play/pello_template.h"
 #include "scenes/play/play_builders.h"
+#include "scenes/play/play_rigs.h"
 #include "scenes/play/play_scene_refs.h"
 
-namespace {
-engine::GameObject& MakeCarpet(engine::Scene& scene) {
-    engine::GameObject& object = scene.CreateObject("Carpet");
-    object.AddComponent<Carpet>();
-    auto& sprite = object.AddComponent<engine::SpriteRenderer>();
-    sprite.sprite = Art(ArtId::CarpetBlue);
-    return object;
-}
-}  // namespace
-
 void BuildPlayCarpets(engine::Scene& scene, PlaySceneRefs& refs) {
+    // In the middle of the view at carpet 0's height, so carpet n rests at (x, 2n) in its space.
     engine::GameObject& root = scene.CreateObject("CarpetRoot");
     root.transform().SetLocalPosition({GameManager::Instance().ScreenRectX() * 0.5f, 0, 0});
     auto& carpetRoot = root.AddComponent<CarpetRoot>();
-    carpetRoot.m_carpetTemplate = MakeCarpet;
+    // One rig for the whole column, made from this load's art.
+    carpetRoot.m_carpetPf = [rig = MakeCarpetRig()](engine::Scene& s) -> engine::GameObject& {
+        return MakeCarpet(s, rig);
+    };
     refs.carpetRoot = &carpetRoot;
-
-    engine::GameObject& pello = scene.CreateObject("Pello");
-    auto& sprite = pello.AddComponent<engine::SpriteRenderer>();
-    sprite.sprite = Art(ArtId::PelloFull);
-    sprite.sortingOrder = 10;
-    refs.player = &pello.AddComponent<Player>();
+    refs.player = &BuildPello(scene, refs);
 }

@@ -13,11 +13,13 @@ class PotionGaugeUI;
 class GameBannerPopup;
 class CarpetRoot;
 class FireMaker;
+class PlayCamera;
 
 /// What the play scene's building steps hand to one another, as an editor's references would.
 struct PlaySceneRefs {
     // The world: camera, carpets and Pello.
     engine::Camera* camera = nullptr;
+    PlayCamera* playCamera = nullptr;
     Player* player = nullptr;
     CarpetRoot* carpetRoot = nullptr;
 

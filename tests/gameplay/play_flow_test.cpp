@@ -5,9 +5,9 @@
 #include "gameplay/carpet_root.h"
 #include "gameplay/play_panel.h"
 #include "gameplay/player.h"
+#include "platform/native/alert_dialog.h"
 #include "platform/scene/game_object.h"
 #include "support/test_app.h"
-#include "platform/native/alert_dialog.h"
 #include "ui/alert_manager.h"
 
 using CustomEnum::PlayState;
@@ -34,8 +34,8 @@ TEST_F(PlayFlowTest, HomeHasTenCarpetsWithOnlyTheFirstShownAndPelloOnIt) {
     CarpetRoot* root = play->m_carpetRoot;
     ASSERT_NE(root->GetCarpet(9), nullptr);
     EXPECT_EQ(root->GetCarpet(10), nullptr);
-    EXPECT_TRUE(root->GetCarpet(0)->gameObject().activeSelf());
-    for (int i = 1; i < 10; ++i) EXPECT_FALSE(root->GetCarpet(i)->gameObject().activeSelf()) << i;
+    EXPECT_TRUE(root->GetCarpet(0)->m_carpetImageObj->activeSelf());
+    for (int i = 1; i < 10; ++i) EXPECT_FALSE(root->GetCarpet(i)->m_carpetImageObj->activeSelf()) << i;
     EXPECT_EQ(play->m_player->transform().parent(), &root->GetCarpet(0)->transform());
     EXPECT_EQ(play->m_player->GetPlayerState(), CustomEnum::PlayerState::IDLE);
     EXPECT_EQ(play->score(), 0);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "gameplay/play_camera.h"
+
 #include <cmath>
 
 #include "platform/fx/particle_system.h"
@@ -105,8 +107,10 @@ TEST_F(PotionGaugeUITest, TheFullGaugeEffectSitsOverTheBarAndLeavesWithTheHud) {
         return std::abs(effect.x - middle.x) < 0.5f && std::abs(effect.y - middle.y) < 0.5f;
     };
     EXPECT_TRUE(overBar());
+    app.engine().FindObjectOfType<PlayCamera>()->SetEnabled(false);  // the test moves the view itself
     engine::Vector3 eye = camera->transform().position();
-    camera->transform().SetPosition({eye.x, eye.y + 2, eye.z});  // a landing moves the view up
+    // The view rises (not so far that its bottom box reaches Pello, which would end the run).
+    camera->transform().SetPosition({eye.x, eye.y + 1, eye.z});
     app.Step(1);
     EXPECT_TRUE(overBar()) << "the effect follows the view like the rest of the HUD";
 

@@ -1,5 +1,6 @@
 #include "gameplay/sky_scroll.h"
 
+#include "gameplay/play_camera.h"
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -36,6 +37,7 @@ TEST(SkyScrollTest, TheSkyCoversTheWholeViewHoweverHighAndHoweverZoomedOut) {
     ASSERT_TRUE(app.ReachHome());
     SkyScroll* sky = app.engine().FindObjectOfType<SkyScroll>();
     ASSERT_NE(sky, nullptr);
+    app.engine().FindObjectOfType<PlayCamera>()->SetEnabled(false);  // the test moves the view itself
     engine::Camera& camera = *sky->m_camera;
     const engine::Vector3 start = camera.transform().position();
     float lastSink = 0;

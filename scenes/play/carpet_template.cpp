@@ -1,0 +1,106 @@
+#include "scenes/play/carpet_template.h"
+
+#include "gameplay/carpet.h"
+#include "gameplay/particle_play_in_parent.h"
+#include "platform/anim/skeleton_animation.h"
+#include "platform/fx/particle_system.h"
+#include "platform/physics/box_collider_2d.h"
+#include "platform/physics/capsule_collider_2d.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/scene.h"
+#include "scenes/art.h"
+#include "scenes/play/play_effects.h"
+
+namespace fx = play_effects;
+
+namespace {
+// The landing capsule spans the whole weave, its top on the carpet's origin.
+constexpr engine::Vector2 kLandingSize{Carpet::CARPET_WIDTH, 0.24f};
+// The side boxes cover each end of the weave from this far off the middle outward, a little past the
+// tassels. With Pello's box 0.44 wide, a jump lands when he is within 0.33 of the carpet's middle;
+// further out his head meets a side box on the way up, and beyond 1.22 he misses the carpet.
+constexpr float kSideBoxInner = 0.55f;
+constexpr engine::Vector2 kSideBoxSize{0.45f, 0.35f};
+constexpr float kSideBoxCentreY = -0.125f;  // from 0.05 above the top down through the weave
+// The potion stands on the middle of the weave; its trigger covers the flask.
+constexpr engine::Vector2 kPotionPosition{0, 0.22f};
+constexpr engine::Vector2 kPotionBoxSize{0.36f, 0.46f};
+constexpr engine::Vector2 kPotionBoxOffset{0, 0.06f};
+
+constexpr int kCarpetOrder = 0;
+constexpr int kPotionOrder = 2;
+
+engine::BoxCollider2D& MakeSideBox(engine::GameObject& carpet, const char* name, float side) {
+    engine::GameObject& object = carpet.CreateChild(name);
+    object.SetTag("CARPET_GAMEOVER_BOX");
+    object.transform().SetLocalPosition({side * (kSideBoxInner + kSideBoxSize.x * 0.5f), kSideBoxCentreY, 0});
+    auto& box = object.AddComponent<engine::BoxCollider2D>();
+    box.SetTrigger(true);
+    box.SetSize(kSideBoxSize);
+    return box;
+}
+
+ParticlePlayInParent& MakeDetachable(engine::GameObject& carpet, const char* name,
+                                     engine::ParticleSystemSettings main, engine::Vector2 position,
+                                     int order) {
+    engine::ParticleSystem& system = fx::AddEffect(carpet, name, std::move(main), position, order);
+    return system.gameObject().AddComponent<ParticlePlayInParent>();
+}
+}  // namespace
+
+engine::GameObject& MakeCarpet(engine::Scene& scene, const std::shared_ptr<const engine::SkeletonData>& rig) {
+    engine::GameObject& object = scene.CreateObject("Carpet");
+    object.SetTag("CARPET");
+    auto& carpet = object.AddComponent<Carpet>();
+
+    auto& landing = object.AddComponent<engine::CapsuleCollider2D>();
+    landing.SetDirection(engine::CapsuleDirection2D::Horizontal);
+    landing.SetSize(kLandingSize);
+    landing.SetOffset({0, -kLandingSize.y * 0.5f});
+    landing.SetOneWay(true);  // Pello rises through from below and lands from above
+    carpet.m_carpetBox = &landing;
+
+    engine::GameObject& image = object.CreateChild("Image");
+    auto& spine = image.AddComponent<engine::SkeletonAnimation>(rig);
+    spine.sortingOrder = kCarpetOrder;
+    carpet.m_carpetImageObj = &image;
+    carpet.m_carpetSpine = &spine;
+
+    carpet.m_gameOverBox = {&MakeSideBox(object, "GameOverBoxLeft", -1),
+                            &MakeSideBox(object, "GameOverBoxRight", 1)};
+
+    // On the picture, so a carpet waiting to appear shows no potion either.
+    engine::GameObject& potion = image.CreateChild("Potion");
+    potion.SetTag("PELLO_POTION");
+    potion.transform().SetLocalPosition(kPotionPosition);
+    auto& potionSprite = potion.AddComponent<engine::SpriteRenderer>();
+    potionSprite.sprite = Art(ArtId::Potion);
+    potionSprite.sortingOrder = kPotionOrder;
+    auto& potionBox = potion.AddComponent<engine::BoxCollider2D>();
+    potionBox.SetTrigger(true);
+    potionBox.SetSize(kPotionBoxSize);
+    potionBox.SetOffset(kPotionBoxOffset);
+    fx::AddEffect(potion, "Glow", fx::PotionGlow(), {}, kPotionOrder + 1);
+    carpet.m_potionObj = &potion;
+    carpet.m_potionBox = &potionBox;
+
+    ParticlePlayInParent& landingEffect =
+        MakeDetachable(object, "LandingParticle", fx::LandingDust(), {}, 12);
+    carpet.m_landingParticleTr = &landingEffect.transform();
+    carpet.m_landingParticle = &landingEffect;
+
+    ParticlePlayInParent& potionEffect =
+        MakeDetachable(object, "PotionParticle", fx::PotionTaken(), kPotionPosition, 21);
+    fx::AddEffect(potionEffect.gameObject(), "Ring", fx::PotionRing(), {}, 20);
+    carpet.m_potionParticle = &potionEffect;
+
+    engine::ParticleSystem& create =
+        fx::AddEffect(object, "CreateParticle", fx::AppearSparkle(), {0, -0.05f}, 21);
+    fx::AddEffect(create.gameObject(), "Ring", fx::AppearRing(), {}, 20);
+    carpet.m_createParticle = &create;
+
+    carpet.m_leaveParticle =
+        &fx::AddEffect(object, "LeaveParticle", fx::LeaveWind(), {0, -0.08f}, kCarpetOrder - 1);
+    return object;
+}
