@@ -56,6 +56,12 @@ ShareUI::~ShareUI() {
     FinishSaveImage();
 }
 
+std::string ShareUI::MakeMessage(std::string text, const std::string& scoreText, const std::string& url) {
+    ReplaceAll(text, "{N}", scoreText);
+    ReplaceAll(text, "{URL}", url);
+    return text;
+}
+
 void ShareUI::Start() {
     SaveImage();
     gameObject().SetActive(false);
@@ -99,13 +105,10 @@ void ShareUI::Update() {
 void ShareUI::ShowShareUI(bool isResult, const std::string& scoreText) {
     m_isResult = isResult;
     gameObject().SetActive(true);
-    if (isResult) {
-        std::string message =
-            GameManager::Instance().GetLanguageText(CustomEnum::LanguageTextType::SHARE_RESULT);
-        ReplaceAll(message, "{N}", scoreText);
-        ReplaceAll(message, "{URL}", Config::SHARE_URL);
-        m_message = std::move(message);
-    }
+    if (isResult)
+        m_message =
+            MakeMessage(GameManager::Instance().GetLanguageText(CustomEnum::LanguageTextType::SHARE_RESULT),
+                        scoreText, Config::SHARE_URL);
     if (m_messageText) {
         const float width = m_messageText->gameObject().GetComponent<engine::RectTransform>()->sizeDelta.x;
         m_messageText->SetText(

@@ -42,6 +42,8 @@ public:
     /// Opens the screen; for a result it builds the message from the score text.
     void ShowShareUI(bool isResult, const std::string& scoreText);
     void OnTouchButton(const std::string& name);
+    /// The share text with every "{N}" replaced by the score text, then every "{URL}" by the link.
+    static std::string MakeMessage(std::string text, const std::string& scoreText, const std::string& url);
     /// Keeps the picture as the share file unless an earlier launch already did.
     void SaveImage();
     /// Waits until a picture being written has reached its file.
