@@ -8,6 +8,7 @@
 #include "app/game_setup.h"
 #include "app/run_recorder.h"
 #include "common/safe_int.h"
+#include "gameplay/jump_advisor.h"
 #include "gameplay/play_scene.h"
 #include "platform/core/log.h"
 #include "platform/device/system_language.h"
@@ -22,18 +23,27 @@ Application::~Application() = default;
 void Application::AddSessionObjects() {
     engine::GameObject& session = m_engine->scenes().persistentScene().CreateObject("Session");
     m_recorder = &session.AddComponent<RunRecorder>();
-    if (m_options.autoplay) m_bot = &session.AddComponent<AutoplayBot>();
+    if (!m_options.autoplay) return;
+    m_bot = &session.AddComponent<AutoplayBot>();
+    engine::Engine* e = m_engine.get();
+    m_bot->shouldJump = [e] {
+        PlayScene* play = e->FindObjectOfType<PlayScene>();
+        return play && play->m_player && play->m_carpetRoot && IsGoodMomentToJump(*play->m_player, *play->m_carpetRoot);
+    };
 }
 
 bool Application::Finished() {
     if (m_engine->quitRequested()) return true;
     if (m_options.frames && m_engine->frameCount() >= *m_options.frames) return true;
     if (!m_options.runs || m_recorder->gameOvers() < *m_options.runs) return false;
-    // The last run ends with its result screen; a run whose result never opens ends a few
-    // seconds after its game over.
+    if (m_bot) m_bot->restartAllowed = false;
+    // The last run ends once its result screen has opened and settled; a run whose result never
+    // opens ends a few seconds after its game over.
+    constexpr int64_t kSettleFrames = 90, kResultGraceFrames = 600;
+    if (m_recorder->runs().back().resultShown && m_resultShownFrame < 0) m_resultShownFrame = m_engine->frameCount();
+    if (m_resultShownFrame >= 0) return m_engine->frameCount() - m_resultShownFrame >= kSettleFrames;
     if (m_lastRunEndFrame < 0) m_lastRunEndFrame = m_engine->frameCount();
-    constexpr int64_t kResultGraceFrames = 600;
-    return m_recorder->runs().back().resultShown || m_engine->frameCount() - m_lastRunEndFrame > kResultGraceFrames;
+    return m_engine->frameCount() - m_lastRunEndFrame > kResultGraceFrames;
 }
 
 int Application::Run() {

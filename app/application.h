@@ -30,4 +30,5 @@ private:
     RunRecorder* m_recorder = nullptr;
     AutoplayBot* m_bot = nullptr;
     int64_t m_lastRunEndFrame = -1;
+    int64_t m_resultShownFrame = -1;
 };

@@ -1,5 +1,6 @@
 #include "app/autoplay_bot.h"
 
+#include <string_view>
 #include <vector>
 
 #include "gameplay/play_scene.h"
@@ -43,7 +44,7 @@ void AutoplayBot::Update() {
         return;
     }
     for (const char* name : kScreenButtons)
-        if (Press(name)) {
+        if ((restartAllowed || std::string_view(name) != "RESTART") && Press(name)) {
             m_waited = 0;
             m_cooldownFrames = 2;
             return;

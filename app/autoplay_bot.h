@@ -18,6 +18,8 @@ public:
     std::function<bool()> shouldJump;
     /// Seconds of real time between a screen appearing and the bot pressing on it.
     float reactionSeconds = 0.6f;
+    /// Cleared when the session has played all the runs it was asked for: the result stays up.
+    bool restartAllowed = true;
     int taps() const { return m_taps; }
 
 protected:

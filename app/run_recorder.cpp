@@ -37,8 +37,6 @@ void RunRecorder::LateUpdate() {
     }
     if (state == CustomEnum::PlayState::GAMEOVER && m_lastState != CustomEnum::PlayState::GAMEOVER) {
         m_runs.push_back({play->score(), play->GetCarpetStep(), DeathName(*play), false, false});
-        m_lastScore = play->score();
-        m_lastLandings = play->GetCarpetStep();
     }
     if (state == CustomEnum::PlayState::GAMEOVER && !m_runs.empty() && play->resultOpened() &&
         !m_runs.back().resultShown) {

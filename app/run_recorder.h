@@ -20,9 +20,9 @@ public:
     const std::vector<Run>& runs() const { return m_runs; }
     int gameOvers() const { return int(m_runs.size()); }
     int resultsShown() const;
-    /// The run in progress or, between runs, the last one.
-    int lastScore() const { return m_lastScore; }
-    int lastLandings() const { return m_lastLandings; }
+    /// The last run that ended, or the one in progress when none has.
+    int lastScore() const { return m_runs.empty() ? m_lastScore : m_runs.back().score; }
+    int lastLandings() const { return m_runs.empty() ? m_lastLandings : m_runs.back().landings; }
 
 protected:
     void LateUpdate() override;

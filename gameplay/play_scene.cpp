@@ -12,6 +12,7 @@
 #include "online/ad_mob_manager.h"
 #include "online/game_banner_popup.h"
 #include "online/social_manager.h"
+#include "platform/anim/skeleton_animation.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/runtime/engine.h"
 #include "ui/alert_manager.h"
@@ -88,6 +89,8 @@ void PlayScene::ShowPlusScore3(engine::Vector3 pos) {
     if (!m_plusScoreSpine) return;
     m_plusScoreSpine->transform().SetPosition(pos + engine::Vector3{0, 1, 0});
     m_plusScoreSpine->SetActive(true);
+    if (auto* spine = m_plusScoreSpine->GetComponent<engine::SkeletonAnimation>())
+        spine->state().SetAnimation(0, "animation", false);
 }
 
 bool PlayScene::SaveBestScore() {

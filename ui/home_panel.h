@@ -1,11 +1,34 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "platform/scene/component.h"
 
-/// The home screen.
+namespace engine {
+class GameObject;
+class SkeletonGraphic;
+}  // namespace engine
+class HomeUI;
+class OurGamesUI;
+class TipPopup;
+
+/// The home screen: starts a run, opens the more-games screen and the tip popup, carries the sound
+/// button and shows the more-games badge. When the run starts its elements slide away.
 class HomePanel : public engine::Component {
 public:
+    // Set in the scene.
+    std::vector<HomeUI*> m_homeUIArray;
+    engine::GameObject* m_startBtnObj = nullptr;
+    OurGamesUI* m_ourGameUI = nullptr;
+    TipPopup* m_tipPopup = nullptr;
+    /// The more-games button's badge, with the animations "new", "bang" and "none".
+    engine::SkeletonGraphic* m_ourGamesIcon = nullptr;
+
+    /// On entering READY: hides the start button, slides the elements away, hides the panel 2 s later.
     void SetMoveUI();
+    void InvokeActiveFalse();
     void OnTouchButton(const std::string& name);
+
+protected:
+    void Start() override;
 };

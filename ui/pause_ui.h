@@ -3,9 +3,24 @@
 
 #include "platform/scene/component.h"
 
-/// The pause screen.
+namespace engine {
+class GameObject;
+}
+class PopupCurve;
+
+/// The pause screen: game time stands still while it is shown; it continues the run or restarts it.
 class PauseUI : public engine::Component {
 public:
+    // Set in the scene.
+    engine::GameObject* m_pauseObj = nullptr;
+    PopupCurve* m_popupCurve = nullptr;
+
+    /// On entering PAUSE: stops game time, then shows the screen.
     void ShowPauseUI();
     void OnTouchButton(const std::string& name);
+
+protected:
+    void Start() override;
+    /// Hidden by whatever means, or unloaded with its scene: game time runs again.
+    void OnDisable() override;
 };

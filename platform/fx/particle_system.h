@@ -34,6 +34,9 @@ public:
     const Settings& settings() const { return m_settings; }
     /// Replaces the settings and sizes the pool anew; live particles beyond its size are dropped.
     void SetSettings(Settings settings);
+    /// Colours the particles emitted from now on (those in flight keep theirs), without the copy of
+    /// the whole settings that SetSettings takes: cheap enough to recolour an effect every time it plays.
+    void SetStartColor(ParticleColorRange color) { m_settings.startColor = color; }
 
     /// Starts emitting from the beginning of the cycle; a system already emitting goes on as it was.
     void Play(bool withChildren = true);

@@ -7,6 +7,7 @@
 #include "platform/core/log.h"
 #include "platform/core/shared_random.h"
 #include "platform/native/alert_dialog.h"
+#include "platform/native/share_plugin.h"
 #include "platform/physics/physics_world.h"
 #include "platform/render/camera.h"
 #include "platform/storage/data_folder.h"
@@ -86,6 +87,11 @@ AlertDialogs& Engine::alerts() {
         AddSystem(m_alerts.get());
     }
     return *m_alerts;
+}
+
+SharePlugin& Engine::sharePlugin() {
+    if (!m_sharePlugin) m_sharePlugin = std::make_unique<SharePlugin>();
+    return *m_sharePlugin;
 }
 
 PhysicsWorld& Engine::physics() {

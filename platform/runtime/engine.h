@@ -30,6 +30,7 @@ class AlertDialogs;
 class Camera;
 class Canvas;
 class PhysicsWorld;
+class SharePlugin;
 class Services;
 class WorldRenderer;
 
@@ -68,6 +69,8 @@ public:
     Mixer& audio() { return *m_mixer; }
     /// The system's alert dialogs, above every scene.
     AlertDialogs& alerts();
+    /// The stand-in for the phone's share plugin, made on first use.
+    SharePlugin& sharePlugin();
     const std::filesystem::path& dataFolder() const { return m_dataFolder; }
     /// The stored-settings store, a file in the data folder, opened on first use.
     SettingsStore& settings();
@@ -155,6 +158,7 @@ private:
     std::unique_ptr<FontLibrary> m_fonts;
     std::unique_ptr<Mixer> m_mixer;
     std::unique_ptr<AlertDialogs> m_alerts;
+    std::unique_ptr<SharePlugin> m_sharePlugin;
     std::unique_ptr<PhysicsWorld> m_physics;
     Resources m_resources;
     std::filesystem::path m_dataFolder;

@@ -1,21 +1,131 @@
 #include "gameplay/play_panel.h"
 #include "gameplay/potion_gauge_ui.h"
+#include "gameplay/score_ui.h"
+#include "gameplay/ui_world_pin.h"
+#include "platform/fx/particle_system.h"
+#include "platform/render/camera.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_builder.h"
+#include "platform/ui/ui_button.h"
+#include "platform/ui/ui_image.h"
 #include "platform/ui/ui_text.h"
 #include "scenes/art.h"
 #include "scenes/play/play_builders.h"
 #include "scenes/play/play_scene_refs.h"
+#include "scenes/play/plus_score_popup.h"
 
 namespace ui = engine::ui;
 
+namespace {
+
+constexpr int kCanvasOrder = 100;
+const engine::Color kLabelShadow{0.09f, 0.04f, 0.24f, 0.75f};
+
+/// Labels and pictures of the HUD let taps through to the play field; only the pause button takes them.
+engine::UIText& MakeLabel(engine::GameObject& parent, const std::string& name, const std::string& text,
+                          int fontSize, engine::Vector2 position, engine::Vector2 size, engine::Color color) {
+    engine::UIText& label = ui::MakeText(parent, name, text, fontSize, {0.5f, 1}, position, size, color);
+    label.shadowColor = kLabelShadow;
+    label.shadowOffset = {0, -float(fontSize) * 0.06f};
+    label.raycastTarget = false;
+    return label;
+}
+
+engine::UIImage& MakePicture(engine::GameObject& parent, const std::string& name, ArtId art) {
+    engine::UIImage& image = ui::AddImage(ui::MakeStretched(parent, name), Art(art));
+    image.raycastTarget = false;
+    return image;
+}
+
+ScoreUI& BuildScore(engine::GameObject& panel) {
+    engine::GameObject& node = ui::MakeNode(panel, "ScoreUI", {0.5f, 1}, {0, -100}, {480, 200});
+    auto& score = node.AddComponent<ScoreUI>();
+    score.m_bestText = &MakeLabel(node, "Best", "BEST 0", 30, {0, -24}, {480, 44},
+                                  engine::Color::FromBytes(0xFF, 0xD8, 0x6E));
+    score.m_scoreText = &MakeLabel(node, "Score", "0", 100, {0, -106}, {480, 124}, engine::Color::White());
+    return score;
+}
+
+/// While the gauge is full: a halo pulsing behind the bar and sparkles rising off it. Particles are
+/// drawn in the world, so the effect is pinned over the bar and ordered round the HUD's canvas.
+engine::ParticleSystem& BuildFullGaugeEffect(engine::GameObject& gauge, engine::Camera& camera) {
+    engine::GameObject& effect = gauge.CreateChild("FullGaugeEffect");
+    auto& pin = effect.AddComponent<UIWorldPin>();
+    pin.m_camera = &camera;
+    pin.m_target = &ui::Rect(gauge);
+
+    engine::ParticleSystemSettings halo;
+    halo.playOnAwake = false;
+    halo.duration = 1;
+    halo.rateOverTime = 1.6f;
+    halo.maxParticles = 3;
+    halo.startLifetime = 1.25f;
+    halo.startSpeed = 0;
+    // Swelling a little past the bar as it brightens and fades, like a breath.
+    halo.startSize = Art(ArtId::GaugeFullGlow)->worldSize().y * 1.15f;
+    halo.sizeOverLifetime = engine::AnimationCurve::Linear(0, 0.95f, 1, 1.12f);
+    halo.colorOverLifetime = {{0, {1, 1, 1, 0}}, {0.4f, {1, 1, 1, 1}}, {1, {1, 1, 1, 0}}};
+    halo.sprite = Art(ArtId::GaugeFullGlow);
+    halo.blendMode = engine::BlendMode::Additive;
+    auto& haloParticles = effect.AddComponent<engine::ParticleSystem>(std::move(halo));
+    haloParticles.sortingOrder = kCanvasOrder - 1;  // behind the bar
+
+    engine::ParticleSystemSettings sparkles;
+    sparkles.playOnAwake = false;
+    sparkles.duration = 1;
+    sparkles.rateOverTime = 16;
+    sparkles.maxParticles = 24;
+    sparkles.shape.type = engine::EmitterShape::Type::Box;
+    sparkles.shape.boxSize = {2.7f, 0.25f};
+    sparkles.startLifetime = {0.6f, 1.0f};
+    sparkles.startSpeed = {0.25f, 0.7f};
+    sparkles.startSize = {0.14f, 0.28f};
+    sparkles.startRotation = {0, 90};
+    sparkles.startColor = {engine::Color::FromBytes(0xFF, 0xE9, 0xA0),
+                           engine::Color::FromBytes(0xFF, 0x8A, 0xE0)};
+    sparkles.colorOverLifetime = {{0, {1, 1, 1, 0}}, {0.25f, {1, 1, 1, 1}}, {1, {1, 1, 1, 0}}};
+    sparkles.sizeOverLifetime = {{0, 0.4f, 0, 0}, {0.3f, 1, 0, 0}, {1, 0.2f, 0, 0}};
+    sparkles.sprite = Art(ArtId::Sparkle);
+    sparkles.blendMode = engine::BlendMode::Additive;
+    engine::GameObject& sparkleObject = effect.CreateChild("Sparkles");
+    sparkleObject.AddComponent<engine::ParticleSystem>(std::move(sparkles)).sortingOrder = kCanvasOrder + 1;
+    return haloParticles;
+}
+
+PotionGaugeUI& BuildGauge(engine::GameObject& panel, engine::Camera& camera) {
+    engine::GameObject& gauge = ui::MakeNode(panel, "PotionGauge", {0.5f, 0}, {14, 96}, {300, 50});
+    auto& gaugeUI = gauge.AddComponent<PotionGaugeUI>();
+    MakePicture(gauge, "Frame", ArtId::GaugeFrame);
+    engine::UIImage& fill = MakePicture(gauge, "Fill", ArtId::GaugeFill);
+    fill.fillMethod = engine::UIImage::FillMethod::Horizontal;
+    fill.fillAmount = 0;
+    // A full flask at the bar's left end says what fills it.
+    engine::UIImage& potion = ui::MakeImage(gauge, "Potion", Art(ArtId::Potion), {0, 0.5f}, {-14, 4}, 1.1f);
+    potion.raycastTarget = false;
+    gaugeUI.m_gaugeImage = &fill;
+    gaugeUI.m_maxParticle = &BuildFullGaugeEffect(gauge, camera);
+    return gaugeUI;
+}
+
+}  // namespace
+
 void BuildPlayHud(engine::Scene& scene, PlaySceneRefs& refs) {
-    engine::GameObject& canvas = ui::MakeCanvas(scene, "PlayCanvas", 100);
+    engine::GameObject& canvas = ui::MakeCanvas(scene, "PlayCanvas", kCanvasOrder);
+    // The panel hides itself on its first frame and shows when play starts.
     engine::GameObject& panel = ui::MakeStretched(canvas, "PlayPanel");
     auto& playPanel = panel.AddComponent<PlayPanel>();
-    playPanel.m_scoreText = &ui::MakeText(panel, "Score", "0", 96, {0.5f, 1}, {0, -150}, {400, 120});
+
+    // First, so that it lies under the rest of the HUD.
+    engine::UIImage& djScreen = MakePicture(panel, "DoubleJumpScreen", ArtId::DoubleJumpFrame0);
+    playPanel.m_djScreenImage = &djScreen;
+    playPanel.m_djScreenSprite = {Art(ArtId::DoubleJumpFrame0), Art(ArtId::DoubleJumpFrame1)};
+
+    playPanel.m_scoreUI = &BuildScore(panel);
+    ui::MakeButton(panel, "PAUSE", Art(ArtId::PauseButton), {1, 1}, {-62, -62},
+                   [&playPanel](const std::string& name) { playPanel.OnTouchButton(name); });
     refs.playPanel = &playPanel;
-    refs.potionGaugeUI = &ui::MakeNode(panel, "PotionGauge", {0.5f, 0}, {0, 80}, {300, 50}).AddComponent<PotionGaugeUI>();
-    panel.SetActive(false);
+    refs.potionGaugeUI = &BuildGauge(panel, *refs.camera);
+    refs.plusScoreSpine = &MakePlusScorePopup(scene);
 }

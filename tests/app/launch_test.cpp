@@ -66,3 +66,23 @@ TEST(Launch, HeadlessStartUpReachesTheHomeScreenAndDrawsIt) {
     for (size_t i = 0; i < image->pixels.size(); i += 97) colours.insert(image->pixels[i]);
     EXPECT_GT(colours.size(), 200u);
 }
+
+TEST(Launch, ABotRunClimbsAndASecondLaunchReadsItsBestBack) {
+    test_support::TempFolder folder;
+    std::string common = " --headless --autoplay --fixed-dt 0.016667 --summary --data-dir " + folder.path().string();
+    Result first = RunPello("--seed 7 --runs 1" + common);
+    ASSERT_EQ(first.status, 0);
+    auto a = nlohmann::json::parse(first.out);
+    EXPECT_EQ(a["playState"], "GAMEOVER");
+    EXPECT_GE(a["landings"].get<int>(), 30);
+    EXPECT_GE(a["score"].get<int>(), a["landings"].get<int>() - 1) << "every landing but the first scores";
+    EXPECT_EQ(a["resultShown"], 1);
+    EXPECT_EQ(a["isBest"], true);
+    EXPECT_EQ(a["bestScore"], a["score"]);
+
+    Result again = RunPello("--seed 7 --runs 1" + common);
+    EXPECT_EQ(nlohmann::json::parse(again.out)["score"], a["score"]) << "the same seed plays the same run";
+
+    Result later = RunPello("--seed 8 --frames 300" + common);
+    EXPECT_EQ(nlohmann::json::parse(later.out)["bestScore"], a["score"]) << "read back from the encrypted store";
+}

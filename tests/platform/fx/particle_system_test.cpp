@@ -200,6 +200,16 @@ TEST_F(ParticleSystemTest, ThePoolIsFixedAndExtraParticlesAreDropped) {
     EXPECT_EQ(fx.particles().data(), storage) << "the pool was reallocated while playing";
 }
 
+TEST_F(ParticleSystemTest, SetStartColorRecoloursOnlyLaterParticles) {
+    ParticleSystem& fx = Make(Still());
+    fx.Emit(1);
+    fx.SetStartColor(Color{1, 0, 0, 1});
+    fx.Emit(1);
+    ASSERT_EQ(fx.particleCount(), 2);
+    EXPECT_EQ(fx.particles()[0].color, Color::White());
+    EXPECT_EQ(fx.particles()[1].color, (Color{1, 0, 0, 1}));
+}
+
 TEST_F(ParticleSystemTest, ShapesPlaceAndAimNewParticles) {
     struct Case {
         EmitterShape shape;

@@ -1,0 +1,17 @@
+#include "gameplay/score_ui.h"
+
+#include "app/game_manager.h"
+#include "platform/ui/ui_text.h"
+
+void ScoreUI::Start() {
+    SetBestScore();
+    m_scoreText->SetText("0");
+}
+
+void ScoreUI::SetScore(const std::string& score) {
+    m_scoreText->SetText(score);
+}
+
+void ScoreUI::SetBestScore() {
+    m_bestText->SetText("BEST " + GameManager::Instance().GetData(CustomEnum::GameDataKey::BEST_SCORE));
+}

@@ -1,0 +1,22 @@
+#include "online/our_games_ui.h"
+
+#include "app/game_manager.h"
+#include "platform/scene/game_object.h"
+#include "platform/ui/ui_text.h"
+#include "ui/popup_curve.h"
+
+void OurGamesUI::Start() {
+    gameObject().SetActive(false);
+}
+
+void OurGamesUI::ShowOurGamesUI() {
+    gameObject().SetActive(true);
+    m_popupCurve->gameObject().SetActive(true);
+    m_descText->SetText(
+        GameManager::Instance().GetLanguageText(CustomEnum::LanguageTextType::COMM_MOREGAMES));
+}
+
+void OurGamesUI::OnTouchButton(const std::string& name) {
+    GameManager::Instance().PlaySound(CustomEnum::Sound::BTN_COMMON, false);
+    if (name == "CLOSE") m_popupCurve->m_isClose = true;
+}

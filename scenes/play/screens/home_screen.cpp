@@ -1,0 +1,75 @@
+#include "app/sound_btn.h"
+#include "platform/anim/skeleton_graphic.h"
+#include "platform/scene/game_object.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_builder.h"
+#include "platform/ui/ui_button.h"
+#include "platform/ui/ui_image.h"
+#include "platform/ui/ui_text.h"
+#include "scenes/art.h"
+#include "scenes/play/screens/our_games_badge_rig.h"
+#include "scenes/play/screens/screen_builders.h"
+#include "scenes/play/screens/screen_kit.h"
+#include "ui/blink.h"
+#include "ui/home_panel.h"
+#include "ui/home_ui.h"
+
+namespace ui = engine::ui;
+using namespace screen_kit;
+
+namespace {
+
+HomeUI& SlidesAway(engine::GameObject& element) {
+    auto& slide = element.AddComponent<HomeUI>();
+    slide.m_animCurve = HomeSlideCurve();
+    return slide;
+}
+
+}  // namespace
+
+HomePanel& BuildHomeScreen(engine::GameObject& canvas) {
+    engine::GameObject& home = ui::MakeStretched(canvas, "HomePanel");
+    auto& panel = home.AddComponent<HomePanel>();
+    auto press = [&panel](const std::string& name) { panel.OnTouchButton(name); };
+
+    // Elements slide towards a point above the centre, so each is placed above its anchor: the title
+    // on the centre, the rest on the bottom edge.
+    engine::GameObject& title =
+        ui::MakeImage(home, "Title", Art(ArtId::TitleLogo), {0.5f, 0.5f}, {0, 330}).gameObject();
+    panel.m_homeUIArray.push_back(&SlidesAway(title));
+
+    // The start button floats in the open sky between the city and Pello; its hint blinks below it.
+    panel.m_startBtnObj =
+        &MakeRoundButton(home, "START", ArtId::ButtonPlay, {0.5f, 0}, {0, 500}, press, 1.45f).gameObject();
+    engine::GameObject& hint = ui::MakeNode(home, "Hint", {0.5f, 0}, {0, 378}, {400, 50});
+    engine::GameObject& hintText =
+        MakeLabel(hint, "Text", "TAP TO PLAY", 32, {0.5f, 0.5f}, {0, 0}, {400, 50}, kCaption).gameObject();
+    hint.AddComponent<Blink>().m_blinkObject = &hintText;
+    panel.m_homeUIArray.push_back(&SlidesAway(hint));
+
+    // The row along the bottom edge: more games with its badge, how to play, and the sound switch.
+    engine::GameObject& row = ui::MakeNode(home, "Buttons", {0.5f, 0}, {0, 72}, {600, 110});
+    panel.m_homeUIArray.push_back(&SlidesAway(row));
+    engine::UIButton& ourGames =
+        MakeRoundButton(row, "OURGAMES", ArtId::ButtonMoreGames, {0.5f, 0.5f}, {-190, 0}, press, 0.9f);
+    engine::GameObject& badge = ui::MakeNode(ourGames.gameObject(), "Badge", {1, 1}, {-12, -14}, {60, 60});
+    auto& icon = badge.AddComponent<engine::SkeletonGraphic>(MakeOurGamesBadgeRig());
+    icon.raycastTarget = false;
+    icon.pixelsPerUnit = 60;
+    icon.state().SetAnimation(0, "none", false);
+    panel.m_ourGamesIcon = &icon;
+
+    MakeRoundButton(row, "TIP", ArtId::ButtonTip, {0.5f, 0.5f}, {190, 0}, press, 0.9f);
+
+    engine::UIButton& sound =
+        MakeRoundButton(row, "SOUND", ArtId::ButtonSoundOn, {0.5f, 0.5f}, {0, 0}, {}, 0.9f);
+    auto& soundBtn = sound.gameObject().AddComponent<SoundBtn>();
+    soundBtn.m_soundSprite = {Art(ArtId::ButtonSoundOff), Art(ArtId::ButtonSoundOn)};
+    soundBtn.m_soundImage = sound.gameObject().GetComponent<engine::UIImage>();
+    // The screen clicks first, then the switch: turning sound on is heard once, turning it off not at all.
+    sound.onClick = [&panel, &soundBtn](const std::string& name) {
+        panel.OnTouchButton(name);
+        soundBtn.OnTouchButton();
+    };
+    return panel;
+}

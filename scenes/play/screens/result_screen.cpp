@@ -1,0 +1,52 @@
+#include "gameplay/game_over_ui.h"
+#include "platform/scene/game_object.h"
+#include "platform/ui/ui_builder.h"
+#include "platform/ui/ui_image.h"
+#include "platform/ui/ui_text.h"
+#include "scenes/art.h"
+#include "scenes/play/screens/screen_builders.h"
+#include "scenes/play/screens/screen_kit.h"
+#include "ui/popup_curve.h"
+
+namespace ui = engine::ui;
+using namespace screen_kit;
+
+namespace {
+
+void MakeCaptionedButton(engine::GameObject& parent, const std::string& name, ArtId art, const char* caption,
+                         float x, const OnClick& press) {
+    MakeRoundButton(parent, name, art, {0.5f, 0.5f}, {x, -226}, press, 0.95f);
+    MakeLabel(parent, "Caption", caption, 20, {0.5f, 0.5f}, {x, -292}, {160, 30}, kCaption);
+}
+
+}  // namespace
+
+GameOverUI& BuildResultScreen(engine::GameObject& canvas) {
+    engine::GameObject& layer = MakeModalLayer(canvas, "GameOverUI");
+    auto& result = layer.AddComponent<GameOverUI>();
+    auto press = [&result](const std::string& name) { result.OnTouchButton(name); };
+
+    // Everything rises together when the screen has been filled.
+    PopupCurve& popup = MakePopup(layer, "ResultPanel", false);
+    engine::GameObject& content = popup.gameObject();
+    engine::GameObject& panel = MakePanel(content, ArtId::PanelLarge, {0, -40});
+
+    engine::UIText& gameOver = MakeTitle(content, "GAME OVER", {0.5f, 0.5f}, {0, 392}, 78);
+    engine::GameObject& newBest =
+        ui::MakeImage(content, "NewBest", Art(ArtId::NewBestRibbon), {0.5f, 0.5f}, {0, 392}).gameObject();
+    result.m_titleObj = {&gameOver.gameObject(), &newBest};
+
+    MakeLabel(panel, "ScoreCaption", "SCORE", 32, {0.5f, 0.5f}, {0, 262}, {400, 44}, kCaption);
+    result.m_scoreText = &MakeTitle(panel, "0", {0.5f, 0.5f}, {0, 178}, 124, "Score");
+    result.m_BestText = &MakeLabel(panel, "Best", "BEST 0", 40, {0.5f, 0.5f}, {0, 78}, {480, 56});
+    result.m_rankPerText =
+        &MakeLabel(panel, "TopPercent", "TOP ??.??%", 36, {0.5f, 0.5f}, {0, 24}, {480, 50});
+
+    MakePillButton(panel, "RESTART", ArtId::ButtonGold, "RESTART", {0.5f, 0.5f}, {0, -98}, press);
+    MakeCaptionedButton(panel, "SHARE", ArtId::ButtonShare, "SHARE", -150, press);
+    MakeCaptionedButton(panel, "RANK", ArtId::ButtonLeaderboard, "RANKING", 0, press);
+    MakeCaptionedButton(panel, "OURGAMES", ArtId::ButtonMoreGames, "MORE GAMES", 150, press);
+
+    result.m_gameOverObj = &content;
+    return result;
+}

@@ -1,0 +1,96 @@
+#include "scenes/play/screens/screen_kit.h"
+
+#include "platform/scene/game_object.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_builder.h"
+#include "platform/ui/ui_button.h"
+#include "platform/ui/ui_image.h"
+#include "platform/ui/ui_text.h"
+#include "scenes/art.h"
+#include "ui/popup_curve.h"
+
+namespace ui = engine::ui;
+
+namespace screen_kit {
+
+namespace {
+constexpr engine::Vector2 kCentre{0.5f, 0.5f};
+// The reference screen: popups are laid out on it and stay centred on taller screens.
+constexpr engine::Vector2 kReferenceSize{640, 1136};
+// A pill's face is its upper 100 pixels; the bottom 10 are its lip.
+constexpr float kPillFaceLift = 5;
+}  // namespace
+
+engine::GameObject& MakeModalLayer(engine::GameObject& parent, const std::string& name, float dim) {
+    engine::GameObject& layer = ui::MakeStretched(parent, name);
+    ui::AddImage(layer, nullptr, engine::Color{0.03f, 0.01f, 0.10f, dim});
+    return layer;
+}
+
+PopupCurve& MakePopup(engine::GameObject& parent, const std::string& name, bool hidesParent) {
+    engine::GameObject& node = ui::MakeNode(parent, name, kCentre, {0, 0}, kReferenceSize);
+    auto& popup = node.AddComponent<PopupCurve>();
+    popup.m_animCurve = {PopupOpenCurve(), PopupCloseCurve()};
+    popup.m_isParentFalse = hidesParent;
+    popup.m_isAwakeActive = false;
+    return popup;
+}
+
+engine::GameObject& MakePanel(engine::GameObject& parent, ArtId panel, engine::Vector2 position,
+                              float scale) {
+    return ui::MakeImage(parent, "Panel", Art(panel), kCentre, position, scale).gameObject();
+}
+
+engine::UIText& MakeTitle(engine::GameObject& parent, const std::string& text, engine::Vector2 anchor,
+                          engine::Vector2 position, int fontSize, const std::string& name) {
+    engine::UIText& title = ui::MakeText(parent, name, text, fontSize, anchor, position,
+                                         {600, float(fontSize) * 1.4f}, kTitleGold);
+    title.shadowColor = kInkShadow;
+    title.shadowOffset = {0, -5};
+    return title;
+}
+
+engine::UIText& MakeLabel(engine::GameObject& parent, const std::string& name, const std::string& text,
+                          int fontSize, engine::Vector2 anchor, engine::Vector2 position,
+                          engine::Vector2 size, engine::Color color) {
+    engine::UIText& label = ui::MakeText(parent, name, text, fontSize, anchor, position, size, color);
+    label.shadowColor = kInkShadow;
+    label.shadowOffset = {0, -3};
+    return label;
+}
+
+engine::UIButton& MakePillButton(engine::GameObject& parent, const std::string& name, ArtId pill,
+                                 const std::string& caption, engine::Vector2 anchor, engine::Vector2 position,
+                                 OnClick onClick, float scale) {
+    engine::UIButton& button =
+        ui::MakeButton(parent, name, Art(pill), anchor, position, std::move(onClick), scale);
+    const engine::Vector2 size = ui::Rect(button.gameObject()).sizeDelta;
+    engine::UIText& label = MakeLabel(button.gameObject(), "Caption", caption, int(40 * scale), kCentre,
+                                      {0, kPillFaceLift * scale}, size);
+    label.shadowOffset = {0, -3 * scale};
+    return button;
+}
+
+engine::UIButton& MakeRoundButton(engine::GameObject& parent, const std::string& name, ArtId art,
+                                  engine::Vector2 anchor, engine::Vector2 position, OnClick onClick,
+                                  float scale) {
+    return ui::MakeButton(parent, name, Art(art), anchor, position, std::move(onClick), scale);
+}
+
+engine::AnimationCurve PopupOpenCurve() {
+    return {{0, 0, 0, 3.4f}, {0.72f, 1.05f, 0, 0}, {1, 1, 0, 0}};
+}
+
+engine::AnimationCurve PopupCloseCurve() {
+    return {{0, 0, 0, -0.6f}, {0.22f, -0.05f, 0, 0}, {1, 1, 2.6f, 0}};
+}
+
+engine::AnimationCurve HomeSlideCurve() {
+    return {{0, 0.015f, 0, 0.05f}, {1, 0.16f, 0.3f, 0}};
+}
+
+engine::AnimationCurve ShareSlideCurve() {
+    return {{0, 0, 0, 2.6f}, {1, 1, 0, 0}};
+}
+
+}  // namespace screen_kit

@@ -1,0 +1,58 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "assets/art/art_catalogue.h"
+#include "platform/core/animation_curve.h"
+#include "platform/core/math.h"
+
+namespace engine {
+class GameObject;
+class UIButton;
+class UIText;
+}  // namespace engine
+class PopupCurve;
+
+// The look shared by the play scene's screens: dimmed backdrops, framed popups, titles and buttons.
+namespace screen_kit {
+
+using OnClick = std::function<void(const std::string&)>;
+
+inline constexpr engine::Color kTitleGold = engine::Color::FromBytes(0xFF, 0xD6, 0x5C);
+inline constexpr engine::Color kCaption = engine::Color::FromBytes(0xCF, 0xBE, 0xFF);
+inline constexpr engine::Color kInkShadow = engine::Color::FromBytes(0x1E, 0x0E, 0x3C, 0xD0);
+
+/// A full-screen layer whose dark backdrop catches every touch meant for what lies beneath.
+engine::GameObject& MakeModalLayer(engine::GameObject& parent, const std::string& name, float dim = 0.6f);
+/// A screen-sized node centred on its parent, holding a popup's contents, with the popup motion.
+/// It starts hidden; `hidesParent` makes its closing hide the layer it sits on.
+PopupCurve& MakePopup(engine::GameObject& parent, const std::string& name, bool hidesParent);
+/// A panel picture at its native size, `scale`d.
+engine::GameObject& MakePanel(engine::GameObject& parent, ArtId panel, engine::Vector2 position,
+                              float scale = 1);
+
+/// A large golden heading with a shadow.
+engine::UIText& MakeTitle(engine::GameObject& parent, const std::string& text, engine::Vector2 anchor,
+                          engine::Vector2 position, int fontSize = 64, const std::string& name = "Title");
+/// A plain label with a soft shadow.
+engine::UIText& MakeLabel(engine::GameObject& parent, const std::string& name, const std::string& text,
+                          int fontSize, engine::Vector2 anchor, engine::Vector2 position,
+                          engine::Vector2 size, engine::Color color = engine::Color::White());
+/// A wide pill button with its caption written on its face.
+engine::UIButton& MakePillButton(engine::GameObject& parent, const std::string& name, ArtId pill,
+                                 const std::string& caption, engine::Vector2 anchor, engine::Vector2 position,
+                                 OnClick onClick, float scale = 1);
+/// A round button with its icon.
+engine::UIButton& MakeRoundButton(engine::GameObject& parent, const std::string& name, ArtId art,
+                                  engine::Vector2 anchor, engine::Vector2 position, OnClick onClick,
+                                  float scale = 1);
+
+/// Our motion curves. A popup overshoots a little as it arrives and lifts a little before it drops.
+engine::AnimationCurve PopupOpenCurve();
+engine::AnimationCurve PopupCloseCurve();
+/// A home element's speed profile: it gathers pace as it flies off the top.
+engine::AnimationCurve HomeSlideCurve();
+/// The share buttons come in fast and settle softly.
+engine::AnimationCurve ShareSlideCurve();
+
+}  // namespace screen_kit

@@ -1,0 +1,183 @@
+#include "ui/share_ui.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/config.h"
+#include "gameplay/game_over_ui.h"
+#include "platform/native/share_plugin.h"
+#include "platform/scene/game_object.h"
+#include "platform/storage/data_folder.h"
+#include "platform/storage/png.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_image.h"
+#include "platform/ui/ui_text.h"
+#include "support/screen_probe.h"
+#include "support/test_app.h"
+#include "ui/popup_curve.h"
+#include "ui/share_manager.h"
+
+using test_support::AnalyticsEvents;
+using test_support::ButtonEvent;
+using test_support::Press;
+using test_support::TestApp;
+
+namespace {
+
+struct ShareUITest : ::testing::Test {
+    TestApp app;
+    ShareUI* share = nullptr;
+
+    void SetUp() override {
+        ASSERT_TRUE(app.ReachHome());
+        share = app.play()->m_gameOverUI->m_shareUI;
+    }
+    engine::SharePlugin& plugin() { return app.engine().sharePlugin(); }
+    void Open(const std::string& score = "27") {
+        share->ShowShareUI(true, score);
+        app.Step(30);
+    }
+};
+
+}  // namespace
+
+TEST(ShareMessage, EveryPlaceholderIsReplacedScoreFirst) {
+    struct Case {
+        const char* text;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"{N} and {N}! {URL} {URL}", "12 and 12! u u"},
+        {"no placeholders", "no placeholders"},
+        {"{N}{N}", "1212"},
+        {"{n} {Url} {N", "{n} {Url} {N"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ShareUI::MakeMessage(c.text, "12", "u"), c.expected) << c.text;
+    EXPECT_EQ(ShareUI::MakeMessage("{N}", "{URL}", "u"), "u") << "a score text is replaced before the link";
+}
+
+TEST_F(ShareUITest, TheResultMessageComesFromTheLocalisedText) {
+    Open("27");
+    EXPECT_EQ(share->m_message, "I scored 27 points in Pello! Can you beat me? " + Config::SHARE_URL);
+    EXPECT_TRUE(share->m_popupCurve->gameObject().activeSelf());
+}
+
+TEST_F(ShareUITest, EachShareGoesToThePluginWithItsTargetAndPictureAndLogsItsEvent) {
+    Open("27");
+    const std::string folder = app.dataFolder().string();
+    struct Case {
+        const char* button;
+        int target;
+        std::string imagePath;
+        const char* event;
+    };
+    const Case cases[] = {
+        {"FACEBOOK", 0, (app.dataFolder() / "screenShot.png").string(), "result_share_facebook"},
+        {"TWITTER", 1, (app.dataFolder() / "screenShot.png").string(), "result_share_twitter"},
+        {"QUENZO", 2, folder, "result_share_quenzo"},  // no picture: the folder itself
+    };
+    std::vector<std::string> events;
+    for (const Case& c : cases) {
+        ASSERT_TRUE(Press(share->gameObject(), c.button));
+        ASSERT_TRUE(plugin().lastRequest());
+        const engine::ShareRequest& request = *plugin().lastRequest();
+        EXPECT_EQ(request.target, c.target) << c.button;
+        EXPECT_EQ(request.message, share->m_message);
+        EXPECT_EQ(request.link, Config::SHARE_URL);
+        EXPECT_EQ(request.imagePath, c.imagePath);
+        EXPECT_EQ(request.appId, ShareManager::FACEBOOK_ID);
+        events.push_back(ButtonEvent("result_p_share", c.event));
+    }
+    ASSERT_TRUE(Press(share->gameObject(), "FACEBOOK"));
+    events.push_back(ButtonEvent("result_p_share", "result_share_facebook"));
+    EXPECT_EQ(plugin().callCount(), 4) << "nothing is remembered between shares";
+    EXPECT_EQ(AnalyticsEvents(app.engine()), events);
+    EXPECT_TRUE(share->gameObject().activeSelf()) << "the screen stays open";
+}
+
+TEST_F(ShareUITest, CloseHidesFrameAndScreenAtOnceAndLogsNothing) {
+    Open();
+    test_support::SoundProbe sound(GameManager::Instance());
+    ASSERT_TRUE(Press(share->gameObject(), "CLOSE"));
+    EXPECT_FALSE(share->m_popupCurve->gameObject().activeSelf());
+    EXPECT_FALSE(share->gameObject().activeSelf());
+    share->OnTouchButton("NOTHING");
+    EXPECT_EQ(sound.Clicks(), 2) << "every press clicks, known or not";
+    EXPECT_EQ(plugin().callCount(), 0);
+    EXPECT_TRUE(AnalyticsEvents(app.engine()).empty());
+}
+
+TEST_F(ShareUITest, AShareTheMissingPluginFailsIsNotLogged) {
+    Open();
+    plugin().SetAvailable(false);
+    ASSERT_TRUE(Press(share->gameObject(), "TWITTER"));
+    EXPECT_TRUE(AnalyticsEvents(app.engine()).empty());
+    EXPECT_TRUE(share->gameObject().activeSelf());
+}
+
+TEST_F(ShareUITest, OpenedForSomethingOtherThanAResultItKeepsItsMessageAndLogsNothing) {
+    Open("27");
+    const std::string message = share->m_message;
+    share->OnTouchButton("CLOSE");
+    share->ShowShareUI(false, "99");
+    EXPECT_EQ(share->m_message, message);
+    ASSERT_TRUE(Press(share->gameObject(), "FACEBOOK"));
+    EXPECT_EQ(plugin().callCount(), 1);
+    EXPECT_TRUE(AnalyticsEvents(app.engine()).empty());
+}
+
+TEST_F(ShareUITest, TheButtonsRiseFromOneRowBelowToRestTenPixelsUnderTheirAnchor) {
+    share->ShowShareUI(true, "1");
+    engine::RectTransform& row = *share->m_shareBtnsTr;
+    EXPECT_EQ(row.anchoredPosition, (engine::Vector2{0, -row.sizeDelta.y}));
+    app.Step(25);
+    EXPECT_FALSE(share->m_isMove);
+    EXPECT_EQ(row.anchoredPosition, (engine::Vector2{0, -10}));
+
+    share->ShowShareUI(true, "2");  // already open: a new message, no new slide
+    EXPECT_FALSE(share->m_isMove);
+    EXPECT_NE(share->m_message.find(" 2 "), std::string::npos);
+}
+
+TEST_F(ShareUITest, ANullDisplayKeepsNoPicture) {
+    Open();
+    app.Step(10);
+    share->FinishSaveImage();
+    EXPECT_FALSE(engine::FileExists(app.dataFolder() / "screenShot.png"));
+}
+
+TEST(SharePicture, IsThePictureAsShownWrittenOnceAndNeverReplaced) {
+    TestApp app(engine::GraphicsMode::Headless);
+    app.engine().SetRasterize(false);  // the screen draws the frame it keeps by itself
+    ASSERT_TRUE(app.ReachHome());
+    ShareUI& share = *app.play()->m_gameOverUI->m_shareUI;
+    const std::filesystem::path file = app.dataFolder() / "screenShot.png";
+    EXPECT_FALSE(engine::FileExists(file)) << "nothing is kept before the picture has been seen";
+    share.ShowShareUI(true, "5");
+    app.Step(30);
+    share.FinishSaveImage();
+    std::optional<engine::Image> picture = engine::LoadPng(file);
+    ASSERT_TRUE(picture);
+    const engine::Vector2 shown =
+        share.m_screenShotImage->gameObject().GetComponent<engine::RectTransform>()->sizeDelta;
+    EXPECT_EQ(picture->width, int(std::lround(shown.x)));
+    EXPECT_EQ(picture->height, int(std::lround(shown.y)));
+    EXPECT_NE(std::count(picture->pixels.begin(), picture->pixels.end(), picture->pixels[0]),
+              ptrdiff_t(picture->pixels.size()))
+        << "a real picture, not a flat colour";
+
+    // A later share screen finds the file and leaves it as it is.
+    const std::vector<uint8_t> marker{'k', 'e', 'p', 't'};
+    ASSERT_TRUE(engine::WriteFileAtomically(file, marker));
+    const size_t loads = app.engine().scenes().activatedScenes().size();
+    GameManager::Instance().ChangeScene("PlayScene");
+    ASSERT_TRUE(app.StepUntil([&] { return app.engine().scenes().activatedScenes().size() > loads; }, 300));
+    app.Step(40);
+    ShareUI& again = *app.play()->m_gameOverUI->m_shareUI;
+    again.ShowShareUI(true, "6");
+    app.Step(30);
+    again.FinishSaveImage();
+    EXPECT_EQ(engine::ReadFile(file), marker);
+}
