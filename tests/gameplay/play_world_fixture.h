@@ -38,6 +38,7 @@ struct PlayWorldTest : ::testing::Test {
     void StartRun() {
         play->SetPlayState(CustomEnum::PlayState::READY);
         ASSERT_TRUE(app.StepUntil([&] { return play->GetPlayState() == CustomEnum::PlayState::PLAY; }, 40));
+        app.Step();  // the HUD, shown at PLAY, has its first frame (the gauge starts empty)
     }
 
     engine::Vector3 PelloPosition() const { return pello->transform().position(); }
