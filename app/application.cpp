@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <nlohmann/json.hpp>
 
-#include "app/game_manager.h"
 #include "app/autoplay_bot.h"
+#include "app/game_manager.h"
 #include "app/game_setup.h"
 #include "app/run_recorder.h"
 #include "common/safe_int.h"
@@ -28,7 +28,8 @@ void Application::AddSessionObjects() {
     engine::Engine* e = m_engine.get();
     m_bot->shouldJump = [e] {
         PlayScene* play = e->FindObjectOfType<PlayScene>();
-        return play && play->m_player && play->m_carpetRoot && IsGoodMomentToJump(*play->m_player, *play->m_carpetRoot);
+        return play && play->m_player && play->m_carpetRoot &&
+               IsGoodMomentToJump(*play->m_player, *play->m_carpetRoot);
     };
 }
 
@@ -40,7 +41,8 @@ bool Application::Finished() {
     // The last run ends once its result screen has opened and settled; a run whose result never
     // opens ends a few seconds after its game over.
     constexpr int64_t kSettleFrames = 90, kResultGraceFrames = 600;
-    if (m_recorder->runs().back().resultShown && m_resultShownFrame < 0) m_resultShownFrame = m_engine->frameCount();
+    if (m_recorder->runs().back().resultShown && m_resultShownFrame < 0)
+        m_resultShownFrame = m_engine->frameCount();
     if (m_resultShownFrame >= 0) return m_engine->frameCount() - m_resultShownFrame >= kSettleFrames;
     if (m_lastRunEndFrame < 0) m_lastRunEndFrame = m_engine->frameCount();
     return m_engine->frameCount() - m_lastRunEndFrame > kResultGraceFrames;

@@ -40,4 +40,6 @@ std::shared_ptr<const engine::AudioClip> BgmPlayer::GetClip(CustomEnum::BGM bgmI
     return index < m_audioClip.size() ? m_audioClip[index] : nullptr;
 }
 
-bool BgmPlayer::HasPendingStart() const { return engine().routines().IsRunning(m_bgmDelayRoutine); }
+bool BgmPlayer::HasPendingStart() const {
+    return engine().routines().IsRunning(m_bgmDelayRoutine);
+}

@@ -14,7 +14,7 @@ class AudioSource;
 class BgmPlayer : public engine::Component {
 public:
     std::vector<std::shared_ptr<const engine::AudioClip>> m_audioClip;  // indexed by BGM; set in the scene
-    engine::AudioSource* m_audioSource = nullptr;                      // set in the scene
+    engine::AudioSource* m_audioSource = nullptr;                       // set in the scene
 
     void PlayBGM(CustomEnum::BGM bgmIndex, bool isLoop);
     void PlayBGMDelay(CustomEnum::BGM bgmIndex, bool isLoop, float time);

@@ -25,7 +25,8 @@ bool ParseSeconds(const std::string& text, double& out, double min, double max) 
 
 std::string UsageText() {
     return "usage: pello [--headless] [--no-render] [--autoplay] [--frames N] [--runs N] [--seed N]\n"
-           "             [--fixed-dt S] [--data-dir DIR] [--screenshot FILE.png] [--summary] [--language TAG]\n"
+           "             [--fixed-dt S] [--data-dir DIR] [--screenshot FILE.png] [--summary] [--language "
+           "TAG]\n"
            "             [--ads-no-fill] [--ad-delay S] [--offline]\n";
 }
 

@@ -6,7 +6,9 @@
 #include "platform/render/sprite_renderer.h"
 #include "platform/runtime/engine.h"
 
-void FadeInOut::Start() { m_tr = &transform(); }
+void FadeInOut::Start() {
+    m_tr = &transform();
+}
 
 void FadeInOut::StartFadeOut(const std::string& sceneName) {
     if (m_isFadeInOut) return;
@@ -18,7 +20,9 @@ void FadeInOut::StartFadeIn() {
     StartCoroutine(CPlayFadeIn());
 }
 
-void FadeInOut::SetPosition(engine::Vector3 pos) { transform().SetPosition(pos); }
+void FadeInOut::SetPosition(engine::Vector3 pos) {
+    transform().SetPosition(pos);
+}
 
 void FadeInOut::ChangeScene(const std::string& sceneName) {
     // Silence comes with every change of scene, whatever the sound setting.

@@ -19,14 +19,18 @@ using CustomEnum::GameState;
 GameManager::GameManager() = default;
 GameManager::~GameManager() = default;
 
-GameManager& GameManager::Instance() { return FindOrCreateInstance<GameManager>("GameManager", false); }
+GameManager& GameManager::Instance() {
+    return FindOrCreateInstance<GameManager>("GameManager", false);
+}
 
 void GameManager::Awake() {
     SetResolution();
     engine().DontDestroyOnLoad(gameObject());
 }
 
-void GameManager::Start() { SetGameState(GameState::INIT); }
+void GameManager::Start() {
+    SetGameState(GameState::INIT);
+}
 
 void GameManager::OnApplicationPause(bool pause) {
     if (pause && m_gameData) m_gameData->AllSaveData();
@@ -107,7 +111,9 @@ void GameManager::AllSaveData() {
     if (m_gameData) m_gameData->AllSaveData();
 }
 
-bool GameManager::SoundOn() const { return GetData(CustomEnum::GameDataKey::SETTING_SOUND) != "0"; }
+bool GameManager::SoundOn() const {
+    return GetData(CustomEnum::GameDataKey::SETTING_SOUND) != "0";
+}
 
 void GameManager::PlayBGM(CustomEnum::BGM bgmIndex, bool isLoop, float time) {
     if (!SoundOn() || !m_bgmPlayer) return;

@@ -8,6 +8,10 @@ void Logo::SetPelloZ() {
     if (m_logoPelloTr) m_logoPelloTr->transform().SetAsLastSibling();
 }
 
-void Logo::EndFrame() { Invoke(&Logo::InvokeSetState, 1.0f); }
+void Logo::EndFrame() {
+    Invoke(&Logo::InvokeSetState, 1.0f);
+}
 
-void Logo::InvokeSetState() { GameManager::Instance().SetGameState(CustomEnum::GameState::PLAY); }
+void Logo::InvokeSetState() {
+    GameManager::Instance().SetGameState(CustomEnum::GameState::PLAY);
+}

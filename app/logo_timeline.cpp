@@ -11,8 +11,8 @@ namespace {
 // The mark overshoots a little as it pops in.
 const engine::AnimationCurve kMarkScale{{0, 0, 0, 6}, {0.35f, 1.12f, 0, 0}, {0.55f, 1, 0, 0}};
 // Pello rises from behind the mark, then drops in front of it with a small hop.
-const engine::AnimationCurve kPelloRise{{0.5f, -40, 0, 0}, {1.1f, 150, 0, 0}, {1.4f, 70, 0, 0}, {1.6f, 90, 0, 0},
-                                        {1.75f, 70, 0, 0}};
+const engine::AnimationCurve kPelloRise{
+    {0.5f, -40, 0, 0}, {1.1f, 150, 0, 0}, {1.4f, 70, 0, 0}, {1.6f, 90, 0, 0}, {1.75f, 70, 0, 0}};
 }  // namespace
 
 void LogoTimeline::Update() {

@@ -13,9 +13,9 @@ public:
     static constexpr float kPelloFrontTime = 1.1f;
     static constexpr float kEndTime = 2.0f;
 
-    Logo* m_logo = nullptr;                       // set in the scene
-    engine::RectTransform* m_mark = nullptr;      // set in the scene
-    engine::RectTransform* m_pello = nullptr;     // set in the scene
+    Logo* m_logo = nullptr;                    // set in the scene
+    engine::RectTransform* m_mark = nullptr;   // set in the scene
+    engine::RectTransform* m_pello = nullptr;  // set in the scene
 
 protected:
     void Update() override;

@@ -10,10 +10,14 @@ namespace {
 std::string DeathName(const PlayScene& play) {
     if (!play.m_player) return "unknown";
     switch (play.m_player->deathCause()) {
-        case Player::DeathCause::CarpetHit: return "carpet";
-        case Player::DeathCause::FellBelow: return "fall";
-        case Player::DeathCause::ThrownOff: return "side";
-        case Player::DeathCause::None: break;
+        case Player::DeathCause::CarpetHit:
+            return "carpet";
+        case Player::DeathCause::FellBelow:
+            return "fall";
+        case Player::DeathCause::ThrownOff:
+            return "side";
+        case Player::DeathCause::None:
+            break;
     }
     return "unknown";
 }

@@ -14,7 +14,7 @@ class AudioSource;
 class SoundPlayer : public engine::Component {
 public:
     std::vector<std::shared_ptr<const engine::AudioClip>> m_audioClip;  // indexed by Sound; set in the scene
-    engine::AudioSource* m_audioSource = nullptr;                      // set in the scene
+    engine::AudioSource* m_audioSource = nullptr;                       // set in the scene
 
     void PlaySound(CustomEnum::Sound soundIndex, bool isLoop);
     void StopSound();

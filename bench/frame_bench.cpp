@@ -23,8 +23,12 @@ void* operator new(std::size_t size) {
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
 
 namespace {
 
@@ -46,7 +50,8 @@ public:
         m_engine->LoadSceneNow(scene_names::kBoot);
         for (int i = 0; i < 2000 && !Playing(); ++i) {
             PlayScene* play = m_engine->FindObjectOfType<PlayScene>();
-            if (play && play->GetPlayState() == CustomEnum::PlayState::HOME) play->SetPlayState(CustomEnum::PlayState::READY);
+            if (play && play->GetPlayState() == CustomEnum::PlayState::HOME)
+                play->SetPlayState(CustomEnum::PlayState::READY);
             m_engine->RunFrame();
         }
         for (int i = 0; i < 120; ++i) m_engine->RunFrame();  // let pools and caches settle

@@ -8,7 +8,8 @@ std::string_view ToString(GameState state) {
 }
 
 std::string_view ToString(PlayState state) {
-    static constexpr std::string_view kNames[] = {"NONE", "HOME", "READY", "PLAY", "PAUSE", "GAMEOVER", "RESULT"};
+    static constexpr std::string_view kNames[] = {"NONE",  "HOME",     "READY", "PLAY",
+                                                  "PAUSE", "GAMEOVER", "RESULT"};
     return kNames[int(state)];
 }
 

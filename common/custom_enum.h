@@ -6,9 +6,22 @@
 namespace CustomEnum {
 
 enum class OurGamesState : int32_t { NONE = 0, NEW = 1, BANG = 2 };
-enum class GameDataKey : int32_t { SETTING_SOUND = 0, BEST_SCORE = 1, OURGAMES_LENGTH = 2, OURGAMES_BANG = 3 };
+enum class GameDataKey : int32_t {
+    SETTING_SOUND = 0,
+    BEST_SCORE = 1,
+    OURGAMES_LENGTH = 2,
+    OURGAMES_BANG = 3
+};
 enum class GameState : int32_t { NONE = 0, INIT = 1, LOGO = 2, PLAY = 3 };
-enum class PlayState : int32_t { NONE = 0, HOME = 1, READY = 2, PLAY = 3, PAUSE = 4, GAMEOVER = 5, RESULT = 6 };
+enum class PlayState : int32_t {
+    NONE = 0,
+    HOME = 1,
+    READY = 2,
+    PLAY = 3,
+    PAUSE = 4,
+    GAMEOVER = 5,
+    RESULT = 6
+};
 enum class PlayerState : int32_t { NONE = 0, IDLE = 1, JUMP = 2, INCLINE = 3, FALL = 4 };
 enum class LanguageTextType : int32_t {
     COMM_MOREGAMES = 0,
@@ -41,7 +54,7 @@ inline constexpr int BGM_COUNT = 3;
 
 /// The names of the saved-data keys in value order; they are also the key names in storage.
 inline constexpr std::array<std::string_view, 4> GameDataKeyNames = {"SETTING_SOUND", "BEST_SCORE",
-                                                                    "OURGAMES_LENGTH", "OURGAMES_BANG"};
+                                                                     "OURGAMES_LENGTH", "OURGAMES_BANG"};
 
 std::string_view ToString(GameState state);
 std::string_view ToString(PlayState state);

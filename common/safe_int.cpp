@@ -10,12 +10,17 @@ namespace CustomUtil {
 
 namespace {
 int32_t DrawMask() {
-    return engine::SharedRandom().Range(std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
+    return engine::SharedRandom().Range(std::numeric_limits<int32_t>::min(),
+                                        std::numeric_limits<int32_t>::max());
 }
 
-int32_t Wrap(int64_t v) { return int32_t(uint32_t(uint64_t(v))); }
+int32_t Wrap(int64_t v) {
+    return int32_t(uint32_t(uint64_t(v)));
+}
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+}
 }  // namespace
 
 bool ParseInt32(std::string_view text, int32_t& out) {
@@ -33,7 +38,9 @@ bool ParseInt32(std::string_view text, int32_t& out) {
     return true;
 }
 
-SafeInt::SafeInt(int32_t number) : bitmask(DrawMask()) { value = number ^ bitmask; }
+SafeInt::SafeInt(int32_t number) : bitmask(DrawMask()) {
+    value = number ^ bitmask;
+}
 
 SafeInt::SafeInt(std::string_view text) {
     int32_t number = 0;
@@ -41,9 +48,15 @@ SafeInt::SafeInt(std::string_view text) {
     *this = SafeInt(number);
 }
 
-SafeInt operator+(const SafeInt& a, const SafeInt& b) { return SafeInt(Wrap(int64_t(a.GetValue()) + b.GetValue())); }
-SafeInt operator-(const SafeInt& a, const SafeInt& b) { return SafeInt(Wrap(int64_t(a.GetValue()) - b.GetValue())); }
-SafeInt operator*(const SafeInt& a, const SafeInt& b) { return SafeInt(Wrap(int64_t(a.GetValue()) * b.GetValue())); }
+SafeInt operator+(const SafeInt& a, const SafeInt& b) {
+    return SafeInt(Wrap(int64_t(a.GetValue()) + b.GetValue()));
+}
+SafeInt operator-(const SafeInt& a, const SafeInt& b) {
+    return SafeInt(Wrap(int64_t(a.GetValue()) - b.GetValue()));
+}
+SafeInt operator*(const SafeInt& a, const SafeInt& b) {
+    return SafeInt(Wrap(int64_t(a.GetValue()) * b.GetValue()));
+}
 SafeInt operator/(const SafeInt& a, const SafeInt& b) {
     if (b.GetValue() == 0) return SafeInt(0);
     return SafeInt(Wrap(int64_t(a.GetValue()) / b.GetValue()));

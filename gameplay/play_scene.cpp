@@ -21,7 +21,9 @@
 
 using CustomEnum::PlayState;
 
-PlayScene& PlayScene::Instance() { return FindOrCreateInstance<PlayScene>("PlayScene", false); }
+PlayScene& PlayScene::Instance() {
+    return FindOrCreateInstance<PlayScene>("PlayScene", false);
+}
 
 void PlayScene::Start() {
     for (int i = 0; i < 10; ++i) m_carpetRoot->AddCarpet(true);
@@ -29,7 +31,9 @@ void PlayScene::Start() {
     SetPlayState(PlayState::HOME);
 }
 
-void PlayScene::Update() { UpdateGameQuit(); }
+void PlayScene::Update() {
+    UpdateGameQuit();
+}
 
 void PlayScene::OnApplicationPause(bool pause) {
     if (pause && m_playState == PlayState::PLAY) SetPlayState(PlayState::PAUSE);
@@ -59,14 +63,19 @@ void PlayScene::SetPlayState(PlayState value) {
             m_carpetRoot->ShowCreate();
             Invoke(&PlayScene::InvokePlayStart, 0.5f);
             break;
-        case PlayState::PLAY: m_playPanel->ShowUI(); break;
-        case PlayState::PAUSE: m_pauseUI->ShowPauseUI(); break;
+        case PlayState::PLAY:
+            m_playPanel->ShowUI();
+            break;
+        case PlayState::PAUSE:
+            m_pauseUI->ShowPauseUI();
+            break;
         case PlayState::GAMEOVER:
             m_playPanel->gameObject().SetActive(false);
             StartCoroutine(CGameOver());
             break;
         case PlayState::NONE:
-        case PlayState::RESULT: break;
+        case PlayState::RESULT:
+            break;
     }
 }
 
@@ -74,16 +83,22 @@ void PlayScene::ShowLoadingUI(bool isShow) {
     if (m_loadingUIObj) m_loadingUIObj->SetActive(isShow);
 }
 
-void PlayScene::InvokePlayStart() { SetPlayState(PlayState::PLAY); }
+void PlayScene::InvokePlayStart() {
+    SetPlayState(PlayState::PLAY);
+}
 
-void PlayScene::SetScore(const std::string& score) { m_playPanel->SetScore(score); }
+void PlayScene::SetScore(const std::string& score) {
+    m_playPanel->SetScore(score);
+}
 
 void PlayScene::PlusScore(int score) {
     m_scoreSafe = m_scoreSafe + CustomUtil::SafeInt(score);
     m_playPanel->SetScore(m_scoreSafe.ToString());
 }
 
-void PlayScene::PlusGauge() { m_potionGaugeUI->SetGauge(1); }
+void PlayScene::PlusGauge() {
+    m_potionGaugeUI->SetGauge(1);
+}
 
 void PlayScene::ShowPlusScore3(engine::Vector3 pos) {
     if (!m_plusScoreSpine) return;
@@ -104,15 +119,19 @@ bool PlayScene::SaveBestScore() {
     return false;
 }
 
-void PlayScene::MadStop() { m_player->MadStop(); }
+void PlayScene::MadStop() {
+    m_player->MadStop();
+}
 
-void PlayScene::ShowDoubleJumpScreen(bool isDoubleJump) { m_playPanel->SetIsDoubleJumpScreen(isDoubleJump); }
+void PlayScene::ShowDoubleJumpScreen(bool isDoubleJump) {
+    m_playPanel->SetIsDoubleJumpScreen(isDoubleJump);
+}
 
 void PlayScene::UpdateGameQuit() {
     if (m_playState != PlayState::HOME || !engine().input().GetKeyDown(engine::Key::Escape)) return;
-    AlertManager::Instance().ShowDialog("", GameManager::Instance().GetLanguageText(CustomEnum::LanguageTextType::EXIT_GAME),
-                                        AlertManager::AlertType::YES_OR_NO,
-                                        [] { engine::Engine::Current().Quit(); });
+    AlertManager::Instance().ShowDialog(
+        "", GameManager::Instance().GetLanguageText(CustomEnum::LanguageTextType::EXIT_GAME),
+        AlertManager::AlertType::YES_OR_NO, [] { engine::Engine::Current().Quit(); });
 }
 
 engine::Routine PlayScene::CGameOver() {

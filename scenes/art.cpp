@@ -2,4 +2,6 @@
 
 #include "platform/runtime/engine.h"
 
-const engine::Sprite* Art(ArtId id) { return engine::Engine::Current().assets().sprite(ArtInfo(id).name); }
+const engine::Sprite* Art(ArtId id) {
+    return engine::Engine::Current().assets().sprite(ArtInfo(id).name);
+}

@@ -43,4 +43,6 @@ void BuildManager(engine::Scene& scene) {
 }
 }  // namespace
 
-engine::SceneSteps BootSceneSteps() { return {BuildManager}; }
+engine::SceneSteps BootSceneSteps() {
+    return {BuildManager};
+}

@@ -22,8 +22,10 @@ void BuildLogo(engine::Scene& scene) {
     ui::AddImage(ui::MakeStretched(canvas, "Backdrop"), nullptr, engine::Color::FromBytes(0x1b, 0x14, 0x3a));
     engine::GameObject& stage = ui::MakeNode(canvas, "Stage", {0.5f, 0.5f}, {0, 40}, {600, 600});
     // Pello is first among the siblings, so he starts behind the mark until SetPelloZ.
-    engine::UIImage& pello = ui::MakeImage(stage, "LogoPello", Art(ArtId::PelloFull), {0.5f, 0.5f}, {0, -40}, 1.4f);
-    engine::UIImage& mark = ui::MakeImage(stage, "StudioMark", Art(ArtId::StudioLogo), {0.5f, 0.5f}, {0, -60});
+    engine::UIImage& pello =
+        ui::MakeImage(stage, "LogoPello", Art(ArtId::PelloFull), {0.5f, 0.5f}, {0, -40}, 1.4f);
+    engine::UIImage& mark =
+        ui::MakeImage(stage, "StudioMark", Art(ArtId::StudioLogo), {0.5f, 0.5f}, {0, -60});
 
     auto& logo = canvas.AddComponent<Logo>();
     logo.m_logoPelloTr = &ui::Rect(pello.gameObject());
@@ -34,4 +36,6 @@ void BuildLogo(engine::Scene& scene) {
 }
 }  // namespace
 
-engine::SceneSteps LogoSceneSteps() { return {BuildLogo}; }
+engine::SceneSteps LogoSceneSteps() {
+    return {BuildLogo};
+}

@@ -7,7 +7,9 @@ namespace {
 void Nothing() {}
 }  // namespace
 
-AlertManager& AlertManager::Instance() { return FindOrCreateInstance<AlertManager>("AlertManager", true); }
+AlertManager& AlertManager::Instance() {
+    return FindOrCreateInstance<AlertManager>("AlertManager", true);
+}
 
 void AlertManager::PositiveButtonListner::onClick() {
     // The manager lives as long as the application; the dialog cannot outlive it.

@@ -13,7 +13,8 @@ public:
     /// Answers one button of a dialog: records the choice on the manager and runs its callback.
     class PositiveButtonListner {
     public:
-        PositiveButtonListner(AlertManager* dialog, CallFunc callFunc) : mDialog(dialog), m_callFunc(std::move(callFunc)) {}
+        PositiveButtonListner(AlertManager* dialog, CallFunc callFunc)
+            : mDialog(dialog), m_callFunc(std::move(callFunc)) {}
         void onClick();
 
     private:
@@ -22,7 +23,8 @@ public:
     };
     class NegativeButtonListner {
     public:
-        NegativeButtonListner(AlertManager* dialog, CallFunc callFunc) : mDialog(dialog), m_callFunc(std::move(callFunc)) {}
+        NegativeButtonListner(AlertManager* dialog, CallFunc callFunc)
+            : mDialog(dialog), m_callFunc(std::move(callFunc)) {}
         void onClick();
 
     private:

@@ -1,7 +1,5 @@
 #include "platform/audio/mixer.h"
 
-#include "platform/core/log.h"
-
 #include <SDL.h>
 
 #include <algorithm>
@@ -9,6 +7,7 @@
 #include <cmath>
 
 #include "platform/audio/audio_clip.h"
+#include "platform/core/log.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
 #pragma once
-#include <initializer_list>
 #include <cstddef>
+#include <initializer_list>
 #include <vector>
 
 namespace engine {

@@ -8,7 +8,9 @@ namespace {
 bool g_quiet = false;
 }
 
-void SetLogQuiet(bool quiet) { g_quiet = quiet; }
+void SetLogQuiet(bool quiet) {
+    g_quiet = quiet;
+}
 
 void Log(LogLevel level, std::string_view message) {
     if (level == LogLevel::Info && g_quiet) return;

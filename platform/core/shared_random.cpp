@@ -11,6 +11,8 @@ Random& SharedRandom() {
     return g_current ? *g_current : fallback;
 }
 
-void SetSharedRandom(Random* random) { g_current = random; }
+void SetSharedRandom(Random* random) {
+    g_current = random;
+}
 
 }  // namespace engine

@@ -23,16 +23,24 @@ void Input::InjectTouchDown(int fingerId, Vector2 position) {
 void Input::InjectTouchMove(int fingerId, Vector2 position) {
     m_queue.push_back({Event::Kind::Move, fingerId, position, Key::Escape});
 }
-void Input::InjectTouchUp(int fingerId) { m_queue.push_back({Event::Kind::Up, fingerId, {}, Key::Escape}); }
+void Input::InjectTouchUp(int fingerId) {
+    m_queue.push_back({Event::Kind::Up, fingerId, {}, Key::Escape});
+}
 void Input::InjectTap(Vector2 position, int fingerId) {
     InjectTouchDown(fingerId, position);
     InjectTouchUp(fingerId);
 }
-void Input::InjectKeyDown(Key key) { m_queue.push_back({Event::Kind::KeyDown, 0, {}, key}); }
-void Input::InjectKeyUp(Key key) { m_queue.push_back({Event::Kind::KeyUp, 0, {}, key}); }
+void Input::InjectKeyDown(Key key) {
+    m_queue.push_back({Event::Kind::KeyDown, 0, {}, key});
+}
+void Input::InjectKeyUp(Key key) {
+    m_queue.push_back({Event::Kind::KeyUp, 0, {}, key});
+}
 
 void Input::BeginFrame() {
-    std::erase_if(m_touches, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
+    std::erase_if(m_touches, [](const Touch& t) {
+        return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
+    });
     for (auto& t : m_touches) t.phase = TouchPhase::Stationary;
     m_keyDown.fill(false);
 
@@ -70,7 +78,9 @@ void Input::BeginFrame() {
                 if (!m_keyHeld[size_t(e.key)]) m_keyDown[size_t(e.key)] = true;
                 m_keyHeld[size_t(e.key)] = true;
                 break;
-            case Event::Kind::KeyUp: m_keyHeld[size_t(e.key)] = false; break;
+            case Event::Kind::KeyUp:
+                m_keyHeld[size_t(e.key)] = false;
+                break;
         }
     }
     m_applying.clear();

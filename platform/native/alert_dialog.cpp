@@ -45,8 +45,9 @@ void AlertDialogs::Show(AlertDialogRequest request) {
                  {kWidth - 60, 80}, kText, TextAlign::Left, false);
 
     auto button = [&](const std::string& text, float x, bool positive) {
-        UIButton& b = ui::MakeButton(box, positive ? "Positive" : "Negative", nullptr, {1, 0}, {x, 50},
-                                     [this, id, positive](const std::string&) { Close(id, positive, !positive); });
+        UIButton& b =
+            ui::MakeButton(box, positive ? "Positive" : "Negative", nullptr, {1, 0}, {x, 50},
+                           [this, id, positive](const std::string&) { Close(id, positive, !positive); });
         b.gameObject().GetComponent<UIImage>()->color = Color::Clear();
         ui::Rect(b.gameObject()).sizeDelta = {150, 70};
         ui::MakeText(b.gameObject(), "Label", text, 30, {0.5f, 0.5f}, {0, 0}, {150, 70}, kAccent);

@@ -9,10 +9,11 @@ Assets::~Assets() {
     for (auto& t : m_textures) m_device.DestroyTexture(*t);
 }
 
-const Sprite& Assets::AddSprite(const std::string& name, const Image& image, Vector2 pivot, float pixelsPerUnit) {
+const Sprite& Assets::AddSprite(const std::string& name, const Image& image, Vector2 pivot,
+                                float pixelsPerUnit) {
     m_textures.push_back(m_device.CreateTexture(image));
-    auto sprite = std::make_unique<Sprite>(
-        Sprite{m_textures.back().get(), {0, 0, float(image.width), float(image.height)}, pivot, pixelsPerUnit});
+    auto sprite = std::make_unique<Sprite>(Sprite{
+        m_textures.back().get(), {0, 0, float(image.width), float(image.height)}, pivot, pixelsPerUnit});
     Sprite& ref = *sprite;
     m_sprites[name] = std::move(sprite);
     return ref;

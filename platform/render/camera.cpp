@@ -6,7 +6,9 @@
 namespace engine {
 
 namespace {
-float PixelsPerUnit(const Camera& c, float screenHeight) { return screenHeight / (2.0f * c.orthographicSize); }
+float PixelsPerUnit(const Camera& c, float screenHeight) {
+    return screenHeight / (2.0f * c.orthographicSize);
+}
 }  // namespace
 
 Vector2 Camera::ScreenToWorldPoint(Vector2 screen) const {

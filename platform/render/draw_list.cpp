@@ -3,7 +3,9 @@
 namespace engine {
 
 namespace {
-uint8_t ToByte(float v) { return uint8_t(math::Clamp01(v) * 255.0f + 0.5f); }
+uint8_t ToByte(float v) {
+    return uint8_t(math::Clamp01(v) * 255.0f + 0.5f);
+}
 }  // namespace
 
 DrawList::DrawList() {

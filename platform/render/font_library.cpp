@@ -1,12 +1,12 @@
 #include "platform/render/font_library.h"
 
-#include "platform/core/log.h"
-
 #include <SDL.h>
 #include <SDL_ttf.h>
 
 #include <algorithm>
 #include <cmath>
+
+#include "platform/core/log.h"
 
 namespace engine {
 namespace {
@@ -151,8 +151,7 @@ FontLibrary::Layout FontLibrary::LayOut(std::string_view utf8, int pixelSize, bo
     if (utf8.empty() || pixelSize <= 0) return layout;
     std::vector<TTF_Font*> chain = FallbackChain(pixelSize, bold);
     if (chain.empty()) {
-        if (!m_warnedNoFont)
-            LogWarning("fonts: no font available, text is not drawn");
+        if (!m_warnedNoFont) LogWarning("fonts: no font available, text is not drawn");
         m_warnedNoFont = true;
         return layout;
     }

@@ -17,7 +17,8 @@ GraphicsDevice::~GraphicsDevice() {
     if (m_mode == GraphicsMode::Window) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-bool GraphicsDevice::Open(GraphicsMode mode, int width, int height, const std::string& title, std::string& error) {
+bool GraphicsDevice::Open(GraphicsMode mode, int width, int height, const std::string& title,
+                          std::string& error) {
     m_mode = mode;
     m_width = m_screenWidth = width;
     m_height = m_screenHeight = height;
@@ -74,8 +75,8 @@ std::unique_ptr<Texture> GraphicsDevice::CreateTexture(const Image& image) {
     texture->width = image.width;
     texture->height = image.height;
     if (!m_renderer || image.Empty()) return texture;
-    SDL_Texture* t = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width,
-                                       image.height);
+    SDL_Texture* t = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                       image.width, image.height);
     if (!t) {
         LogWarning(std::string("texture not created: ") + SDL_GetError());
         return texture;

@@ -16,8 +16,8 @@ struct Texture {
 /// A rectangle of a texture with a pivot, measured in world units at `pixelsPerUnit`.
 struct Sprite {
     const Texture* texture = nullptr;
-    Rect source;                  // in texture pixels, y down from the top
-    Vector2 pivot{0.5f, 0.5f};    // 0..1 of the rectangle, y up from the bottom
+    Rect source;                // in texture pixels, y down from the top
+    Vector2 pivot{0.5f, 0.5f};  // 0..1 of the rectangle, y up from the bottom
     float pixelsPerUnit = 100;
 
     Vector2 worldSize() const { return {source.width / pixelsPerUnit, source.height / pixelsPerUnit}; }

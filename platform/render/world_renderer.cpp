@@ -4,8 +4,8 @@
 
 namespace engine {
 
-void WorldDrawContext::DrawSprite(const Sprite* sprite, Vector2 position, float degrees, Vector2 scale, Color color,
-                                  bool flipX, Vector2 size) {
+void WorldDrawContext::DrawSprite(const Sprite* sprite, Vector2 position, float degrees, Vector2 scale,
+                                  Color color, bool flipX, Vector2 size) {
     Vector2 worldSize = sprite ? sprite->worldSize() : size;
     Vector2 pivot = sprite ? sprite->pivot : Vector2{0.5f, 0.5f};
     float x0 = -pivot.x * worldSize.x, y0 = -pivot.y * worldSize.y;

@@ -8,7 +8,8 @@ namespace {
 constexpr double kTimeEpsilon = 1e-6;
 }
 
-void InvokeScheduler::Add(Component* owner, Component::InvokeKey key, double due, std::function<void()> call) {
+void InvokeScheduler::Add(Component* owner, Component::InvokeKey key, double due,
+                          std::function<void()> call) {
     m_entries.push_back({owner, key, due, std::move(call), false});
 }
 
@@ -16,8 +17,9 @@ void InvokeScheduler::Cancel(const Component* owner, const Component::InvokeKey*
     for (auto& e : m_entries)
         if (e.owner == owner && (!key || e.key == *key)) e.dead = true;
     if (m_ticking == 0)
-        m_entries.erase(std::remove_if(m_entries.begin(), m_entries.end(), [](const Entry& e) { return e.dead; }),
-                        m_entries.end());
+        m_entries.erase(
+            std::remove_if(m_entries.begin(), m_entries.end(), [](const Entry& e) { return e.dead; }),
+            m_entries.end());
 }
 
 bool InvokeScheduler::IsInvoking(const Component* owner, const Component::InvokeKey& key) const {

@@ -11,10 +11,10 @@ namespace engine {
 struct RoutineWait {
     enum class Kind { NextFrame, GameSeconds, RealSeconds, Until };
     Kind kind = Kind::NextFrame;
-    double seconds = 0;       // as asked, before the scheduler fixes the deadline
-    double deadline = 0;      // absolute time on the wait's clock
-    bool pending = false;     // set by an awaitable, cleared once the scheduler fixed the deadline
-    int64_t frame = 0;        // the frame it suspended in: it resumes on a later frame at the earliest
+    double seconds = 0;    // as asked, before the scheduler fixes the deadline
+    double deadline = 0;   // absolute time on the wait's clock
+    bool pending = false;  // set by an awaitable, cleared once the scheduler fixed the deadline
+    int64_t frame = 0;     // the frame it suspended in: it resumes on a later frame at the earliest
     std::function<bool()> until;
 };
 
@@ -24,7 +24,9 @@ class [[nodiscard]] Routine {
 public:
     struct promise_type {
         RoutineWait wait;
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Routine get_return_object() {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
@@ -85,7 +87,9 @@ inline detail::WaitAwaiter WaitForSecondsRealtime(double seconds) {
     return {RoutineWait::Kind::RealSeconds, seconds, {}};
 }
 /// Waits until the next frame.
-inline detail::WaitAwaiter NextFrame() { return {RoutineWait::Kind::NextFrame, 0, {}}; }
+inline detail::WaitAwaiter NextFrame() {
+    return {RoutineWait::Kind::NextFrame, 0, {}};
+}
 /// Waits until the predicate holds, checked once a frame.
 inline detail::WaitAwaiter WaitUntil(std::function<bool()> predicate) {
     return {RoutineWait::Kind::Until, 0, std::move(predicate)};

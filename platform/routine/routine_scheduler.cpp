@@ -12,10 +12,14 @@ bool WaitIsOver(const RoutineWait& w, const RoutineClock& clock) {
     if (clock.frame <= w.frame) return false;  // never twice in the frame it suspended in
     const double gameTime = clock.gameTime, realTime = clock.realTime;
     switch (w.kind) {
-        case RoutineWait::Kind::NextFrame: return true;
-        case RoutineWait::Kind::GameSeconds: return gameTime + kTimeEpsilon >= w.deadline;
-        case RoutineWait::Kind::RealSeconds: return realTime + kTimeEpsilon >= w.deadline;
-        case RoutineWait::Kind::Until: return !w.until || w.until();
+        case RoutineWait::Kind::NextFrame:
+            return true;
+        case RoutineWait::Kind::GameSeconds:
+            return gameTime + kTimeEpsilon >= w.deadline;
+        case RoutineWait::Kind::RealSeconds:
+            return realTime + kTimeEpsilon >= w.deadline;
+        case RoutineWait::Kind::Until:
+            return !w.until || w.until();
     }
     return true;
 }

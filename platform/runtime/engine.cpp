@@ -10,9 +10,9 @@
 #include "platform/native/share_plugin.h"
 #include "platform/physics/physics_world.h"
 #include "platform/render/camera.h"
-#include "platform/storage/data_folder.h"
 #include "platform/render/world_renderer.h"
 #include "platform/services/services.h"
+#include "platform/storage/data_folder.h"
 #include "platform/ui/canvas.h"
 
 namespace engine {
@@ -27,7 +27,9 @@ Engine& Engine::Current() {
     return *g_current;
 }
 
-Engine* Engine::TryCurrent() { return g_current; }
+Engine* Engine::TryCurrent() {
+    return g_current;
+}
 
 Engine::Engine(const EngineOptions& options) : m_options(options) {
     assert(!g_current && "one engine at a time");
@@ -68,7 +70,8 @@ Engine::~Engine() {
 }
 
 bool Engine::Open(std::string& error) {
-    return m_graphics.Open(m_options.graphics, m_options.screenWidth, m_options.screenHeight, m_options.title, error);
+    return m_graphics.Open(m_options.graphics, m_options.screenWidth, m_options.screenHeight, m_options.title,
+                           error);
 }
 
 Services& Engine::services() {
@@ -102,7 +105,9 @@ PhysicsWorld& Engine::physics() {
     return *m_physics;
 }
 
-void Engine::RemoveSystem(EngineSystem* system) { std::erase(m_systems, system); }
+void Engine::RemoveSystem(EngineSystem* system) {
+    std::erase(m_systems, system);
+}
 
 // ---- component life ----------------------------------------------------------------------------
 
@@ -391,7 +396,8 @@ void Engine::BuildFrame() {
         if (item.kind == 0)
             static_cast<WorldRenderer*>(item.component)->Draw(worldContext);
         else
-            m_ui.BuildCanvas(*static_cast<Canvas*>(item.component), view.screenWidth, view.screenHeight, &m_drawList);
+            m_ui.BuildCanvas(*static_cast<Canvas*>(item.component), view.screenWidth, view.screenHeight,
+                             &m_drawList);
     }
     m_ui.EndFrame();
 }

@@ -7,10 +7,12 @@
 
 #include "platform/audio/mixer.h"
 #include "platform/core/random.h"
+#include "platform/core/resources.h"
 #include "platform/core/time.h"
 #include "platform/input/input.h"
 #include "platform/render/assets.h"
 #include "platform/render/draw_list.h"
+#include "platform/render/font_library.h"
 #include "platform/render/graphics_device.h"
 #include "platform/routine/invoke_scheduler.h"
 #include "platform/routine/routine_scheduler.h"
@@ -20,8 +22,6 @@
 #include "platform/scene/scene.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/storage/settings_store.h"
-#include "platform/core/resources.h"
-#include "platform/render/font_library.h"
 #include "platform/ui/ui_system.h"
 
 namespace engine {

@@ -11,11 +11,15 @@ void Engine::PumpWindowEvents() {
     const float height = float(m_graphics.height());
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
-            case SDL_QUIT: Quit(); break;
+            case SDL_QUIT:
+                Quit();
+                break;
             case SDL_WINDOWEVENT:
-                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED)
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
+                    e.window.event == SDL_WINDOWEVENT_MINIMIZED)
                     SetApplicationPaused(true);
-                else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || e.window.event == SDL_WINDOWEVENT_RESTORED)
+                else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED ||
+                         e.window.event == SDL_WINDOWEVENT_RESTORED)
                     SetApplicationPaused(false);
                 break;
             case SDL_MOUSEBUTTONDOWN:
@@ -31,16 +35,19 @@ void Engine::PumpWindowEvents() {
                 break;
             case SDL_KEYDOWN:
                 if (e.key.repeat) break;
-                if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) m_input.InjectKeyDown(Key::Escape);
+                if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)
+                    m_input.InjectKeyDown(Key::Escape);
                 if (e.key.keysym.sym == SDLK_SPACE) m_input.InjectKeyDown(Key::Space);
                 if (e.key.keysym.sym == SDLK_RETURN) m_input.InjectKeyDown(Key::Return);
                 break;
             case SDL_KEYUP:
-                if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) m_input.InjectKeyUp(Key::Escape);
+                if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)
+                    m_input.InjectKeyUp(Key::Escape);
                 if (e.key.keysym.sym == SDLK_SPACE) m_input.InjectKeyUp(Key::Space);
                 if (e.key.keysym.sym == SDLK_RETURN) m_input.InjectKeyUp(Key::Return);
                 break;
-            default: break;
+            default:
+                break;
         }
     }
 }

@@ -5,11 +5,17 @@
 
 namespace engine {
 
-Transform& Component::transform() const { return m_gameObject->transform(); }
+Transform& Component::transform() const {
+    return m_gameObject->transform();
+}
 
-Engine& Component::engine() const { return Engine::Current(); }
+Engine& Component::engine() const {
+    return Engine::Current();
+}
 
-bool Component::isActiveAndEnabled() const { return m_enabled && m_gameObject->activeInHierarchy(); }
+bool Component::isActiveAndEnabled() const {
+    return m_enabled && m_gameObject->activeInHierarchy();
+}
 
 void Component::SetEnabled(bool on) {
     if (m_enabled == on) return;
@@ -30,15 +36,25 @@ RoutineHandle Component::StartCoroutine(Routine routine) {
                               {e.time().time(), e.time().realtimeSinceStartup(), e.time().frameCount()});
 }
 
-void Component::StopCoroutine(RoutineHandle handle) { engine().routines().Stop(handle); }
-void Component::StopAllCoroutines() { engine().routines().StopAll(this); }
+void Component::StopCoroutine(RoutineHandle handle) {
+    engine().routines().Stop(handle);
+}
+void Component::StopAllCoroutines() {
+    engine().routines().StopAll(this);
+}
 
 void Component::ScheduleInvoke(InvokeKey key, float seconds, std::function<void()> call) {
     Engine& e = engine();
     e.invokes().Add(this, key, e.time().time() + seconds, std::move(call));
 }
-void Component::CancelInvokeKey(InvokeKey key) { engine().invokes().Cancel(this, &key); }
-void Component::CancelInvoke() { engine().invokes().Cancel(this, nullptr); }
-bool Component::IsInvokingKey(InvokeKey key) const { return engine().invokes().IsInvoking(this, key); }
+void Component::CancelInvokeKey(InvokeKey key) {
+    engine().invokes().Cancel(this, &key);
+}
+void Component::CancelInvoke() {
+    engine().invokes().Cancel(this, nullptr);
+}
+bool Component::IsInvokingKey(InvokeKey key) const {
+    return engine().invokes().IsInvoking(this, key);
+}
 
 }  // namespace engine

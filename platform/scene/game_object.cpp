@@ -5,7 +5,8 @@
 
 namespace engine {
 
-GameObject::GameObject(std::string name, Scene& scene) : m_name(std::move(name)), m_scene(&scene), m_transform(*this) {}
+GameObject::GameObject(std::string name, Scene& scene)
+    : m_name(std::move(name)), m_scene(&scene), m_transform(*this) {}
 
 GameObject::~GameObject() {
     // Children go first; their transforms must not point back at a dead parent.

@@ -11,7 +11,8 @@ namespace engine {
 Vector3 Transform::TransformPoint(Vector3 local) const {
     Vector2 scaled{local.x * m_localScale.x, local.y * m_localScale.y};
     Vector2 rotated = m_localRotation != 0 ? math::Rotate(scaled, m_localRotation) : scaled;
-    Vector3 inParent{rotated.x + m_localPosition.x, rotated.y + m_localPosition.y, local.z + m_localPosition.z};
+    Vector3 inParent{rotated.x + m_localPosition.x, rotated.y + m_localPosition.y,
+                     local.z + m_localPosition.z};
     return m_parent ? m_parent->TransformPoint(inParent) : inParent;
 }
 
@@ -28,13 +29,17 @@ Affine2 Transform::localToWorldMatrix() const {
     return m_parent ? m_parent->localToWorldMatrix() * local : local;
 }
 
-Vector3 Transform::position() const { return m_parent ? m_parent->TransformPoint(m_localPosition) : m_localPosition; }
+Vector3 Transform::position() const {
+    return m_parent ? m_parent->TransformPoint(m_localPosition) : m_localPosition;
+}
 
 void Transform::SetPosition(Vector3 worldPosition) {
     m_localPosition = m_parent ? m_parent->InverseTransformPoint(worldPosition) : worldPosition;
 }
 
-float Transform::rotation() const { return m_localRotation + (m_parent ? m_parent->rotation() : 0); }
+float Transform::rotation() const {
+    return m_localRotation + (m_parent ? m_parent->rotation() : 0);
+}
 
 void Transform::SetRotation(float worldDegrees) {
     m_localRotation = worldDegrees - (m_parent ? m_parent->rotation() : 0);
@@ -58,7 +63,8 @@ void Transform::Detach() {
 
 void Transform::SetParent(Transform* parent, bool keepWorldPosition) {
     if (parent == m_parent) return;
-    for (Transform* p = parent; p; p = p->m_parent) assert(p != this && "cannot parent an object under itself");
+    for (Transform* p = parent; p; p = p->m_parent)
+        assert(p != this && "cannot parent an object under itself");
     Vector3 worldPos = position();
     float worldRot = rotation();
     Vector2 worldScale = lossyScale();
@@ -116,7 +122,9 @@ void Transform::SetSiblingIndex(int index) {
     list.insert(list.begin() + index, this);
 }
 
-void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+void Transform::SetAsLastSibling() {
+    SetSiblingIndex(1 << 30);
+}
 
 Transform* Transform::Find(std::string_view childName) const {
     for (Transform* c : m_children)

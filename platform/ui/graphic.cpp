@@ -12,8 +12,10 @@ Vector2 UIDrawContext::SpriteUv(const Sprite* sprite, Vector2 uv) const {
             (sprite->source.y + (1 - uv.y) * sprite->source.height) / t.height};
 }
 
-void UIDrawContext::DrawRect(const Sprite* sprite, const Affine2& m, const Rect& r, Color color, const Rect& uvRect) {
-    const Vector2 local[4] = {{r.x, r.y + r.height}, {r.x + r.width, r.y + r.height}, {r.x + r.width, r.y}, {r.x, r.y}};
+void UIDrawContext::DrawRect(const Sprite* sprite, const Affine2& m, const Rect& r, Color color,
+                             const Rect& uvRect) {
+    const Vector2 local[4] = {
+        {r.x, r.y + r.height}, {r.x + r.width, r.y + r.height}, {r.x + r.width, r.y}, {r.x, r.y}};
     const Vector2 uvLocal[4] = {{uvRect.x, uvRect.y + uvRect.height},
                                 {uvRect.x + uvRect.width, uvRect.y + uvRect.height},
                                 {uvRect.x + uvRect.width, uvRect.y},
@@ -26,8 +28,8 @@ void UIDrawContext::DrawRect(const Sprite* sprite, const Affine2& m, const Rect&
     m_list.AddQuad(sprite ? sprite->texture : nullptr, corners, uvs, color);
 }
 
-void UIDrawContext::DrawTriangle(const Sprite* sprite, const Affine2& m, const Vector2 p[3], const Vector2 uv[3],
-                                 Color color) {
+void UIDrawContext::DrawTriangle(const Sprite* sprite, const Affine2& m, const Vector2 p[3],
+                                 const Vector2 uv[3], Color color) {
     Vector2 corners[3], uvs[3];
     for (int i = 0; i < 3; ++i) {
         corners[i] = ToDevice(m.Apply(p[i]));

@@ -17,8 +17,8 @@ GameObject& MakeCanvas(Scene& scene, const std::string& name, int sortingOrder) 
     return root;
 }
 
-GameObject& MakeNode(GameObject& parent, const std::string& name, Vector2 anchor, Vector2 position, Vector2 size,
-                     Vector2 pivot) {
+GameObject& MakeNode(GameObject& parent, const std::string& name, Vector2 anchor, Vector2 position,
+                     Vector2 size, Vector2 pivot) {
     GameObject& node = parent.CreateChild(name);
     node.AddComponent<RectTransform>().Place(anchor, position, size, pivot);
     return node;
@@ -43,8 +43,8 @@ UIImage& MakeImage(GameObject& parent, const std::string& name, const Sprite* sp
     return AddImage(MakeNode(parent, name, anchor, position, size), sprite);
 }
 
-UIText& MakeText(GameObject& parent, const std::string& name, const std::string& text, int fontSize, Vector2 anchor,
-                 Vector2 position, Vector2 size, Color color, TextAlign align, bool bold) {
+UIText& MakeText(GameObject& parent, const std::string& name, const std::string& text, int fontSize,
+                 Vector2 anchor, Vector2 position, Vector2 size, Color color, TextAlign align, bool bold) {
     GameObject& node = MakeNode(parent, name, anchor, position, size);
     UIText& label = node.AddComponent<UIText>();
     label.SetText(text);
@@ -64,6 +64,8 @@ UIButton& MakeButton(GameObject& parent, const std::string& name, const Sprite* 
     return button;
 }
 
-RectTransform& Rect(GameObject& object) { return *object.GetComponent<RectTransform>(); }
+RectTransform& Rect(GameObject& object) {
+    return *object.GetComponent<RectTransform>();
+}
 
 }  // namespace engine::ui

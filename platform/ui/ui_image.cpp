@@ -31,14 +31,18 @@ void UIImage::DrawUI(UIDrawContext& ctx, const RectTransform& rt) {
     }
     float fill = std::clamp(fillAmount, 0.0f, 1.0f);
     switch (fillMethod) {
-        case FillMethod::None: ctx.DrawRect(sprite, rt.localToCanvas(), r, color); break;
+        case FillMethod::None:
+            ctx.DrawRect(sprite, rt.localToCanvas(), r, color);
+            break;
         case FillMethod::Horizontal:
             if (fill > 0)
-                ctx.DrawRect(sprite, rt.localToCanvas(), {r.x, r.y, r.width * fill, r.height}, color, {0, 0, fill, 1});
+                ctx.DrawRect(sprite, rt.localToCanvas(), {r.x, r.y, r.width * fill, r.height}, color,
+                             {0, 0, fill, 1});
             break;
         case FillMethod::Vertical:
             if (fill > 0)
-                ctx.DrawRect(sprite, rt.localToCanvas(), {r.x, r.y, r.width, r.height * fill}, color, {0, 0, 1, fill});
+                ctx.DrawRect(sprite, rt.localToCanvas(), {r.x, r.y, r.width, r.height * fill}, color,
+                             {0, 0, 1, fill});
             break;
         case FillMethod::Radial360: {
             // A fan of thin wedges from the centre, clockwise from the top, clipped to the rectangle.

@@ -15,7 +15,9 @@ UISystem::UISystem() {
     m_building.reserve(512);
 }
 
-void UISystem::BeginFrame() { m_building.clear(); }
+void UISystem::BeginFrame() {
+    m_building.clear();
+}
 
 void UISystem::BuildCanvas(Canvas& canvas, float width, float height, DrawList* list) {
     Rect screen{0, 0, width, height};
@@ -40,8 +42,8 @@ void UISystem::Forget(const Component* component) {
     }
 }
 
-void UISystem::Visit(GameObject& object, const Affine2& parentToCanvas, const Rect& parentRect, DrawList* list,
-                     float screenHeight) {
+void UISystem::Visit(GameObject& object, const Affine2& parentToCanvas, const Rect& parentRect,
+                     DrawList* list, float screenHeight) {
     if (!object.activeSelf()) return;
     auto* rt = object.GetComponent<RectTransform>();
     if (!rt) return;  // only laid-out objects belong to the interface
@@ -70,7 +72,9 @@ Graphic* UISystem::TopGraphicAt(Vector2 point) const {
     return nullptr;
 }
 
-bool UISystem::IsPointerOverUI(Vector2 point) const { return TopGraphicAt(point) != nullptr; }
+bool UISystem::IsPointerOverUI(Vector2 point) const {
+    return TopGraphicAt(point) != nullptr;
+}
 
 UIButton* UISystem::ButtonAt(Vector2 point) const {
     Graphic* g = TopGraphicAt(point);
@@ -86,7 +90,8 @@ void UISystem::ProcessInput(const Input& input) {
             m_pressed = ButtonAt(t.position);
             m_pressedFinger = t.fingerId;
             if (m_pressed) m_pressed->m_pressed = true;
-        } else if ((t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled) && t.fingerId == m_pressedFinger) {
+        } else if ((t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled) &&
+                   t.fingerId == m_pressedFinger) {
             UIButton* pressed = m_pressed;
             m_pressed = nullptr;
             m_pressedFinger = -1;

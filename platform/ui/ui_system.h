@@ -34,11 +34,11 @@ public:
     UIButton* ButtonAt(Vector2 point) const;
 
 private:
-    void Visit(GameObject& object, const struct Affine2& parentToCanvas, const Rect& parentRect, DrawList* list,
-               float screenHeight);
+    void Visit(GameObject& object, const struct Affine2& parentToCanvas, const Rect& parentRect,
+               DrawList* list, float screenHeight);
     Graphic* TopGraphicAt(Vector2 point) const;
 
-    std::vector<Graphic*> m_hitOrder;      // last built frame's graphics, in drawing order
+    std::vector<Graphic*> m_hitOrder;  // last built frame's graphics, in drawing order
     std::vector<Graphic*> m_building;
     UIButton* m_pressed = nullptr;
     int m_pressedFinger = -1;

@@ -5,7 +5,9 @@
 
 namespace engine {
 
-UIText::UIText() { raycastTarget = false; }
+UIText::UIText() {
+    raycastTarget = false;
+}
 
 UIText::~UIText() {
     if (m_texture)
@@ -39,11 +41,13 @@ void UIText::DrawUI(UIDrawContext& ctx, const RectTransform& rt) {
     if (!m_texture) return;
     Rect r = rt.rect();
     float w = m_sprite.source.width, h = m_sprite.source.height;
-    float x = alignment == TextAlign::Left ? r.x : alignment == TextAlign::Right ? r.x + r.width - w
-                                                                                 : r.x + (r.width - w) * 0.5f;
+    float x = alignment == TextAlign::Left    ? r.x
+              : alignment == TextAlign::Right ? r.x + r.width - w
+                                              : r.x + (r.width - w) * 0.5f;
     float y = r.y + (r.height - h) * verticalAlign;
     if (shadowColor.a > 0)
-        ctx.DrawRect(&m_sprite, rt.localToCanvas(), {x + shadowOffset.x, y + shadowOffset.y, w, h}, shadowColor);
+        ctx.DrawRect(&m_sprite, rt.localToCanvas(), {x + shadowOffset.x, y + shadowOffset.y, w, h},
+                     shadowColor);
     ctx.DrawRect(&m_sprite, rt.localToCanvas(), {x, y, w, h}, color);
 }
 

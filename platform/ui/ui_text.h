@@ -2,9 +2,9 @@
 #include <memory>
 #include <string>
 
+#include "platform/render/font_library.h"
 #include "platform/render/texture.h"
 #include "platform/ui/graphic.h"
-#include "platform/render/font_library.h"
 
 namespace engine {
 

@@ -4,10 +4,12 @@
 
 TEST(CommandLine, ReadsEveryFlag) {
     std::string error;
-    auto o = ParseCommandLine({"--headless", "--frames", "600", "--seed", "7", "--fixed-dt", "0.016667", "--data-dir",
-                               "/tmp/d", "--screenshot", "/tmp/s.png", "--summary", "--autoplay", "--runs", "3",
-                               "--language", "ko", "--ads-no-fill", "--ad-delay", "0", "--offline"},
-                              error);
+    auto o = ParseCommandLine(
+        {"--headless", "--frames",   "600",      "--seed",       "7",          "--fixed-dt",
+         "0.016667",   "--data-dir", "/tmp/d",   "--screenshot", "/tmp/s.png", "--summary",
+         "--autoplay", "--runs",     "3",        "--language",   "ko",         "--ads-no-fill",
+         "--ad-delay", "0",          "--offline"},
+        error);
     ASSERT_TRUE(o) << error;
     EXPECT_TRUE(o->headless && o->summary && o->autoplay && o->adsNoFill && o->signInFails);
     EXPECT_EQ(*o->frames, 600);
@@ -22,9 +24,19 @@ TEST(CommandLine, ReadsEveryFlag) {
 
 TEST(CommandLine, RejectsBadInputWithOneLine) {
     const std::vector<std::vector<std::string>> bad = {
-        {"--bogus"}, {"--frames"}, {"--frames", "0"}, {"--frames", "12x"}, {"--frames", "-3"},
-        {"--seed", "-1"}, {"--fixed-dt", "0"}, {"--fixed-dt", "2"}, {"--fixed-dt", "nan"},
-        {"--runs", "0"}, {"--screenshot", "shot.bmp"}, {"--data-dir", ""}, {"--ad-delay", "-1"},
+        {"--bogus"},
+        {"--frames"},
+        {"--frames", "0"},
+        {"--frames", "12x"},
+        {"--frames", "-3"},
+        {"--seed", "-1"},
+        {"--fixed-dt", "0"},
+        {"--fixed-dt", "2"},
+        {"--fixed-dt", "nan"},
+        {"--runs", "0"},
+        {"--screenshot", "shot.bmp"},
+        {"--data-dir", ""},
+        {"--ad-delay", "-1"},
     };
     for (const auto& args : bad) {
         std::string error;

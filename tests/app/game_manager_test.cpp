@@ -13,9 +13,9 @@ TEST(GameManager, FitsTheReferenceScreenToTheDevice) {
     struct Case {
         int deviceWidth, deviceHeight, width, height;
     } cases[] = {
-        {1080, 1920, 640, 1137}, {720, 1280, 640, 1137}, {1242, 2208, 640, 1137}, {640, 1136, 640, 1136},
-        {1536, 2048, 852, 1136}, {1200, 1920, 710, 1136}, {1440, 2960, 640, 1315}, {1080, 2340, 640, 1386},
-        {2048, 1536, 640, 480},
+        {1080, 1920, 640, 1137}, {720, 1280, 640, 1137},  {1242, 2208, 640, 1137},
+        {640, 1136, 640, 1136},  {1536, 2048, 852, 1136}, {1200, 1920, 710, 1136},
+        {1440, 2960, 640, 1315}, {1080, 2340, 640, 1386}, {2048, 1536, 640, 480},
     };
     for (const Case& c : cases) {
         int w = 0, h = 0;
@@ -31,7 +31,10 @@ TEST(GameManager, HexToColor) {
     EXPECT_FLOAT_EQ(c.g, 0xDE / 255.0f);
     EXPECT_FLOAT_EQ(c.b, 1.0f);
     EXPECT_FLOAT_EQ(c.a, 1.0f);
-    EXPECT_NEAR(GameManager::HexToColor("808080" "80").a, 0.502f, 0.001f);
+    EXPECT_NEAR(GameManager::HexToColor("808080"
+                                        "80")
+                    .a,
+                0.502f, 0.001f);
     EXPECT_FLOAT_EQ(GameManager::HexToColor("7FDEFF").r, 0x7F / 255.0f);  // either letter case
     EXPECT_EQ(GameManager::HexToColor("zzz"), engine::Color::White());
 }
@@ -58,7 +61,7 @@ TEST(FadeInOut, FadesOutInHalfASecondOfRealTimeAndLoadsOnce) {
     app.Step();  // INIT: the fade to the logo starts
     auto* manager = app.engine().FindObjectOfType<GameManager>();
     FadeInOut* fade = manager->m_fadeInOut;
-    manager->ChangeScene("PlayScene");  // ignored: a fade is running
+    manager->ChangeScene("PlayScene");    // ignored: a fade is running
     app.engine().time().SetTimeScale(0);  // fades run on real time
     int frames = 1;
     while (fade->IsFading() && frames < 100) {

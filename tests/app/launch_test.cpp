@@ -48,8 +48,8 @@ TEST(Launch, BadFlagExitsTwoWithOneLine) {
 TEST(Launch, HeadlessStartUpReachesTheHomeScreenAndDrawsIt) {
     test_support::TempFolder folder;
     std::string shot = (folder.path() / "home.png").string();
-    Result r = RunPello("--headless --fixed-dt 0.016667 --frames 600 --summary --data-dir " + folder.path().string() +
-                   " --screenshot " + shot);
+    Result r = RunPello("--headless --fixed-dt 0.016667 --frames 600 --summary --data-dir " +
+                        folder.path().string() + " --screenshot " + shot);
     ASSERT_EQ(r.status, 0);
     auto summary = nlohmann::json::parse(r.out);
     EXPECT_EQ(summary["gameState"], "PLAY");
@@ -69,7 +69,8 @@ TEST(Launch, HeadlessStartUpReachesTheHomeScreenAndDrawsIt) {
 
 TEST(Launch, ABotRunClimbsAndASecondLaunchReadsItsBestBack) {
     test_support::TempFolder folder;
-    std::string common = " --headless --autoplay --fixed-dt 0.016667 --summary --data-dir " + folder.path().string();
+    std::string common =
+        " --headless --autoplay --fixed-dt 0.016667 --summary --data-dir " + folder.path().string();
     Result first = RunPello("--seed 7 --runs 1" + common);
     ASSERT_EQ(first.status, 0);
     auto a = nlohmann::json::parse(first.out);
@@ -84,5 +85,6 @@ TEST(Launch, ABotRunClimbsAndASecondLaunchReadsItsBestBack) {
     EXPECT_EQ(nlohmann::json::parse(again.out)["score"], a["score"]) << "the same seed plays the same run";
 
     Result later = RunPello("--seed 8 --frames 300" + common);
-    EXPECT_EQ(nlohmann::json::parse(later.out)["bestScore"], a["score"]) << "read back from the encrypted store";
+    EXPECT_EQ(nlohmann::json::parse(later.out)["bestScore"], a["score"])
+        << "read back from the encrypted store";
 }

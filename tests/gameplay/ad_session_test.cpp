@@ -58,6 +58,7 @@ TEST_F(AdSessionTest, WithoutAnAdvertisementTheAlertAndTheResultComeAtOnce) {
     EXPECT_EQ(ads().interstitialsShown(), 0);
     ASSERT_EQ(app.engine().alerts().openCount(), 1);
     EXPECT_EQ(app.engine().alerts().top()->message,
-              app.engine().FindObjectOfType<GameManager>()->GetLanguageText(CustomEnum::LanguageTextType::COMM_ERR));
+              app.engine().FindObjectOfType<GameManager>()->GetLanguageText(
+                  CustomEnum::LanguageTextType::COMM_ERR));
     EXPECT_TRUE(app.play()->resultOpened());
 }

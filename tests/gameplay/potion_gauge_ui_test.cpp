@@ -2,10 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "gameplay/play_camera.h"
-
 #include <cmath>
 
+#include "gameplay/play_camera.h"
 #include "platform/fx/particle_system.h"
 #include "platform/render/camera.h"
 #include "platform/scene/game_object.h"

@@ -1,11 +1,11 @@
 #include "gameplay/sky_scroll.h"
 
-#include "gameplay/play_camera.h"
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <vector>
 
+#include "gameplay/play_camera.h"
 #include "platform/render/camera.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/texture.h"

@@ -1,10 +1,10 @@
-#include "platform/native/alert_dialog.h"
 #include "online/ad_mob_manager.h"
 
 #include <gtest/gtest.h>
 
 #include "app/game_manager.h"
 #include "assets/register_resources.h"
+#include "platform/native/alert_dialog.h"
 #include "platform/services/services.h"
 #include "support/test_engine.h"
 #include "ui/alert_manager.h"

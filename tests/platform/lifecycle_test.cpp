@@ -60,7 +60,8 @@ TEST_F(LifecycleTest, HooksRunInCreationOrderAcrossTheFrame) {
     g_log.clear();
     a.SetActive(true);
     engine->Destroy(a);
-    EXPECT_EQ(g_log, (std::vector<std::string>{"A.OnEnable", "B.OnEnable"}));  // destruction waits for frame end
+    EXPECT_EQ(g_log,
+              (std::vector<std::string>{"A.OnEnable", "B.OnEnable"}));  // destruction waits for frame end
     engine.Step();
     EXPECT_EQ(g_log[2], "A.Update2") << "the destroyed object still updates in its last frame";
     EXPECT_EQ(g_log.back(), "B.OnDestroy");

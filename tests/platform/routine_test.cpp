@@ -114,7 +114,8 @@ TEST_F(RoutineTest, InvocationsFireOnceByNameAndCanBeCancelled) {
     runner->Invoke(&Runner::HitAndReschedule, 0.1f);
     runner->CancelInvoke(&Runner::Hit);
     engine.Step(6);
-    EXPECT_EQ(runner->invoked, 2) << "only the uncancelled method fires; its own new invocation waits a frame";
+    EXPECT_EQ(runner->invoked, 2)
+        << "only the uncancelled method fires; its own new invocation waits a frame";
     engine.Step(1);
     EXPECT_EQ(runner->invoked, 3);
 

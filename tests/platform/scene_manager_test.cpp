@@ -16,7 +16,8 @@ TEST(SceneManager, LoadsOverSeveralFramesAndHoldsActivation) {
     int built = 0;
     engine->scenes().Register("Next", [&] {
         SceneSteps steps;
-        for (int i = 0; i < 4; ++i) steps.push_back([&](Scene& s) { s.CreateObject("part" + std::to_string(built++)); });
+        for (int i = 0; i < 4; ++i)
+            steps.push_back([&](Scene& s) { s.CreateObject("part" + std::to_string(built++)); });
         return steps;
     });
     auto op = engine->scenes().LoadSceneAsync("Next");

@@ -74,5 +74,6 @@ TEST(Random, IntegersExcludeTheTopAndFloatsIncludeBothEnds) {
     EXPECT_TRUE(sawTop && sawBottom);
     EXPECT_EQ(random.Range(5, 5), 5);
     Random a(42), b(42);
-    for (int i = 0; i < 10; ++i) EXPECT_EQ(a.Range(0, 1000000), b.Range(0, 1000000)) << "a seed repeats the draws";
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(a.Range(0, 1000000), b.Range(0, 1000000)) << "a seed repeats the draws";
 }

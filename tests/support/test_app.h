@@ -11,7 +11,8 @@ namespace test_support {
 /// The whole game on a test engine: real scenes from the real builders, driven frame by frame.
 class TestApp {
 public:
-    explicit TestApp(engine::GraphicsMode mode = engine::GraphicsMode::Null, uint64_t seed = 1) : m_engine(mode, seed) {
+    explicit TestApp(engine::GraphicsMode mode = engine::GraphicsMode::Null, uint64_t seed = 1)
+        : m_engine(mode, seed) {
         static const std::vector<engine::Image> art = DrawAllArt();  // drawn once per test binary
         SetUpGame(*m_engine, art);
         m_engine->LoadSceneNow(scene_names::kBoot);
