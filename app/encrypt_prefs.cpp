@@ -7,7 +7,7 @@
 #include "platform/crypto/base64.h"
 #include "platform/crypto/md5.h"
 #include "platform/crypto/triple_des.h"
-#include "platform/crypto/utf8.h"
+#include "platform/core/utf8.h"
 #include "platform/storage/settings_store.h"
 
 namespace {

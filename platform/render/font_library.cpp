@@ -7,31 +7,10 @@
 #include <cmath>
 
 #include "platform/core/log.h"
+#include "platform/core/utf8.h"
 
 namespace engine {
 namespace {
-
-/// Decodes one UTF-8 sequence at `i` and advances past it. A malformed byte reads as U+FFFD and is
-/// skipped alone, so a broken sequence never swallows the characters after it.
-char32_t NextCodepoint(std::string_view s, size_t& i) {
-    unsigned char c = static_cast<unsigned char>(s[i]);
-    int length = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
-    if (length == 0 || i + length > s.size()) {
-        ++i;
-        return 0xFFFD;
-    }
-    char32_t cp = length == 1 ? c : c & (0x7F >> length);
-    for (int k = 1; k < length; ++k) {
-        unsigned char next = static_cast<unsigned char>(s[i + k]);
-        if ((next & 0xC0) != 0x80) {
-            ++i;
-            return 0xFFFD;
-        }
-        cp = cp << 6 | (next & 0x3F);
-    }
-    i += length;
-    return cp;
-}
 
 /// The regional faces of Noto Sans CJK are told apart by the end of their family name.
 int RegionFromFamilyName(std::string_view family) {

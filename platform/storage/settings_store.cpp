@@ -5,7 +5,7 @@
 #include <system_error>
 #include <utility>
 
-#include "platform/crypto/utf8.h"
+#include "platform/core/utf8.h"
 #include "platform/storage/data_folder.h"
 
 namespace engine {

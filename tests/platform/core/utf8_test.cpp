@@ -1,6 +1,8 @@
-#include "platform/crypto/utf8.h"
+#include "platform/core/utf8.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 using engine::DecodeUtf8Lossy;
 using namespace std::string_literals;
@@ -54,4 +56,11 @@ TEST(DecodeUtf8Lossy, ReplacesEachMaximalSubpart) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(DecodeUtf8Lossy(c.bytes), c.text) << testing::PrintToString(c.bytes);
+}
+
+TEST(NextCodepoint, ReadsCodePointsAndStepsPastBrokenOnes) {
+    const std::string text = "a\xC3\xA9\xED\x95\x9C\xF0\x9F\x98\x80\xE2\x82z";  // a é 한 😀, a cut-off €, z
+    std::vector<char32_t> read;
+    for (size_t i = 0; i < text.size();) read.push_back(engine::NextCodepoint(text, i));
+    EXPECT_EQ(read, (std::vector<char32_t>{U'a', U'\u00E9', U'\uD55C', U'\U0001F600', 0xFFFD, U'z'}));
 }
