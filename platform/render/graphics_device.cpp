@@ -36,6 +36,15 @@ bool GraphicsDevice::Open(GraphicsMode mode, int width, int height, const std::s
         error = SDL_GetError();
         return false;
     }
+    // Without a display SDL quietly falls back to drivers whose windows nobody sees; unless someone
+    // asked for one of those by name, that is no window at all.
+    std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {
+        error = "no display available";
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        m_mode = GraphicsMode::Null;
+        return false;
+    }
     // A portrait window of the reference shape, as tall as the display comfortably allows.
     SDL_Rect usable{0, 0, width, height};
     SDL_GetDisplayUsableBounds(0, &usable);
