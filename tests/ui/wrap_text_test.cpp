@@ -35,7 +35,9 @@ TEST_F(WrapTextTest, LatinTextBreaksBetweenWordsWithinTheWidth) {
     std::string joined;
     for (const std::string& line : lines) {
         EXPECT_NE(line.front(), ' ');
-        if (line.find(' ') != std::string::npos) EXPECT_LE(Width(line), 300) << line;
+        if (line.find(' ') != std::string::npos) {
+            EXPECT_LE(Width(line), 300) << line;
+        }
         joined += (joined.empty() ? "" : " ") + line;
     }
     EXPECT_EQ(joined, text) << "only spaces became line breaks";
