@@ -6,6 +6,7 @@
 #include "platform/render/camera.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
+#include "support/draw_list_probe.h"
 #include "support/test_engine.h"
 
 using namespace engine;
@@ -28,16 +29,7 @@ std::shared_ptr<const SkeletonData> Rig() {
 class SkeletonComponentsTest : public ::testing::Test {
 protected:
     /// Centres of the quads drawn in the last frame, in screen pixels (y down).
-    std::vector<Vector2> QuadCentres() {
-        std::vector<Vector2> centres;
-        const auto& v = engine->drawList().vertices();
-        for (size_t i = 0; i + 6 <= v.size(); i += 6) {
-            float x = 0, y = 0;
-            for (size_t k = i; k < i + 6; ++k) x += v[k].x, y += v[k].y;
-            centres.push_back({x / 6, y / 6});
-        }
-        return centres;
-    }
+    std::vector<Vector2> QuadCentres() { return test_support::QuadCentres(engine->drawList()); }
     std::vector<int> QuadBlues() {
         std::vector<int> blues;
         const auto& v = engine->drawList().vertices();

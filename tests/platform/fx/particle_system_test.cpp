@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/render/camera.h"
+#include "support/draw_list_probe.h"
 #include "support/test_engine.h"
 
 using namespace engine;
@@ -288,16 +289,7 @@ class ParticleDrawTest : public ParticleSystemTest {
 protected:
     ParticleDrawTest() { scene.CreateObject("camera").AddComponent<Camera>(); }
     /// Centres of the quads drawn in the last frame, in screen pixels.
-    std::vector<Vector2> QuadCentres() {
-        std::vector<Vector2> centres;
-        const auto& v = engine->drawList().vertices();
-        for (size_t i = 0; i + 6 <= v.size(); i += 6) {
-            float x = 0, y = 0;
-            for (size_t k = i; k < i + 6; ++k) x += v[k].x, y += v[k].y;
-            centres.push_back({x / 6, y / 6});
-        }
-        return centres;
-    }
+    std::vector<Vector2> QuadCentres() { return test_support::QuadCentres(engine->drawList()); }
 };
 
 TEST_F(ParticleDrawTest, WorldSpaceParticlesStayWhereEmittedWhileLocalOnesFollow) {
