@@ -28,12 +28,15 @@ int RunRecorder::resultsShown() const {
 }
 
 void RunRecorder::LateUpdate() {
-    PlayScene* play = engine().FindObjectOfType<PlayScene>();
-    if (!play) return;
-    if (play != m_watchedScene) {  // a fresh load of the play scene: a new run
-        m_watchedScene = play;
-        m_lastState = CustomEnum::PlayState::NONE;
+    // The controller is looked up once per scene load, not searched for on every frame.
+    const size_t loads = engine().scenes().activatedScenes().size();
+    if (loads != m_sceneLoads) {
+        m_sceneLoads = loads;
+        m_play = engine().FindObjectOfType<PlayScene>();
+        m_lastState = CustomEnum::PlayState::NONE;  // a fresh load of the play scene: a new run
     }
+    if (!m_play) return;
+    PlayScene* play = m_play;
     CustomEnum::PlayState state = play->GetPlayState();
     if (state != CustomEnum::PlayState::GAMEOVER) {
         m_lastScore = play->score();

@@ -5,6 +5,8 @@
 #include "common/custom_enum.h"
 #include "platform/scene/component.h"
 
+class PlayScene;
+
 /// Watches the runs of a session for the command line's summary and its --runs limit: what each
 /// run scored, how many landings it made, how it ended, and what the player saw afterwards.
 class RunRecorder : public engine::Component {
@@ -29,7 +31,8 @@ protected:
 
 private:
     std::vector<Run> m_runs;
-    const void* m_watchedScene = nullptr;  // the play-scene controller of the current run
+    PlayScene* m_play = nullptr;  // the controller of the loaded play scene, if one is loaded
+    size_t m_sceneLoads = 0;      // scene loads seen; m_play is looked up again after each
     CustomEnum::PlayState m_lastState = CustomEnum::PlayState::NONE;
     int m_lastScore = 0;
     int m_lastLandings = 0;
