@@ -53,9 +53,9 @@ void AutoplayBot::Update() {
 
 bool AutoplayBot::Press(const std::string& name) {
     engine::Engine& e = engine();
-    std::vector<engine::UIButton*> buttons;
-    e.FindObjectsOfType(buttons);
-    for (engine::UIButton* button : buttons) {
+    m_buttons.clear();  // kept between calls, so a search allocates only the first time
+    e.FindObjectsOfType(m_buttons);
+    for (engine::UIButton* button : m_buttons) {
         if (button->buttonName != name || !button->interactable) continue;
         auto* rt = button->gameObject().GetComponent<engine::RectTransform>();
         if (!rt) continue;

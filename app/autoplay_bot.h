@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/core/math.h"
 #include "platform/scene/component.h"
@@ -33,4 +34,5 @@ private:
     float m_waited = 0;
     int m_taps = 0;
     int m_cooldownFrames = 0;
+    std::vector<engine::UIButton*> m_buttons;
 };
