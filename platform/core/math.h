@@ -58,6 +58,11 @@ struct Color {
     }
 };
 
+/// The same colour with another alpha.
+constexpr Color WithAlpha(Color c, float alpha) {
+    return {c.r, c.g, c.b, alpha};
+}
+
 /// An axis-aligned rectangle: x, y is the lower-left corner.
 struct Rect {
     float x = 0, y = 0, width = 0, height = 0;

@@ -22,10 +22,6 @@ constexpr Color kLightPink{1, 0.8f, 0.95f, 1};
 constexpr Color kCyan{0.55f, 0.95f, 1, 1};
 constexpr Color kPaleBlue{0.8f, 0.92f, 1, 1};
 
-Color WithAlpha(Color c, float a) {
-    return {c.r, c.g, c.b, a};
-}
-
 /// Shows up at once and fades out over the particle's life.
 ColorGradient FadeOut(float from = 1) {
     return {{0, {1, 1, 1, from}}, {0.6f, {1, 1, 1, from * 0.7f}}, {1, {1, 1, 1, 0}}};
