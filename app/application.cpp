@@ -4,12 +4,12 @@
 #include <nlohmann/json.hpp>
 
 #include "app/autoplay_bot.h"
-#include "app/game_manager.h"
 #include "app/game_setup.h"
 #include "app/run_recorder.h"
 #include "common/safe_int.h"
 #include "gameplay/jump_advisor.h"
 #include "gameplay/play_scene.h"
+#include "manager/game_manager.h"
 #include "platform/core/log.h"
 #include "platform/device/system_language.h"
 #include "platform/runtime/engine.h"

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
-#include "app/game_manager.h"
 #include "gameplay/particle_play_in_parent.h"
 #include "gameplay/play_scene.h"
+#include "manager/game_manager.h"
 #include "platform/anim/skeleton_animation.h"
 #include "platform/fx/particle_system.h"
 #include "platform/physics/box_collider_2d.h"
@@ -113,7 +113,7 @@ void Carpet::SetRollCarpet() {
                                         false);
     m_isRoll = true;
     m_potionObj->SetActive(false);
-    PlayScene::Instance().MadStop();
+    if (PlayScene* playScene = PlayScene::Instance()) playScene->MadStop();
 }
 
 void Carpet::SetLanding(engine::Vector3 playerPos, bool isFirst) {

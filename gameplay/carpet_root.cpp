@@ -1,9 +1,9 @@
 #include "gameplay/carpet_root.h"
 
-#include "app/game_manager.h"
 #include "common/config.h"
 #include "gameplay/carpet.h"
 #include "gameplay/play_scene.h"
+#include "manager/game_manager.h"
 
 namespace {
 // The bottom edge of the view lies this far under its centre.
@@ -39,7 +39,9 @@ void CarpetRoot::AddCarpetNow(bool isShowCreate) {
     Carpet* carpet = object->GetComponentInChildren<Carpet>(true);
     if (!carpet) return;
     carpet->transform().SetParent(&transform(), true);
-    carpet->Init(m_carpetIndex, PlayScene::Instance().GetCarpetStep(), m_carpetList.empty(), isShowCreate);
+    PlayScene* playScene = PlayScene::Instance();
+    int carpetStep = playScene ? playScene->GetCarpetStep() : 0;
+    carpet->Init(m_carpetIndex, carpetStep, m_carpetList.empty(), isShowCreate);
     ++m_carpetIndex;
     m_carpetList.push_back(carpet);
 }

@@ -1,7 +1,7 @@
 #include "gameplay/cloud.h"
 
-#include "app/game_manager.h"
 #include "common/config.h"
+#include "manager/game_manager.h"
 #include "platform/runtime/engine.h"
 
 void Cloud::Start() {

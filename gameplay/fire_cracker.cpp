@@ -1,8 +1,8 @@
 #include "gameplay/fire_cracker.h"
 
-#include "app/game_manager.h"
 #include "common/config.h"
 #include "gameplay/fire_maker.h"
+#include "manager/game_manager.h"
 #include "platform/fx/particle_system.h"
 #include "platform/runtime/engine.h"
 

@@ -2,9 +2,9 @@
 
 #include <optional>
 
-#include "app/fade_in_out.h"
-#include "app/game_manager.h"
 #include "common/safe_int.h"
+#include "manager/fade_in_out.h"
+#include "manager/game_manager.h"
 #include "online/firebase_manager.h"
 #include "online/our_games_ui.h"
 #include "online/social_manager.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/game_manager.h"
 #include "common/config.h"
+#include "manager/game_manager.h"
 #include "platform/render/camera.h"
 #include "platform/runtime/engine.h"
 

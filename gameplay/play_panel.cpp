@@ -1,8 +1,8 @@
 #include "gameplay/play_panel.h"
 
-#include "app/game_manager.h"
 #include "gameplay/play_scene.h"
 #include "gameplay/score_ui.h"
+#include "manager/game_manager.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/ui_image.h"
 
@@ -25,7 +25,8 @@ void PlayPanel::SetScore(const std::string& score) {
 
 void PlayPanel::OnTouchButton(const std::string& name) {
     GameManager::Instance().PlaySound(CustomEnum::Sound::BTN_COMMON, false);
-    if (name == "PAUSE") PlayScene::Instance().SetPlayState(CustomEnum::PlayState::PAUSE);
+    PlayScene* playScene = PlayScene::Instance();
+    if (name == "PAUSE" && playScene) playScene->SetPlayState(CustomEnum::PlayState::PAUSE);
 }
 
 void PlayPanel::SetIsDoubleJumpScreen(bool value) {

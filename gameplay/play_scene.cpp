@@ -1,6 +1,5 @@
 #include "gameplay/play_scene.h"
 
-#include "app/game_manager.h"
 #include "common/config.h"
 #include "common/instance.h"
 #include "gameplay/carpet_root.h"
@@ -9,20 +8,21 @@
 #include "gameplay/play_panel.h"
 #include "gameplay/player.h"
 #include "gameplay/potion_gauge_ui.h"
+#include "manager/alert_manager.h"
+#include "manager/game_manager.h"
 #include "online/ad_mob_manager.h"
 #include "online/game_banner_popup.h"
 #include "online/social_manager.h"
 #include "platform/anim/skeleton_animation.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/runtime/engine.h"
-#include "ui/alert_manager.h"
 #include "ui/home_panel.h"
 #include "ui/pause_ui.h"
 
 using CustomEnum::PlayState;
 
-PlayScene& PlayScene::Instance() {
-    return FindOrCreateInstance<PlayScene>("PlayScene", false);
+PlayScene* PlayScene::Instance() {
+    return engine::Engine::Current().FindObjectOfType<PlayScene>();
 }
 
 void PlayScene::Start() {

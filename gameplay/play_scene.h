@@ -24,7 +24,8 @@ class FireMaker;
 /// change of state into the calls that move the other parts.
 class PlayScene : public engine::Component {
 public:
-    static PlayScene& Instance();
+    /// The loaded play scene's controller, or null outside the play scene (never created on demand).
+    static PlayScene* Instance();
 
     // Set in the scene.
     Player* m_player = nullptr;

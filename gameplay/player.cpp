@@ -3,7 +3,6 @@
 #include <cmath>
 #include <string>
 
-#include "app/game_manager.h"
 #include "common/config.h"
 #include "gameplay/carpet.h"
 #include "gameplay/carpet_root.h"
@@ -11,6 +10,7 @@
 #include "gameplay/play_camera.h"
 #include "gameplay/play_scene.h"
 #include "gameplay/potion_gauge_ui.h"
+#include "manager/game_manager.h"
 #include "platform/anim/skeleton_animation.h"
 #include "platform/fx/particle_system.h"
 #include "platform/physics/box_collider_2d.h"
@@ -69,7 +69,7 @@ void Player::Awake() {
 }
 
 void Player::Start() {
-    m_playScene = &PlayScene::Instance();
+    m_playScene = PlayScene::Instance();
     m_doubleJumpReadyObj->SetActive(false);
 }
 
@@ -96,7 +96,7 @@ void Player::Update() {
 }
 
 void Player::InputProcess() {
-    if (m_playScene->GetPlayState() != PlayState::PLAY) return;
+    if (!m_playScene || m_playScene->GetPlayState() != PlayState::PLAY) return;
     engine::Engine& e = engine();
     if (e.input().touchCount() != 1) return;
     const engine::Touch& touch = e.input().GetTouch(0);

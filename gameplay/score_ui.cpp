@@ -1,6 +1,6 @@
 #include "gameplay/score_ui.h"
 
-#include "app/game_manager.h"
+#include "manager/game_manager.h"
 #include "platform/ui/ui_text.h"
 
 void ScoreUI::Start() {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/game_manager.h"
 #include "common/config.h"
+#include "manager/game_manager.h"
 #include "platform/render/camera.h"
 #include "platform/scene/game_object.h"
 

@@ -1,10 +1,10 @@
 #include "online/ad_mob_manager.h"
 
-#include "app/game_manager.h"
 #include "common/instance.h"
+#include "manager/alert_manager.h"
+#include "manager/game_manager.h"
 #include "platform/runtime/engine.h"
 #include "platform/services/services.h"
-#include "ui/alert_manager.h"
 
 AdMobManager::AdMobManager() = default;
 AdMobManager::~AdMobManager() = default;

@@ -1,9 +1,9 @@
 #include "online/our_games_ui.h"
 
-#include "app/game_manager.h"
+#include "manager/game_manager.h"
+#include "manager/popup_curve.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/ui_text.h"
-#include "ui/popup_curve.h"
 
 void OurGamesUI::Start() {
     gameObject().SetActive(false);

@@ -1,10 +1,11 @@
 #include "scenes/boot_scene.h"
 
-#include "app/bgm_player.h"
-#include "app/fade_in_out.h"
-#include "app/game_manager.h"
-#include "app/sound_player.h"
 #include "assets/audio/sound_bank.h"
+#include "manager/bgm_player.h"
+#include "manager/fade_in_out.h"
+#include "manager/game_manager.h"
+#include "manager/sound_player.h"
+#include "online/online_hooks.h"
 #include "platform/audio/audio_source.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/game_object.h"
@@ -40,6 +41,7 @@ void BuildManager(engine::Scene& scene) {
     manager.m_fadeInOut = &fade;
     manager.m_soundPlayer = &soundPlayer;
     manager.m_bgmPlayer = &bgmPlayer;
+    WireOnlineServices(manager);
 }
 }  // namespace
 

@@ -1,7 +1,5 @@
 #include "scenes/logo_scene.h"
 
-#include "app/logo.h"
-#include "app/logo_timeline.h"
 #include "assets/art/art_catalogue.h"
 #include "platform/render/camera.h"
 #include "platform/runtime/engine.h"
@@ -9,6 +7,8 @@
 #include "platform/ui/ui_builder.h"
 #include "platform/ui/ui_image.h"
 #include "scenes/art.h"
+#include "ui/logo.h"
+#include "ui/logo_timeline.h"
 
 namespace ui = engine::ui;
 

@@ -8,6 +8,8 @@
 #include "platform/scene/scene.h"
 #include "scenes/play/play_builders.h"
 #include "scenes/play/play_scene_refs.h"
+#include "ui/home_panel.h"
+#include "ui/pause_ui.h"
 
 engine::SceneSteps PlaySceneSteps() {
     auto refs = std::make_shared<PlaySceneRefs>();
@@ -30,6 +32,13 @@ engine::SceneSteps PlaySceneSteps() {
             controller.m_gameBannerPopup = refs->gameBannerPopup;
             controller.m_carpetRoot = refs->carpetRoot;
             controller.m_fireMaker = refs->fireMaker;
+            // The screens drive the play flow through these, so they need not know the play scene.
+            refs->homePanel->m_onStart = [&controller] {
+                controller.SetPlayState(CustomEnum::PlayState::READY);
+            };
+            refs->pauseUI->m_onContinue = [&controller] {
+                controller.SetPlayState(CustomEnum::PlayState::PLAY);
+            };
             // Pello's gauge lives in the HUD, built after him.
             refs->player->m_potionGaugeUI = refs->potionGaugeUI;
         },

@@ -1,7 +1,6 @@
 #include "ui/home_panel.h"
 
-#include "app/game_manager.h"
-#include "gameplay/play_scene.h"
+#include "manager/game_manager.h"
 #include "online/firebase_manager.h"
 #include "online/our_games_ui.h"
 #include "platform/anim/skeleton_graphic.h"
@@ -37,7 +36,7 @@ void HomePanel::InvokeActiveFalse() {
 void HomePanel::OnTouchButton(const std::string& name) {
     GameManager::Instance().PlaySound(CustomEnum::Sound::BTN_COMMON, false);
     if (name == "START") {
-        PlayScene::Instance().SetPlayState(CustomEnum::PlayState::READY);
+        if (m_onStart) m_onStart();
     } else if (name == "OURGAMES") {
         m_ourGameUI->ShowOurGamesUI();
         m_ourGamesIcon->state().SetAnimation(0, "none", false);

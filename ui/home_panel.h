@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,8 @@ public:
     TipPopup* m_tipPopup = nullptr;
     /// The more-games button's badge, with the animations "new", "bang" and "none".
     engine::SkeletonGraphic* m_ourGamesIcon = nullptr;
+    /// Starts the run: wired by the scene to the play flow.
+    std::function<void()> m_onStart;
 
     /// On entering READY: hides the start button, slides the elements away, hides the panel 2 s later.
     void SetMoveUI();

@@ -1,9 +1,8 @@
 #include "ui/pause_ui.h"
 
-#include "app/game_manager.h"
-#include "gameplay/play_scene.h"
+#include "manager/game_manager.h"
+#include "manager/popup_curve.h"
 #include "platform/runtime/engine.h"
-#include "ui/popup_curve.h"
 
 void PauseUI::Start() {
     gameObject().SetActive(false);
@@ -24,7 +23,7 @@ void PauseUI::OnTouchButton(const std::string& name) {
     if (name == "RESTART") {
         GameManager::Instance().ChangeScene("PlayScene");
     } else if (name == "CONTINUE") {
-        PlayScene::Instance().SetPlayState(CustomEnum::PlayState::PLAY);
+        if (m_onContinue) m_onContinue();
         // The panel's close hides the pause screen too, which lets game time run again.
         m_popupCurve->m_isClose = true;
     }

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 #include "platform/scene/component.h"
@@ -14,6 +15,8 @@ public:
     // Set in the scene.
     engine::GameObject* m_pauseObj = nullptr;
     PopupCurve* m_popupCurve = nullptr;
+    /// Resumes the run: wired by the scene to the play flow.
+    std::function<void()> m_onContinue;
 
     /// On entering PAUSE: stops game time, then shows the screen.
     void ShowPauseUI();

@@ -4,8 +4,9 @@
 #include <cmath>
 #include <optional>
 
-#include "app/game_manager.h"
 #include "common/config.h"
+#include "manager/game_manager.h"
+#include "manager/popup_curve.h"
 #include "online/firebase_manager.h"
 #include "platform/runtime/engine.h"
 #include "platform/storage/data_folder.h"
@@ -13,7 +14,6 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_text.h"
-#include "ui/popup_curve.h"
 #include "ui/share_manager.h"
 #include "ui/wrap_text.h"
 

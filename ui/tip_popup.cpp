@@ -1,8 +1,8 @@
 #include "ui/tip_popup.h"
 
-#include "app/game_manager.h"
+#include "manager/game_manager.h"
+#include "manager/popup_curve.h"
 #include "platform/scene/game_object.h"
-#include "ui/popup_curve.h"
 
 void TipPopup::Start() {
     gameObject().SetActive(false);

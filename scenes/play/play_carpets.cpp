@@ -1,5 +1,5 @@
-#include "app/game_manager.h"
 #include "gameplay/carpet_root.h"
+#include "manager/game_manager.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
 #include "scenes/play/carpet_template.h"

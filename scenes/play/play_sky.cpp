@@ -1,7 +1,7 @@
-#include "app/game_manager.h"
 #include "gameplay/cloud.h"
 #include "gameplay/fire_maker.h"
 #include "gameplay/sky_scroll.h"
+#include "manager/game_manager.h"
 #include "platform/render/camera.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/game_object.h"

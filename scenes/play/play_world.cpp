@@ -1,6 +1,6 @@
-#include "app/game_manager.h"
 #include "common/config.h"
 #include "gameplay/play_camera.h"
+#include "manager/game_manager.h"
 #include "platform/physics/box_collider_2d.h"
 #include "platform/render/camera.h"
 #include "platform/scene/game_object.h"

@@ -3,8 +3,8 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
-#include "app/language_text.h"
 #include "assets/register_resources.h"
+#include "manager/language_text.h"
 #include "platform/core/resources.h"
 #include "platform/device/system_language.h"
 

@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/encrypt_prefs.h"
-#include "app/game_data.h"
+#include "manager/encrypt_prefs.h"
+#include "manager/game_data.h"
 #include "platform/storage/settings_store.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -1,7 +1,7 @@
 // A session of several runs: the interstitial follows every fifth game over of the launch.
 #include <gtest/gtest.h>
 
-#include "app/game_manager.h"
+#include "manager/game_manager.h"
 #include "platform/native/alert_dialog.h"
 #include "platform/services/services.h"
 #include "support/test_app.h"

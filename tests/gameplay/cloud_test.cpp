@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "app/game_manager.h"
+#include "manager/game_manager.h"
 #include "platform/scene/game_object.h"
 #include "support/test_app.h"
 

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/game_manager.h"
 #include "gameplay/fire_cracker.h"
+#include "manager/game_manager.h"
 #include "platform/fx/particle_system.h"
 #include "platform/render/camera.h"
 #include "platform/scene/game_object.h"

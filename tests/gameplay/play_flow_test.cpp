@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
-#include "app/game_manager.h"
 #include "gameplay/carpet.h"
 #include "gameplay/carpet_root.h"
 #include "gameplay/play_panel.h"
 #include "gameplay/player.h"
+#include "manager/alert_manager.h"
+#include "manager/game_manager.h"
 #include "platform/native/alert_dialog.h"
 #include "platform/scene/game_object.h"
 #include "support/test_app.h"
-#include "ui/alert_manager.h"
 
 using CustomEnum::PlayState;
 using test_support::TestApp;

@@ -1,8 +1,6 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include "app/game_manager.h"
-#include "app/sound_player.h"
 #include "gameplay/carpet.h"
 #include "gameplay/carpet_root.h"
 #include "gameplay/particle_play_in_parent.h"
@@ -10,6 +8,8 @@
 #include "gameplay/play_panel.h"
 #include "gameplay/player.h"
 #include "gameplay/potion_gauge_ui.h"
+#include "manager/game_manager.h"
+#include "manager/sound_player.h"
 #include "platform/fx/particle_system.h"
 #include "platform/physics/rigidbody_2d.h"
 #include "platform/scene/game_object.h"

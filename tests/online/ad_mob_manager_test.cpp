@@ -2,12 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "app/game_manager.h"
 #include "assets/register_resources.h"
+#include "manager/alert_manager.h"
+#include "manager/game_manager.h"
+#include "online/online_hooks.h"
 #include "platform/native/alert_dialog.h"
 #include "platform/services/services.h"
 #include "support/test_engine.h"
-#include "ui/alert_manager.h"
 
 using test_support::TestEngine;
 
@@ -27,7 +28,7 @@ struct AdMobManagerTest : ::testing::Test {
     }
     AdMobManager& Start(engine::AdNetworkOptions options = {}) {
         engine->services().SetOptions(options);
-        GameManager::Instance();
+        WireOnlineServices(GameManager::Instance());
         engine.Step();
         ads = &AdMobManager::Instance();
         return *ads;

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "app/bgm_player.h"
-#include "app/game_manager.h"
-#include "app/sound_player.h"
+#include "manager/bgm_player.h"
+#include "manager/game_manager.h"
+#include "manager/sound_player.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
 #include "platform/runtime/engine.h"

@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "manager/popup_curve.h"
 #include "online/our_games_ui.h"
 #include "platform/anim/skeleton_graphic.h"
 #include "platform/scene/game_object.h"
 #include "support/screen_probe.h"
 #include "support/test_app.h"
 #include "ui/home_ui.h"
-#include "ui/popup_curve.h"
 #include "ui/tip_popup.h"
 
 using CustomEnum::OurGamesState;

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "manager/popup_curve.h"
 #include "platform/scene/game_object.h"
 #include "support/screen_probe.h"
 #include "support/test_app.h"
-#include "ui/popup_curve.h"
 
 using CustomEnum::PlayState;
 using test_support::Press;

@@ -7,6 +7,7 @@
 
 #include "common/config.h"
 #include "gameplay/game_over_ui.h"
+#include "manager/popup_curve.h"
 #include "platform/native/share_plugin.h"
 #include "platform/scene/game_object.h"
 #include "platform/storage/data_folder.h"
@@ -16,7 +17,6 @@
 #include "platform/ui/ui_text.h"
 #include "support/screen_probe.h"
 #include "support/test_app.h"
-#include "ui/popup_curve.h"
 #include "ui/share_manager.h"
 
 using test_support::AnalyticsEvents;

@@ -1,4 +1,4 @@
-#include "app/sound_btn.h"
+#include "manager/sound_btn.h"
 #include "platform/anim/skeleton_graphic.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/rect_transform.h"

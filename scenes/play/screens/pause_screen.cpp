@@ -1,8 +1,8 @@
+#include "manager/popup_curve.h"
 #include "platform/scene/game_object.h"
 #include "scenes/play/screens/screen_builders.h"
 #include "scenes/play/screens/screen_kit.h"
 #include "ui/pause_ui.h"
-#include "ui/popup_curve.h"
 
 using namespace screen_kit;
 

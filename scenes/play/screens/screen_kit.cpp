@@ -1,5 +1,6 @@
 #include "scenes/play/screens/screen_kit.h"
 
+#include "manager/popup_curve.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_builder.h"
@@ -7,7 +8,6 @@
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_text.h"
 #include "scenes/art.h"
-#include "ui/popup_curve.h"
 
 namespace ui = engine::ui;
 

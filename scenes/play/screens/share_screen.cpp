@@ -1,3 +1,4 @@
+#include "manager/popup_curve.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_builder.h"
@@ -6,7 +7,6 @@
 #include "scenes/art.h"
 #include "scenes/play/screens/screen_builders.h"
 #include "scenes/play/screens/screen_kit.h"
-#include "ui/popup_curve.h"
 #include "ui/share_ui.h"
 
 namespace ui = engine::ui;

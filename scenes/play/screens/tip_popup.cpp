@@ -1,11 +1,11 @@
 #include "ui/tip_popup.h"
 
+#include "manager/popup_curve.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/ui_builder.h"
 #include "scenes/art.h"
 #include "scenes/play/screens/screen_builders.h"
 #include "scenes/play/screens/screen_kit.h"
-#include "ui/popup_curve.h"
 
 namespace ui = engine::ui;
 using namespace screen_kit;

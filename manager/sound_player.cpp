@@ -1,4 +1,4 @@
-#include "app/sound_player.h"
+#include "manager/sound_player.h"
 
 #include "platform/audio/audio_source.h"
 

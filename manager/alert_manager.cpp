@@ -1,4 +1,4 @@
-#include "ui/alert_manager.h"
+#include "manager/alert_manager.h"
 
 #include "common/instance.h"
 #include "platform/native/alert_dialog.h"

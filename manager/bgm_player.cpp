@@ -1,4 +1,4 @@
-#include "app/bgm_player.h"
+#include "manager/bgm_player.h"
 
 #include "platform/audio/audio_source.h"
 #include "platform/runtime/engine.h"

@@ -1,11 +1,11 @@
-#include "app/logo_timeline.h"
+#include "ui/logo_timeline.h"
 
 #include <cmath>
 
-#include "app/logo.h"
 #include "platform/core/animation_curve.h"
 #include "platform/runtime/engine.h"
 #include "platform/ui/rect_transform.h"
+#include "ui/logo.h"
 
 namespace {
 // The mark overshoots a little as it pops in.

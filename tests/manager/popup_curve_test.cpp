@@ -1,4 +1,4 @@
-#include "ui/popup_curve.h"
+#include "manager/popup_curve.h"
 
 #include <gtest/gtest.h>
 

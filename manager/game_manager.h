@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -28,6 +29,14 @@ public:
     FadeInOut* m_fadeInOut = nullptr;
     SoundPlayer* m_soundPlayer = nullptr;
     BgmPlayer* m_bgmPlayer = nullptr;
+
+    /// The online services sit above the manager, so the first scene wires in how Init starts them
+    /// (analytics, game services, ads) and how the badge check runs.
+    struct OnlineHooks {
+        std::function<void()> startServices;
+        std::function<void()> checkOurGamesState;
+    };
+    OnlineHooks m_online;
 
     CustomEnum::GameState GetGameState() const { return m_gameState; }
     void SetGameState(CustomEnum::GameState value);

@@ -1,4 +1,4 @@
-#include "app/game_data.h"
+#include "manager/game_data.h"
 
 #include <cassert>
 #include <cstdint>

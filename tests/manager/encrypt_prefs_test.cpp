@@ -1,8 +1,8 @@
-#include "app/encrypt_prefs.h"
+#include "manager/encrypt_prefs.h"
 
 #include <gtest/gtest.h>
 
-#include "app/stored_entry_names.h"
+#include "manager/stored_entry_names.h"
 #include "platform/storage/settings_store.h"
 #include "support/temp_folder.h"
 

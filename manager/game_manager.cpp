@@ -1,17 +1,14 @@
-#include "app/game_manager.h"
+#include "manager/game_manager.h"
 
 #include <cctype>
 
-#include "app/bgm_player.h"
-#include "app/fade_in_out.h"
-#include "app/game_data.h"
-#include "app/language_text.h"
-#include "app/sound_player.h"
 #include "common/config.h"
 #include "common/instance.h"
-#include "online/ad_mob_manager.h"
-#include "online/firebase_manager.h"
-#include "online/social_manager.h"
+#include "manager/bgm_player.h"
+#include "manager/fade_in_out.h"
+#include "manager/game_data.h"
+#include "manager/language_text.h"
+#include "manager/sound_player.h"
 #include "platform/runtime/engine.h"
 
 using CustomEnum::GameState;
@@ -56,9 +53,7 @@ void GameManager::Init() {
     // Han characters take the regional shapes of the player's language.
     engine().fonts().SetCjkRegion(CjkRegionForLanguage(m_languageText->GetLanguage()));
     m_gameData = std::make_unique<GameData>(engine().settings());
-    FirebaseManager::Instance().InitializeFirebase();
-    SocialManager::Instance().Init();
-    AdMobManager::Instance().Initialize();
+    if (m_online.startServices) m_online.startServices();
     m_screenShotPath = (engine().dataFolder() / Config::SCREEN_SHOT_NAME).string();
     m_adCount = 0;
     CheckOurGamesState();
@@ -157,7 +152,9 @@ void GameManager::PauseSound(bool isPause) {
 
 void GameManager::RequestAndroidPermission() {}
 
-void GameManager::CheckOurGamesState() {}
+void GameManager::CheckOurGamesState() {
+    if (m_online.checkOurGamesState) m_online.checkOurGamesState();
+}
 
 engine::Color GameManager::HexToColor(const std::string& hex) {
     auto valid = hex.size() == 6 || hex.size() == 8;

@@ -1,4 +1,4 @@
-#include "app/language_text.h"
+#include "manager/language_text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "app/logo.h"
+#include "ui/logo.h"
 
-#include "app/game_manager.h"
+#include "manager/game_manager.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/rect_transform.h"
 

@@ -1,13 +1,13 @@
-#include "app/encrypt_prefs.h"
+#include "manager/encrypt_prefs.h"
 
 #include <array>
 #include <cstdint>
 #include <string_view>
 
+#include "platform/core/utf8.h"
 #include "platform/crypto/base64.h"
 #include "platform/crypto/md5.h"
 #include "platform/crypto/triple_des.h"
-#include "platform/core/utf8.h"
 #include "platform/storage/settings_store.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <regex>
 
-#include "app/game_manager.h"
+#include "manager/game_manager.h"
 #include "support/test_app.h"
 
 TEST(SavedDataFile, HoldsFourEncryptedEntriesAndNoPlainText) {

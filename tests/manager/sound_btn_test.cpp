@@ -1,8 +1,8 @@
-#include "app/sound_btn.h"
+#include "manager/sound_btn.h"
 
 #include <gtest/gtest.h>
 
-#include "app/bgm_player.h"
+#include "manager/bgm_player.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/ui_image.h"
 #include "scenes/art.h"

@@ -1,8 +1,8 @@
-#include "app/fade_in_out.h"
+#include "manager/fade_in_out.h"
 
-#include "app/bgm_player.h"
-#include "app/game_manager.h"
-#include "app/sound_player.h"
+#include "manager/bgm_player.h"
+#include "manager/game_manager.h"
+#include "manager/sound_player.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/runtime/engine.h"
 

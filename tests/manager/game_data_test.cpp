@@ -1,11 +1,11 @@
-#include "app/game_data.h"
+#include "manager/game_data.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "app/stored_entry_names.h"
+#include "manager/stored_entry_names.h"
 #include "platform/storage/settings_store.h"
 #include "support/temp_folder.h"
 

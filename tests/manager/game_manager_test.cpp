@@ -1,11 +1,11 @@
-#include "app/game_manager.h"
+#include "manager/game_manager.h"
 
 #include <gtest/gtest.h>
 
-#include "app/fade_in_out.h"
-#include "app/logo.h"
+#include "manager/fade_in_out.h"
 #include "platform/render/sprite_renderer.h"
 #include "support/test_app.h"
+#include "ui/logo.h"
 
 using CustomEnum::GameState;
 

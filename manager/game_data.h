@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "app/encrypt_prefs.h"
 #include "common/custom_enum.h"
+#include "manager/encrypt_prefs.h"
 
 namespace engine {
 class SettingsStore;

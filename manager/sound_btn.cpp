@@ -1,6 +1,6 @@
-#include "app/sound_btn.h"
+#include "manager/sound_btn.h"
 
-#include "app/game_manager.h"
+#include "manager/game_manager.h"
 #include "platform/ui/ui_image.h"
 
 using CustomEnum::GameDataKey;

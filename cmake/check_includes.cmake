@@ -1,0 +1,27 @@
+# Fails when a file includes a header of a folder it may not use (see cmake/modules.cmake).
+# Run as: cmake -DSOURCE_DIR=... -DSTAMP=... -P check_includes.cmake
+include(${CMAKE_CURRENT_LIST_DIR}/modules.cmake)
+
+set(violations "")
+foreach(module ${PELLO_MODULES})
+  pello_module_reach(${module} allowed)
+  file(GLOB_RECURSE files ${SOURCE_DIR}/${module}/*.h ${SOURCE_DIR}/${module}/*.cpp)
+  foreach(file ${files})
+    file(STRINGS ${file} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"[a-z_]+/")
+    foreach(line ${includes})
+      string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([a-z_]+)/.*" "\\1" target "${line}")
+      list(FIND PELLO_MODULES ${target} known)
+      list(FIND allowed ${target} ok)
+      if(known GREATER -1 AND ok EQUAL -1)
+        file(RELATIVE_PATH rel ${SOURCE_DIR} ${file})
+        list(APPEND violations "${rel}: ${module}/ may not include ${target}/ (${line})")
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+
+if(violations)
+  list(JOIN violations "\n  " text)
+  message(FATAL_ERROR "Includes against the folder graph:\n  ${text}")
+endif()
+file(TOUCH ${STAMP})
