@@ -5,6 +5,7 @@
 #include "gameplay/carpet_root.h"
 #include "gameplay/fire_maker.h"
 #include "gameplay/game_over_ui.h"
+#include "gameplay/play_camera.h"
 #include "gameplay/play_panel.h"
 #include "gameplay/player.h"
 #include "gameplay/potion_gauge_ui.h"
@@ -71,6 +72,8 @@ void PlayScene::SetPlayState(PlayState value) {
             break;
         case PlayState::GAMEOVER:
             m_playPanel->gameObject().SetActive(false);
+            // The view draws back over the climb while the result screen waits its second.
+            if (m_playCamera) m_playCamera->FrameTheClimb();
             StartCoroutine(CGameOver());
             break;
         case PlayState::NONE:

@@ -171,6 +171,8 @@ void Player::OnCollisionEnter2D(const engine::Collision2D& collision) {
 }
 
 void Player::Land(Carpet& carpet) {
+    // Another contact with the carpet he stands on (a bounce, the slide) is not a new landing.
+    if (&carpet == m_currentCarpet) return;
     if (!m_isFirst) PlaySound(Sound::LANDING);
     if (m_potionGaugeUI->GetGaugeValue() == kWindGauge) m_windParticle->Play(true);
     m_currentCarpet = &carpet;
@@ -199,7 +201,7 @@ void Player::Land(Carpet& carpet) {
         PlaySound(Sound::ITEM_GET);
     }
     m_doubleJumpReadyObj->SetActive(m_isDoubleJump);
-    m_currentCarpet->SetMadDir(m_carpetRoot->GetMadDirX(m_currentCarpet, m_isDoubleJump));
+    m_currentCarpet->SetMadDir(m_carpetRoot->GetMadDirX(m_currentCarpet, m_isDoubleJump), m_tr->position().x);
     m_rb->SetVelocity({});
 }
 

@@ -73,7 +73,16 @@ Graphic* UISystem::TopGraphicAt(Vector2 point) const {
 }
 
 bool UISystem::IsPointerOverUI(Vector2 point) const {
-    return TopGraphicAt(point) != nullptr;
+    return m_blocked || TopGraphicAt(point) != nullptr;
+}
+
+void UISystem::SetBlocked(bool blocked) {
+    m_blocked = blocked;
+    if (!blocked || !m_pressed) return;
+    // A press that began before the overlay came never becomes a click.
+    m_pressed->m_pressed = false;
+    m_pressed = nullptr;
+    m_pressedFinger = -1;
 }
 
 UIButton* UISystem::ButtonAt(Vector2 point) const {
@@ -84,6 +93,7 @@ UIButton* UISystem::ButtonAt(Vector2 point) const {
 }
 
 void UISystem::ProcessInput(const Input& input) {
+    if (m_blocked) return;
     for (int i = 0; i < input.touchCount(); ++i) {
         const Touch& t = input.GetTouch(i);
         if (t.phase == TouchPhase::Began && !m_pressed) {

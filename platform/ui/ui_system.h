@@ -32,6 +32,10 @@ public:
     void ProcessInput(const Input& input);
     /// The topmost button under the point, if any.
     UIButton* ButtonAt(Vector2 point) const;
+    /// While blocked (an overlay covers the screen, such as a scene change's fade) every touch lands
+    /// on the overlay: no button presses, and every point counts as over the interface.
+    void SetBlocked(bool blocked);
+    bool blocked() const { return m_blocked; }
 
 private:
     void Visit(GameObject& object, const struct Affine2& parentToCanvas, const Rect& parentRect,
@@ -42,6 +46,7 @@ private:
     std::vector<Graphic*> m_building;
     UIButton* m_pressed = nullptr;
     int m_pressedFinger = -1;
+    bool m_blocked = false;
 };
 
 }  // namespace engine
