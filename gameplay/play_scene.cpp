@@ -34,6 +34,7 @@ void PlayScene::Start() {
 
 void PlayScene::Update() {
     UpdateGameQuit();
+    UpdatePauseKey();
 }
 
 void PlayScene::OnApplicationPause(bool pause) {
@@ -128,6 +129,15 @@ void PlayScene::MadStop() {
 
 void PlayScene::ShowDoubleJumpScreen(bool isDoubleJump) {
     m_playPanel->SetIsDoubleJumpScreen(isDoubleJump);
+}
+
+void PlayScene::UpdatePauseKey() {
+    // P (a gamepad's Start) pauses the run and continues it, as the pause and CONTINUE buttons do.
+    if (!engine().input().GetKeyDown(engine::Key::P)) return;
+    if (m_playState == PlayState::PLAY)
+        SetPlayState(PlayState::PAUSE);
+    else if (m_playState == PlayState::PAUSE)
+        m_pauseUI->OnTouchButton("CONTINUE");
 }
 
 void PlayScene::UpdateGameQuit() {

@@ -62,6 +62,7 @@ public:
     void MadStop();
     void ShowDoubleJumpScreen(bool isDoubleJump);
     void UpdateGameQuit();
+    void UpdatePauseKey();
 
 protected:
     void Start() override;

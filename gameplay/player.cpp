@@ -98,6 +98,13 @@ void Player::Update() {
 void Player::InputProcess() {
     if (!m_playScene || m_playScene->GetPlayState() != PlayState::PLAY) return;
     engine::Engine& e = engine();
+    // On a desktop the confirm keys (and a gamepad's A) jump as a tap does.
+    const engine::Input& input = e.input();
+    if (input.GetKeyDown(engine::Key::Space) || input.GetKeyDown(engine::Key::Return) ||
+        input.GetKeyDown(engine::Key::Up)) {
+        SetPlayerState(PlayerState::JUMP);
+        return;
+    }
     if (e.input().touchCount() != 1) return;
     const engine::Touch& touch = e.input().GetTouch(0);
     if (touch.phase != engine::TouchPhase::Began) return;

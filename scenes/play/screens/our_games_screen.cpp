@@ -2,6 +2,7 @@
 #include "online/our_games_ui.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/ui_builder.h"
+#include "platform/ui/ui_button.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_text.h"
 #include "scenes/art.h"
@@ -23,7 +24,7 @@ OurGamesUI& BuildOurGamesScreen(engine::GameObject& canvas) {
     ui::MakeImage(panel, "Icon", Art(ArtId::ButtonMoreGames), {0.5f, 0.5f}, {0, 30}, 1.6f).raycastTarget =
         false;
     MakeLabel(panel, "Soon", "New games are on their way!", 28, {0.5f, 0.5f}, {0, -120}, {500, 44});
-    MakeRoundButton(panel, "CLOSE", ArtId::ButtonClose, {1, 1}, {-26, -26}, press, 0.72f);
+    MakeRoundButton(panel, "CLOSE", ArtId::ButtonClose, {1, 1}, {-26, -26}, press, 0.72f).isBack = true;
     ourGames.m_popupCurve = &popup;
     return ourGames;
 }
