@@ -119,7 +119,7 @@ std::string CombinationProblem(const LaunchOptions& o) {
     if (o.runs && !o.autoplay) return "--runs counts the bot's game overs: add --autoplay";
     if (o.headless && !o.frames && !o.runs)
         return std::string(o.noRender ? "--no-render" : "--headless") +
-               " has nobody to close it: add --frames N or --autoplay --runs N";
+               " would never end: add --frames N or --autoplay --runs N";
     if (o.noRender && !o.screenshot.empty())
         return "--screenshot needs a drawn frame, and --no-render draws none";
     return {};

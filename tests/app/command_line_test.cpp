@@ -123,9 +123,9 @@ TEST(CommandLine, RejectsBadInputWithOneLineThatSaysWhy) {
         {{"--summary", "--summary"}, "--summary given twice"},
         {{"--headless=yes"}, "--headless takes no value"},
         {{"--runs", "1"}, "--runs counts the bot's game overs: add --autoplay"},
-        {{"--headless"}, "--headless has nobody to close it"},
-        {{"--headless", "--autoplay"}, "--headless has nobody to close it"},
-        {{"--no-render"}, "--no-render has nobody to close it"},
+        {{"--headless"}, "--headless would never end"},
+        {{"--headless", "--autoplay"}, "--headless would never end"},
+        {{"--no-render"}, "--no-render would never end"},
         {{"--no-render", "--frames", "5", "--screenshot", "a.png"}, "--screenshot needs a drawn frame"},
     };
     for (const Case& c : cases) {
