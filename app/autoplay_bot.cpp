@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "gameplay/play_scene.h"
+#include "gameplay/player.h"
 #include "platform/native/alert_dialog.h"
 #include "platform/runtime/engine.h"
 #include "platform/ui/rect_transform.h"
@@ -17,6 +18,16 @@ const char* const kScreenButtons[] = {"CLOSE", "RESTART", "START"};
 constexpr float kTapHeightFraction = 0.45f;
 // After a jump the bot lets go for a moment, as a finger would.
 constexpr int kFramesBetweenJumps = 6;
+// Where the advisor never sees a good moment, waiting on would stand still forever: after this much
+// game time on one carpet the bot jumps anyway, and the run goes on or ends.
+constexpr float kPatienceSeconds = 5.0f;
+
+bool IsStandingOnACarpet(const PlayScene& play) {
+    const Player* player = play.m_player;
+    if (!player || !player->currentCarpet()) return false;
+    const CustomEnum::PlayerState state = player->GetPlayerState();
+    return state == CustomEnum::PlayerState::IDLE || state == CustomEnum::PlayerState::INCLINE;
+}
 }  // namespace
 
 void AutoplayBot::Update() {
@@ -29,9 +40,12 @@ void AutoplayBot::Update() {
     bool playing = play && play->GetPlayState() == CustomEnum::PlayState::PLAY;
     if (playing) {
         m_waited = 0;
-        if (e.alerts().openCount() == 0 && shouldJump && shouldJump()) {
+        m_standingSeconds = IsStandingOnACarpet(*play) ? m_standingSeconds + e.time().deltaTime() : 0;
+        const bool outOfPatience = m_standingSeconds >= kPatienceSeconds;
+        if (e.alerts().openCount() == 0 && (outOfPatience || (shouldJump && shouldJump()))) {
             TapAt({e.graphics().width() * 0.5f, e.graphics().height() * kTapHeightFraction});
             m_cooldownFrames = kFramesBetweenJumps;
+            m_standingSeconds = 0;
         }
         return;
     }

@@ -12,7 +12,8 @@ class UIButton;
 
 /// A player that lives inside the game for demos and tests: it presses START, taps when a jump
 /// would land, restarts from the result screen and closes advertisements, all through injected
-/// touches like a real finger, pausing a moment before each press as a person would.
+/// touches like a real finger, pausing a moment before each press as a person would. It never stands
+/// on one carpet for more than five seconds of game time.
 class AutoplayBot : public engine::Component {
 public:
     /// Whether a tap now would make a good jump; the game's jump advisor.
@@ -32,6 +33,7 @@ private:
     void TapAt(engine::Vector2 point);
 
     float m_waited = 0;
+    float m_standingSeconds = 0;  // game time on the carpet Pello stands on, while playing
     int m_taps = 0;
     int m_cooldownFrames = 0;
     std::vector<engine::UIButton*> m_buttons;
