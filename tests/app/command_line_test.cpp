@@ -5,7 +5,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/language_text.h"
+#include "manager/language_text.h"
 #include "platform/core/resources.h"
 #include "platform/device/system_language.h"
 
