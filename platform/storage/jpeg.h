@@ -1,0 +1,16 @@
+#pragma once
+#include <filesystem>
+#include <optional>
+
+#include "platform/core/image.h"
+
+namespace engine {
+
+/// Encodes the image as baseline JPEG at `quality` (1..100) and writes it atomically. JPEG has no alpha:
+/// meant for opaque pictures. False for an empty image or when encoding or writing fails.
+bool SaveJpeg(const Image& image, const std::filesystem::path& file, int quality = 90);
+
+/// Decodes a JPEG file (opaque pixels); nullopt when it is missing or not a valid JPEG.
+std::optional<Image> LoadJpeg(const std::filesystem::path& file);
+
+}  // namespace engine
