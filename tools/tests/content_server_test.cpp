@@ -1,5 +1,6 @@
 #include "tools/content_server/content_server.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
 
@@ -10,6 +11,7 @@
 
 namespace fs = std::filesystem;
 using content_server::ContentServer;
+using ::testing::UnorderedElementsAre;
 
 namespace {
 
@@ -55,9 +57,11 @@ TEST_F(ContentServerTest, ServesFeedsWithItsOwnAddressFilledIn) {
     EXPECT_EQ(head->get_header_value("Content-Length"), std::to_string(feed->body.size()));
     EXPECT_TRUE(head->body.empty());
 
-    server->Stop();  // waits for the workers, so every line is logged
-    EXPECT_EQ(log, (std::vector<std::string>{"GET /cdn/html5-common/ourgames.json 200",
-                                             "HEAD /cdn/html5-common/ourgames.json 200"}));
+    // Lines are written by whichever worker answered, once its answer is sent, so their order is
+    // open; stopping waits for the workers.
+    server->Stop();
+    EXPECT_THAT(log, UnorderedElementsAre("GET /cdn/html5-common/ourgames.json 200",
+                                          "HEAD /cdn/html5-common/ourgames.json 200"));
 }
 
 TEST_F(ContentServerTest, AnswersOnlyReadsOfFilesInsideItsFolder) {
@@ -90,8 +94,12 @@ TEST_F(ContentServerTest, AnswersOnlyReadsOfFilesInsideItsFolder) {
     EXPECT_TRUE(fs::exists(temp / "served/cdn/html5-common/ourgames.json"));
 
     server->Stop();
-    ASSERT_FALSE(log.empty());
-    EXPECT_EQ(log.back(), "DELETE /cdn/html5-common/ourgames.json 405");
+    EXPECT_THAT(log, UnorderedElementsAre("GET /cdn/html5-common/missing.json 404",
+                                          "GET /cdn/../secret.txt 404", "GET /cdn/%2e%2e/secret.txt 404",
+                                          "GET /cdn/html5-common/%2E%2E/%2E%2E/%2E%2E/secret.txt 404",
+                                          "GET /cdn/html5-common/%6Furgames.json 200",
+                                          "POST /cdn/html5-common/ourgames.json 405",
+                                          "DELETE /cdn/html5-common/ourgames.json 405"));
 }
 
 TEST_F(ContentServerTest, RefusesAPortThatIsTaken) {
