@@ -26,7 +26,6 @@ enum class Format { Png, Jpeg };
 struct BannerEntry {
     const PromotedGame& game;
     bool isActive;
-    Format format;
 };
 
 // The list: this game second, so it is skipped as itself; the last entry, which the list never shows,
@@ -35,19 +34,16 @@ std::vector<const PromotedGame*> ListedGames() {
     return {&StarFisher(), &Pello(), &GenieRush(), &LanternDrift(), &PebblePop(), &OrbitBakery()};
 }
 
-// The popup: this game is active but never chosen as itself; one entry is switched off. Served as JPEG,
-// which the game caches as PNG like any other picture.
+// The popup: this game is active but never chosen as itself; one entry is switched off.
 std::vector<BannerEntry> PopupBanners() {
-    return {{Pello(), true, Format::Jpeg},
-            {GenieRush(), true, Format::Jpeg},
-            {StarFisher(), true, Format::Jpeg},
-            {LanternDrift(), false, Format::Jpeg}};
+    return {{Pello(), true}, {GenieRush(), true}, {StarFisher(), true}, {LanternDrift(), false}};
 }
+// Popup pictures are opaque and served as JPEG, which the game caches as PNG like any other picture.
+constexpr Format kPopupFormat = Format::Jpeg;
 
 // The bottom banner carries no bundle ids, so it may promote this game too.
 std::vector<BannerEntry> BottomBanners() {
-    return {
-        {GenieRush(), true, Format::Png}, {Pello(), true, Format::Png}, {PebblePop(), false, Format::Png}};
+    return {{GenieRush(), true}, {Pello(), true}, {PebblePop(), false}};
 }
 
 std::string Base() {
@@ -141,8 +137,8 @@ bool WriteSampleContent(const fs::path& contentRoot,
 
     ordered_json popups = ordered_json::array();
     for (const BannerEntry& entry : PopupBanners()) {
-        const std::string picture = PictureFile("gamebanner", entry.game, entry.format);
-        if (!out.Picture(picture, MakePopupBanner(entry.game), entry.format)) return false;
+        const std::string picture = PictureFile("gamebanner", entry.game, kPopupFormat);
+        if (!out.Picture(picture, MakePopupBanner(entry.game), kPopupFormat)) return false;
         popups.push_back({{"name", entry.game.name},
                           {"isActive", entry.isActive},
                           {"imagePath", picture},
@@ -154,8 +150,8 @@ bool WriteSampleContent(const fs::path& contentRoot,
 
     ordered_json bottoms = ordered_json::array();
     for (const BannerEntry& entry : BottomBanners()) {
-        const std::string picture = PictureFile("ourgamesbanner", entry.game, entry.format);
-        if (!out.Picture(picture, MakeBottomBanner(entry.game), entry.format)) return false;
+        const std::string picture = PictureFile("ourgamesbanner", entry.game, Format::Png);
+        if (!out.Picture(picture, MakeBottomBanner(entry.game), Format::Png)) return false;
         bottoms.push_back({{"name", entry.game.name},
                            {"isActive", entry.isActive},
                            {"imagePath", picture},
