@@ -29,6 +29,7 @@ void Application::AddSessionObjects() {
     m_recorder = &session.AddComponent<RunRecorder>();
     if (!m_options.autoplay) return;
     m_bot = &session.AddComponent<AutoplayBot>();
+    m_bot->SeedSlips(m_options.seed.value_or(1));
     engine::Engine* e = m_engine.get();
     m_bot->shouldJump = [e] {
         PlayScene* play = e->FindObjectOfType<PlayScene>();

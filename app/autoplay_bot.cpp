@@ -21,6 +21,8 @@ constexpr int kFramesBetweenJumps = 6;
 // Where the advisor never sees a good moment, waiting on would stand still forever: after this much
 // game time on one carpet the bot jumps anyway, and the run goes on or ends.
 constexpr float kPatienceSeconds = 5.0f;
+// A slip taps this many frames after the good moment, long enough to land on a side box or miss.
+constexpr int kSlipFramesMin = 10, kSlipFramesMax = 30;
 
 bool IsStandingOnACarpet(const PlayScene& play) {
     const Player* player = play.m_player;
@@ -42,7 +44,17 @@ void AutoplayBot::Update() {
         m_waited = 0;
         m_standingSeconds = IsStandingOnACarpet(*play) ? m_standingSeconds + e.time().deltaTime() : 0;
         const bool outOfPatience = m_standingSeconds >= kPatienceSeconds;
-        if (e.alerts().openCount() == 0 && (outOfPatience || (shouldJump && shouldJump()))) {
+        bool tap = outOfPatience;
+        if (m_slipFrames > 0) {
+            tap = tap || --m_slipFrames == 0;
+        } else if (shouldJump && shouldJump()) {
+            if (slipOdds > 0 && std::uniform_int_distribution<int>(0, slipOdds - 1)(m_slips) == 0)
+                m_slipFrames = std::uniform_int_distribution<int>(kSlipFramesMin, kSlipFramesMax)(m_slips);
+            else
+                tap = true;
+        }
+        if (e.alerts().openCount() == 0 && tap) {
+            m_slipFrames = 0;
             TapAt({e.graphics().width() * 0.5f, e.graphics().height() * kTapHeightFraction});
             m_cooldownFrames = kFramesBetweenJumps;
             m_standingSeconds = 0;

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,11 @@ public:
     float reactionSeconds = 0.6f;
     /// Cleared when the session has played all the runs it was asked for: the result stays up.
     bool restartAllowed = true;
+    /// Like a person the bot sometimes slips: about one good moment in this many it taps a little
+    /// late instead (0: never). Without slips a run could climb for ever.
+    int slipOdds = 150;
+    /// Seeds the bot's own draws, which leave the game's random sequence alone.
+    void SeedSlips(uint64_t seed) { m_slips.seed(uint32_t(seed ^ (seed >> 32))); }
     int taps() const { return m_taps; }
 
 protected:
@@ -36,5 +42,7 @@ private:
     float m_standingSeconds = 0;  // game time on the carpet Pello stands on, while playing
     int m_taps = 0;
     int m_cooldownFrames = 0;
+    int m_slipFrames = 0;  // counting down to a late tap
+    std::minstd_rand m_slips{1};
     std::vector<engine::UIButton*> m_buttons;
 };
