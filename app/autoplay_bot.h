@@ -27,7 +27,10 @@ public:
     /// late instead (0: never). Without slips a run could climb for ever.
     int slipOdds = 150;
     /// Seeds the bot's own draws, which leave the game's random sequence alone.
-    void SeedSlips(uint64_t seed) { m_slips.seed(uint32_t(seed ^ (seed >> 32))); }
+    void SeedSlips(uint64_t seed) {
+        std::seed_seq mixed{uint32_t(seed), uint32_t(seed >> 32)};
+        m_slips.seed(mixed);
+    }
     int taps() const { return m_taps; }
 
 protected:
@@ -43,6 +46,6 @@ private:
     int m_taps = 0;
     int m_cooldownFrames = 0;
     int m_slipFrames = 0;  // counting down to a late tap
-    std::minstd_rand m_slips{1};
+    std::mt19937 m_slips;
     std::vector<engine::UIButton*> m_buttons;
 };
