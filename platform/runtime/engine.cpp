@@ -46,6 +46,7 @@ Engine::Engine(const EngineOptions& options) : m_options(options) {
     m_assets = std::make_unique<Assets>(m_graphics);
     m_mixer = std::make_unique<Mixer>(MixerOptions{.openDevice = options.audioDevice});
     m_dataFolder = options.dataFolder.empty() ? DefaultDataFolder() : options.dataFolder;
+    RemoveOrphanTemporaryFiles(m_dataFolder);
 }
 
 SettingsStore& Engine::settings() {
@@ -62,6 +63,7 @@ Engine::~Engine() {
     // After the scenes, whose components hold ads and callbacks of the services; the analytics writer
     // finishes its file here.
     m_services.reset();
+    m_settings.reset();  // waits for its last save
     m_assets.reset();
     m_fonts.reset();
     m_mixer.reset();
@@ -290,6 +292,9 @@ void Engine::SetApplicationPaused(bool paused) {
 void Engine::NotifyQuit() {
     for (size_t i = 0; i < m_components.size(); ++i)
         if (Component* c = m_components[i]; c && c->isActiveAndEnabled()) c->OnApplicationQuit();
+    // What the game saved, on its way to disk in the background, is there before the process ends.
+    if (m_settings) m_settings->Flush();
+    if (m_services) m_services->Flush();
 }
 
 // ---- the frame ---------------------------------------------------------------------------------

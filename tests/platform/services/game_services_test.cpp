@@ -158,6 +158,7 @@ TEST_F(GameServicesTest, ACorruptLeaderboardIsSetAsideAndCountsAsEmpty) {
         EXPECT_EQ(ReadText(engine.dataFolder() / "leaderboard.json.corrupt-1"), content);
         c.ReportScore(3, "b", {});
         EXPECT_EQ(c.bestScore("b"), 3);
+        ASSERT_TRUE(c.Flush());
         EXPECT_EQ(GameServices(*engine).bestScore("b"), 3);  // the fresh file reads back
         std::filesystem::remove(engine.dataFolder() / "leaderboard.json.corrupt-1");
     }
