@@ -184,15 +184,16 @@ int RemoveOrphanTemporaryFiles(const fs::path& folder) {
     return removed;
 }
 
-bool SetFileAside(const fs::path& file) {
+std::optional<fs::path> SetFileAside(const fs::path& file) {
     std::error_code error;
     for (int n = 1;; ++n) {
         fs::path aside = file;
         aside += ".corrupt-" + std::to_string(n);
         if (fs::exists(aside, error)) continue;
-        if (error) return false;
+        if (error) return std::nullopt;
         fs::rename(file, aside, error);
-        return !error;
+        if (error) return std::nullopt;
+        return aside;
     }
 }
 

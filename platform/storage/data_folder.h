@@ -43,8 +43,9 @@ bool WriteFileAtomically(const std::filesystem::path& file, std::span<const uint
 int RemoveOrphanTemporaryFiles(const std::filesystem::path& folder);
 
 /// Renames an unreadable file aside to "<file>.corrupt-<n>" with the first n not yet taken, so whatever
-/// it held can still be looked at; never overwrites an earlier one. False when it could not be moved.
-bool SetFileAside(const std::filesystem::path& file);
+/// it held can still be looked at; never overwrites an earlier one. Returns where it went, or nullopt
+/// when it could not be moved.
+std::optional<std::filesystem::path> SetFileAside(const std::filesystem::path& file);
 
 /// The whole content of a regular file; nullopt when it is missing, not a regular file or unreadable.
 std::optional<std::vector<uint8_t>> ReadFile(const std::filesystem::path& file);

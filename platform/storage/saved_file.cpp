@@ -44,13 +44,14 @@ const char* ToString(SavedFileState state) {
 
 SavedFileState SetAsideDamaged(const std::filesystem::path& file, std::string_view why) {
     // Kept rather than deleted, so whatever the player had can still be looked at or recovered.
-    if (!SetFileAside(file)) {
+    const std::optional<std::filesystem::path> aside = SetFileAside(file);
+    if (!aside) {
         LogWarning(file.filename().string() + " is damaged (" + std::string(why) +
                    ") and cannot be set aside; it is left as it is and not saved to");
         return SavedFileState::Unreadable;
     }
     LogWarning(file.filename().string() + " is damaged (" + std::string(why) + "); set aside as " +
-               file.filename().string() + ".corrupt-<n>, starting afresh");
+               aside->filename().string() + ", starting afresh");
     return SavedFileState::SetAside;
 }
 
