@@ -1,6 +1,8 @@
 #include "platform/storage/snapshot_writer.h"
 
 #include <errno.h>
+#include <unistd.h>
+#include <cstdio>
 
 #include <span>
 #include <system_error>
