@@ -16,8 +16,9 @@ namespace engine {
 
 namespace {
 
-// Appending, and never through a symbolic link someone put in the file's place.
-constexpr int kLogFlags = O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC;
+// Appending, never through a symbolic link someone put in the file's place, and never waiting on a pipe
+// put there (no effect on a regular file).
+constexpr int kLogFlags = O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK;
 
 std::string Line(const nlohmann::json& event) {
     // Names come from the game, but a stray invalid byte must not throw on the main thread.
@@ -169,17 +170,16 @@ void Analytics::Write(const std::vector<std::string>& lines) {
         m_dropped += lines.size();
         return;
     }
-    // Each line goes in whole or not at all: after a cut line the next event would be glued onto it.
     off_t end = ::lseek(log.get(), 0, SEEK_END);
     uint64_t written = 0;
     for (const std::string& line : lines) {
-        if (end < 0 || !WriteAll(log.get(), line)) {
-            if (end >= 0) ::ftruncate(log.get(), end);
-            break;
-        }
+        if (end < 0 || !WriteAll(log.get(), line)) break;
         end += off_t(line.size());
         ++written;
     }
+    // Each line goes in whole or not at all: after a cut line the next event would be glued onto it.
+    // Should this fail too, the next open cuts the line off.
+    if (written < lines.size() && end >= 0) ::ftruncate(log.get(), end);
     // A close that reports an error leaves it unknown what reached the file: none of it counts.
     if (!log.Close()) written = 0;
     m_written += written;
