@@ -2,8 +2,8 @@
 
 #include <errno.h>
 #include <unistd.h>
-#include <cstdio>
 
+#include <cstdio>
 #include <span>
 #include <system_error>
 #include <utility>
