@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "platform/audio/alsa_error_silencer.h"
+#include "platform/audio/alsa_library.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/core/log.h"
 
@@ -26,8 +26,14 @@ AudioDevice::~AudioDevice() {
 bool AudioDevice::Open(Feed feed, void* userdata) {
     m_feed = feed;
     m_userdata = userdata;
-    m_alsaSilencer = std::make_unique<AlsaErrorSilencer>();
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return NoDevice();
+    m_alsa = std::make_unique<AlsaLibrary>();
+    m_alsa->SilenceErrors();
+    // Without a sound card only a sound server can play. SDL would also try ALSA, which finds nothing
+    // and then takes a tenth of a second to shut down. A driver named in SDL_AUDIODRIVER still wins.
+    if (m_alsa->FindsNoSoundCard()) SDL_SetHint(SDL_HINT_AUDIODRIVER, "pulseaudio,pipewire");
+    const bool initialised = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+    if (!initialised) return NoDevice();
     // A driver that lists no output device cannot open one: skip the attempt, which is the slow part.
     if (SDL_GetNumAudioDevices(0) == 0) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -57,7 +63,7 @@ void AudioDevice::Start() {
 }
 
 bool AudioDevice::NoDevice() {
-    m_alsaSilencer.reset();
+    m_alsa.reset();
     LogWarning("No sound device: playing silently.");
     return false;
 }
@@ -67,7 +73,7 @@ void AudioDevice::Close() {
     SDL_CloseAudioDevice(m_id);  // waits for a running callback to return
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     m_id = 0;
-    m_alsaSilencer.reset();
+    m_alsa.reset();
 }
 
 void AudioDevice::Callback(void* self, uint8_t* stream, int bytes) {

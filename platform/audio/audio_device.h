@@ -4,7 +4,7 @@
 
 namespace engine {
 
-class AlsaErrorSilencer;
+class AlsaLibrary;
 
 /// The system's sound output through SDL: 16-bit stereo at AudioClip::kSampleRate, fed by a callback
 /// on SDL's audio thread.
@@ -35,7 +35,7 @@ private:
     static void Callback(void* self, uint8_t* stream, int bytes);
     bool NoDevice();
 
-    std::unique_ptr<AlsaErrorSilencer> m_alsaSilencer;
+    std::unique_ptr<AlsaLibrary> m_alsa;  // kept while SDL may call into ALSA
     Feed m_feed = nullptr;
     void* m_userdata = nullptr;
     uint32_t m_id = 0;  // SDL_AudioDeviceID; 0 when closed

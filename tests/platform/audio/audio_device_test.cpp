@@ -9,7 +9,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/audio/alsa_error_silencer.h"
+#include "platform/audio/alsa_library.h"
 #include "platform/audio/audio_channel.h"
 #include "platform/audio/mixer.h"
 #include "platform/audio/scoped_env.h"
@@ -63,7 +63,7 @@ TEST(MixerDevice, WithoutASoundCardAlsaPrintsNothingOfItsOwn) {
     fs::remove(config);
 }
 
-TEST(AlsaErrorSilencer, KeepsAlsaQuietWhileItLives) {
+TEST(AlsaLibrary, KeepsAlsaQuietWhileItLives) {
     void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);
     if (!alsa) GTEST_SKIP() << "libasound is not installed";
     using PcmOpen = int (*)(void** pcm, const char* name, int stream, int mode);
@@ -78,7 +78,8 @@ TEST(AlsaErrorSilencer, KeepsAlsaQuietWhileItLives) {
 
     EXPECT_NE(openUnknownDevice().find("ALSA lib"), std::string::npos) << "ALSA complains by itself";
     {
-        engine::AlsaErrorSilencer silencer;
+        engine::AlsaLibrary library;
+        library.SilenceErrors();
         EXPECT_EQ(openUnknownDevice(), "");
     }
     EXPECT_NE(openUnknownDevice().find("ALSA lib"), std::string::npos) << "and does again afterwards";
