@@ -41,10 +41,15 @@ float ToneVoice::Next() {
 }
 
 void ToneVoice::AddTo(std::span<float> out) {
+    // A local copy: the compiler may keep its state in registers, as `out` cannot alias it.
+    ToneVoice voice = *this;
     const size_t n = std::min(out.size(), size_t(remaining()));
-    for (size_t i = 0; i < n; ++i) out[i] += Next();
+    for (size_t i = 0; i < n; ++i) out[i] += voice.Next();
+    *this = voice;
 }
 
 void ToneVoice::Skip(int frames) {
-    for (int i = std::min(frames, remaining()); i > 0; --i) Next();
+    ToneVoice voice = *this;
+    for (int i = std::min(frames, remaining()); i > 0; --i) voice.Next();
+    *this = voice;
 }

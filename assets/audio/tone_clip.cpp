@@ -17,9 +17,11 @@ public:
 
     void Render(std::span<float> out) override {
         if (m_samples.empty()) return std::fill(out.begin(), out.end(), 0.0f);
-        for (float& s : out) {
-            s = m_samples[m_next];
-            if (++m_next == m_samples.size()) m_next = 0;
+        for (size_t done = 0; done < out.size();) {
+            const size_t n = std::min(out.size() - done, m_samples.size() - m_next);
+            std::copy_n(m_samples.begin() + long(m_next), n, out.begin() + long(done));
+            done += n;
+            m_next = (m_next + n) % m_samples.size();
         }
     }
 

@@ -7,7 +7,8 @@ namespace engine {
 namespace {
 
 // From <alsa/error.h> and <alsa/control.h>.
-using ErrorHandler = void (*)(const char* file, int line, const char* function, int err, const char* fmt, ...);
+using ErrorHandler = void (*)(const char* file, int line, const char* function, int err, const char* fmt,
+                              ...);
 using SetErrorHandler = int (*)(ErrorHandler handler);
 using NextCard = int (*)(int* card);
 

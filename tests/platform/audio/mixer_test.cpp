@@ -106,10 +106,11 @@ TEST(SoftLimiter, BendsSmoothlyFromTheKneeTowardsACeilingItNeverPasses) {
 
     constexpr float kStep = 1e-3f;
     float previous = SoftLimiter::Apply(0), previousSlope = 1;
-    for (float x = kStep; x < 2; x += kStep) {
+    for (float x = kStep; x < 4; x += kStep) {
         const float y = SoftLimiter::Apply(x);
         const float slope = (y - previous) / kStep;
-        ASSERT_GT(y, previous) << x;  // louder in, louder out
+        ASSERT_GE(y, previous - 1e-6f) << x;  // never quieter for a louder input, but for rounding
+        ASSERT_LE(y, SoftLimiter::kCeiling + 1e-6f) << x;
         ASSERT_LE(slope, 1.0f + 1e-3f) << x;
         ASSERT_NEAR(slope, previousSlope, 0.01f) << "no kink at " << x;
         previous = y;
