@@ -19,7 +19,7 @@ namespace {
 
 using Clips = std::vector<std::shared_ptr<const engine::AudioClip>>;
 
-// What start-up pays now: every clip's recipe and length, no sample.
+// What start-up pays: every clip's recipe and length, no sample.
 void BM_MakeSoundBank(benchmark::State& state) {
     for (auto _ : state) {
         benchmark::DoNotOptimize(MakeSoundEffects());

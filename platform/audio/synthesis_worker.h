@@ -17,7 +17,8 @@ class AudioClip;
 /// chunks ahead of where they play.
 class SynthesisWorker {
 public:
-    /// Streamed clips that can play at once: music, and a second tune fading in over it.
+    /// Streamed clips that can play at once. The music needs one; the others let a tune restart, or
+    /// another take over, before the stream it leaves has been freed.
     static constexpr int kStreams = 4;
 
     SynthesisWorker();

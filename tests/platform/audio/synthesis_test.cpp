@@ -63,7 +63,8 @@ bool WaitFor(Pred pred) {
     return true;
 }
 
-/// Opens the gate on its way out, so the worker never stays stuck in a test's gated synthesis.
+/// Holds a recipe's synthesis until opened; opens on its way out, so that a failing test does not leave
+/// the worker stuck in it.
 struct Gate {
     std::promise<void> promise;
     std::shared_future<void> future = promise.get_future().share();
@@ -105,10 +106,10 @@ TEST(Synthesis, AnEngineWithoutAnAudioDeviceHasASilentMixer) {
 }
 
 TEST(Synthesis, AMemoryClipIsMadeOnceOnFirstPlayAndPlaysFromItsStartWhenReady) {
-    Gate gate;
+    Mixer mixer(Mixer::Options{.output = MixerOutput::Offline});
+    Gate gate;  // after the mixer: opened before the mixer waits for its worker
     auto recipe = std::make_shared<RampRecipe>(8000, gate.future);
     auto clip = RecipeClip(recipe, ClipStorage::Memory);
-    Mixer mixer(Mixer::Options{.output = MixerOutput::Offline});
     AudioChannel channel(mixer);
     channel.SetClip(clip);
     channel.Play();
@@ -130,9 +131,9 @@ TEST(Synthesis, AMemoryClipIsMadeOnceOnFirstPlayAndPlaysFromItsStartWhenReady) {
 }
 
 TEST(Synthesis, AOneShotThatCannotStartWithinATenthOfASecondIsSkipped) {
+    Mixer mixer(Mixer::Options{.output = MixerOutput::Offline});
     Gate gate;
     auto clip = RecipeClip(std::make_shared<RampRecipe>(44100, gate.future), ClipStorage::Memory);
-    Mixer mixer(Mixer::Options{.output = MixerOutput::Offline});
     AudioChannel effects(mixer), loop(mixer);
     effects.PlayOneShot(clip);
     loop.SetClip(clip);
