@@ -34,7 +34,7 @@ bool AudioDevice::Open(Feed feed, void* userdata) {
     const bool initialised = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     SDL_ResetHint(SDL_HINT_AUDIODRIVER);
     if (!initialised) return NoDevice();
-    // A driver that lists no output device cannot open one: skip the attempt, which is the slow part.
+    // A driver that lists no output device cannot open one: skip the attempt, noisy and slow to undo.
     if (SDL_GetNumAudioDevices(0) == 0) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return NoDevice();
@@ -46,14 +46,12 @@ bool AudioDevice::Open(Feed feed, void* userdata) {
     want.samples = kBufferFrames;
     want.callback = &AudioDevice::Callback;
     want.userdata = this;
-    SDL_AudioSpec got{};
     // No allowed changes: SDL converts our 16-bit stereo to whatever the hardware wants.
-    m_id = SDL_OpenAudioDevice(nullptr, 0, &want, &got, 0);
+    m_id = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
     if (m_id == 0) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return NoDevice();
     }
-    m_bufferFrames = got.samples;
     m_audible = std::string_view(SDL_GetCurrentAudioDriver()) != "dummy";
     return true;
 }

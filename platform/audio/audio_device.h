@@ -28,8 +28,6 @@ public:
     bool isOpen() const { return m_id != 0; }
     /// False for SDL's dummy driver, which plays into nothing.
     bool audible() const { return m_audible; }
-    /// Frames the callback is asked for at a time.
-    int bufferFrames() const { return m_bufferFrames; }
 
 private:
     static void Callback(void* self, uint8_t* stream, int bytes);
@@ -40,7 +38,6 @@ private:
     void* m_userdata = nullptr;
     uint32_t m_id = 0;  // SDL_AudioDeviceID; 0 when closed
     bool m_audible = false;
-    int m_bufferFrames = 0;
 };
 
 }  // namespace engine

@@ -62,22 +62,20 @@ void Mixer::Update(double realDeltaSeconds) {
 }
 
 void Mixer::Render(float* out, int frames) {
-    for (int done = 0; done < frames;) {
-        const int n = std::min(frames - done, kBlockFrames);
-        MixBlock(m_mono.data(), n);
-        float* dst = out + static_cast<size_t>(done) * 2;
-        for (int i = 0; i < n; ++i) dst[2 * i] = dst[2 * i + 1] = SoftLimiter::Apply(m_mono[size_t(i)]);
-        done += n;
-    }
+    RenderBlocks(out, frames, [](float mixed) { return SoftLimiter::Apply(mixed); });
 }
 
 void Mixer::Render(int16_t* out, int frames) {
+    RenderBlocks(out, frames, [](float mixed) { return ToPcm16(SoftLimiter::Apply(mixed)); });
+}
+
+template <class Sample, class Output>
+void Mixer::RenderBlocks(Sample* out, int frames, Output output) {
     for (int done = 0; done < frames;) {
         const int n = std::min(frames - done, kBlockFrames);
         MixBlock(m_mono.data(), n);
-        int16_t* dst = out + static_cast<size_t>(done) * 2;
-        for (int i = 0; i < n; ++i)
-            dst[2 * i] = dst[2 * i + 1] = ToPcm16(SoftLimiter::Apply(m_mono[size_t(i)]));
+        Sample* dst = out + static_cast<size_t>(done) * 2;
+        for (int i = 0; i < n; ++i) dst[2 * i] = dst[2 * i + 1] = output(m_mono[size_t(i)]);
         done += n;
     }
 }

@@ -102,6 +102,9 @@ private:
 
     Voice* FreeVoice();
     void AttachStreams();
+    /// Mixes in blocks and writes each mixed sample through `output` to both channels.
+    template <class Sample, class Output>
+    void RenderBlocks(Sample* out, int frames, Output output);
     void MixBlock(float* mono, int frames);
     void MixVoice(Voice& voice, float* mono, int frames);
     std::span<const int16_t> NextSamples(const Voice& voice, int64_t frames) const;
