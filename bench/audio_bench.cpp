@@ -51,8 +51,8 @@ void BM_SynthesiseAllEffectsOnTheWorker(benchmark::State& state) {
 }
 BENCHMARK(BM_SynthesiseAllEffectsOnTheWorker)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// One tune once through, in the worker's chunks. `x_real_time` is how many times faster than it
-// plays the worker makes it.
+// One tune once through, in the worker's chunks. `audio_seconds` per second is how many times faster
+// than it plays the worker makes it.
 void BM_StreamTune(benchmark::State& state) {
     const Clips music = MakeMusic();
     const engine::AudioClip& tune = *music[size_t(state.range(0))];
@@ -63,7 +63,7 @@ void BM_StreamTune(benchmark::State& state) {
         for (int64_t done = 0; done < tune.frames(); done += int64_t(chunk.size())) generator->Render(chunk);
         benchmark::DoNotOptimize(chunk.data());
     }
-    state.counters["x_real_time"] =
+    state.counters["audio_seconds"] =
         benchmark::Counter(double(tune.length()) * double(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_StreamTune)->DenseRange(0, CustomEnum::BGM_COUNT - 1)->Unit(benchmark::kMillisecond);
