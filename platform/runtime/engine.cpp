@@ -46,7 +46,8 @@ Engine::Engine(const EngineOptions& options) : m_options(options) {
     m_destroyQueue.reserve(256);
     m_drawItems.reserve(2048);
     m_assets = std::make_unique<Assets>(m_graphics);
-    m_mixer = std::make_unique<Mixer>(MixerOptions{.openDevice = options.audioDevice});
+    m_mixer = std::make_unique<Mixer>(
+        MixerOptions{.output = options.audioDevice ? MixerOutput::Device : MixerOutput::Silent});
     m_dataFolder = options.dataFolder.empty() ? DefaultDataFolder() : options.dataFolder;
     RemoveOrphanTemporaryFiles(m_dataFolder);
 }
