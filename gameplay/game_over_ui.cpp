@@ -35,13 +35,14 @@ void GameOverUI::ShowGameOverUI(const std::string& score, bool isBest) {
     int32_t n = 0;
     if (!CustomUtil::ParseInt32(score, n)) n = 0;
     // The play flow stores a new best before it opens the screen, so a new best shows in both labels.
-    m_BestText->SetText("BEST " + manager.GetData(CustomEnum::GameDataKey::BEST_SCORE));
+    m_BestText->SetText(
+        manager.GetScreenText("best_score", manager.GetData(CustomEnum::GameDataKey::BEST_SCORE)));
     m_scoreText->SetText(score);
     if (std::optional<std::string> percent = SocialManager::Instance().GetTopPercentPrecess(n)) {
-        m_rankPerText->SetText("TOP " + *percent + "%");
+        m_rankPerText->SetText(manager.GetScreenText("top_percent", *percent));
         m_rankPerText->color = GameManager::HexToColor("71deff");
     } else {
-        m_rankPerText->SetText("TOP ??.??%");
+        m_rankPerText->SetText(manager.GetScreenText("top_percent", "??.??"));
         m_rankPerText->color = GameManager::HexToColor("808080");
     }
     m_gameOverObj->SetActive(true);

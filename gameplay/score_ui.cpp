@@ -13,5 +13,7 @@ void ScoreUI::SetScore(const std::string& score) {
 }
 
 void ScoreUI::SetBestScore() {
-    m_bestText->SetText("BEST " + GameManager::Instance().GetData(CustomEnum::GameDataKey::BEST_SCORE));
+    GameManager& manager = GameManager::Instance();
+    m_bestText->SetText(
+        manager.GetScreenText("best_score", manager.GetData(CustomEnum::GameDataKey::BEST_SCORE)));
 }

@@ -4,6 +4,7 @@
 
 #include "common/config.h"
 #include "common/instance.h"
+#include "common/replace_all.h"
 #include "manager/alert_manager.h"
 #include "manager/bgm_player.h"
 #include "manager/fade_in_out.h"
@@ -125,6 +126,12 @@ void GameManager::SetFadeInOutPosition(engine::Vector3 pos) {
 std::string GameManager::GetScreenText(std::string_view key) const {
     if (!m_screenText || !m_languageText) return std::string(key);
     return m_screenText->Get(key, m_languageText->GetLanguage());
+}
+
+std::string GameManager::GetScreenText(std::string_view key, std::string_view value) const {
+    std::string text = GetScreenText(key);
+    ReplaceAll(text, "{0}", value);
+    return text;
 }
 
 std::string GameManager::GetLanguageText(CustomEnum::LanguageTextType type) const {

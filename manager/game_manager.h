@@ -59,6 +59,8 @@ public:
     std::string GetLanguageText(CustomEnum::LanguageTextType type) const;
     /// A screen's label or notice in the player's language (the key itself where there is none).
     std::string GetScreenText(std::string_view key) const;
+    /// The same with every "{0}" in it replaced by `value`: "BEST {0}" with the best score.
+    std::string GetScreenText(std::string_view key, std::string_view value) const;
     void SetData(CustomEnum::GameDataKey key, const std::string& value);
     std::string GetData(CustomEnum::GameDataKey key) const;
     void AllSaveData();

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "common/config.h"
+#include "common/replace_all.h"
 #include "manager/game_manager.h"
 #include "manager/popup_curve.h"
 #include "online/firebase_manager.h"
@@ -18,11 +19,6 @@
 #include "ui/wrap_text.h"
 
 namespace {
-
-void ReplaceAll(std::string& text, const std::string& from, const std::string& to) {
-    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
-}
 
 /// The part of a frame (rendering pixels, rows from the top) that `rect` covers; the frame may have been
 /// read at another size than the rendering resolution (a scaled window).

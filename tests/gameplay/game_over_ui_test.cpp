@@ -7,6 +7,7 @@
 #include "common/config.h"
 #include "online/our_games_ui.h"
 #include "online/social_manager.h"
+#include "platform/device/system_language.h"
 #include "platform/scene/game_object.h"
 #include "platform/services/services.h"
 #include "platform/ui/ui_text.h"
@@ -99,6 +100,39 @@ TEST_F(GameOverUITest, TopPercentageInBlueWhenTheBoardAnswersAndUnknownInGreyOth
     Show("150", false);
     EXPECT_EQ(result->m_rankPerText->text(), "TOP ??.??%");
     EXPECT_EQ(result->m_rankPerText->color, GameManager::HexToColor("808080"));
+}
+
+TEST(GameOverUI, BestAndTopPercentageAreWrittenInThePlayersLanguage) {
+    struct Case {
+        const char* language;
+        const char* best;
+        const char* top;
+        const char* unknown;
+    };
+    const Case cases[] = {
+        {"en", "BEST 31", "TOP 25.0%", "TOP ??.??%"},
+        {"ko", "최고 31", "상위 25.0%", "상위 ??.??%"},
+        {"ja", "ベスト 31", "上位 25.0%", "上位 ??.??%"},
+        {"zh-TW", "最佳 31", "前 25.0%", "前 ??.??%"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        engine::SetLocaleOverride(c.language);
+        TestApp app;
+        ASSERT_TRUE(app.ReachHome());
+        app.engine().services().gameServices().ReportScore(200, Config::LEADERBOARD_STRING, {});
+        SocialManager::Instance().InitTopPercent(Config::LEADERBOARD_STRING);
+        app.Step(2);
+        GameManager::Instance().SetData(GameDataKey::BEST_SCORE, "31");
+        GameOverUI& screen = *app.play()->m_gameOverUI;
+        screen.ShowGameOverUI("150", false);
+        EXPECT_EQ(screen.m_BestText->text(), c.best);
+        EXPECT_EQ(screen.m_rankPerText->text(), c.top);
+        SocialManager::Instance().Logout();
+        screen.ShowGameOverUI("150", false);
+        EXPECT_EQ(screen.m_rankPerText->text(), c.unknown);
+    }
+    engine::SetLocaleOverride(std::nullopt);
 }
 
 TEST_F(GameOverUITest, WithSoundOffTheScreenFillsTheSameInSilence) {
