@@ -7,6 +7,7 @@
 #include "platform/core/log.h"
 #include "platform/core/shared_random.h"
 #include "platform/device/browser.h"
+#include "platform/device/clipboard.h"
 #include "platform/native/alert_dialog.h"
 #include "platform/native/share_plugin.h"
 #include "platform/net/web_client.h"
@@ -107,6 +108,12 @@ Browser& Engine::browser() {
         AddSystem(m_browser.get());
     }
     return *m_browser;
+}
+
+Clipboard& Engine::clipboard() {
+    if (!m_clipboard)
+        m_clipboard = std::make_unique<Clipboard>(/*recordOnly=*/m_options.graphics != GraphicsMode::Window);
+    return *m_clipboard;
 }
 
 FontLibrary& Engine::fonts() {

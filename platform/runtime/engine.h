@@ -31,6 +31,7 @@ class AlertDialogs;
 class Browser;
 class Camera;
 class Canvas;
+class Clipboard;
 class PhysicsWorld;
 class SharePlugin;
 class Services;
@@ -84,6 +85,8 @@ public:
     WebClient& net();
     /// Opens web pages; a run without a window only records the addresses. Made on first use.
     Browser& browser();
+    /// The system clipboard for plain text; a run without a window only records what was copied.
+    Clipboard& clipboard();
     /// Today's date on the device, or the day set as its override.
     DeviceCalendar& calendar() { return m_calendar; }
     void AddSystem(EngineSystem* system) { m_systems.push_back(system); }
@@ -185,6 +188,7 @@ private:
     std::unique_ptr<Services> m_services;
     std::unique_ptr<WebClient> m_net;
     std::unique_ptr<Browser> m_browser;
+    std::unique_ptr<Clipboard> m_clipboard;
     DeviceCalendar m_calendar;
 
     std::vector<Component*> m_components;  // live components, in creation order
