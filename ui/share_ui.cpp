@@ -101,16 +101,26 @@ void ShareUI::Update() {
 void ShareUI::ShowShareUI(bool isResult, const std::string& scoreText) {
     m_isResult = isResult;
     gameObject().SetActive(true);
-    if (isResult)
+    if (isResult) {
+        m_scoreText = scoreText;
         m_message =
             MakeMessage(GameManager::Instance().GetLanguageText(CustomEnum::LanguageTextType::SHARE_RESULT),
                         scoreText, Config::SHARE_URL);
+    }
     if (m_messageText) {
         const float width = m_messageText->gameObject().GetComponent<engine::RectTransform>()->sizeDelta.x;
         m_messageText->SetText(
             WrapText(engine().fonts(), m_message, m_messageText->fontSize, m_messageText->bold, width));
     }
+    ShowNotice("");
     m_popupCurve->gameObject().SetActive(true);
+}
+
+void ShareUI::ShowNotice(const std::string& text) {
+    if (!m_noticeText) return;
+    const float width = m_noticeText->gameObject().GetComponent<engine::RectTransform>()->sizeDelta.x;
+    m_noticeText->SetText(
+        WrapText(engine().fonts(), text, m_noticeText->fontSize, m_noticeText->bold, width));
 }
 
 void ShareUI::OnTouchButton(const std::string& name) {
@@ -137,7 +147,19 @@ void ShareUI::OnTouchButton(const std::string& name) {
         return;
     }
     // A share the plugin failed is not counted.
-    if (!ShareManager::Instance().SharePost(type, m_message, Config::SHARE_URL, imageName)) return;
+    ShareManager& manager = ShareManager::Instance();
+    if (!manager.SharePost(type, m_message, Config::SHARE_URL, imageName)) return;
+    // A desktop has no share sheet: the share is copied and its picture kept, and the screen says so.
+    FinishSaveImage();
+    const ShareManager::DesktopShare done =
+        manager.ShareOnDesktop(m_message, Config::SHARE_URL, imageName, m_scoreText);
+    const GameManager& texts = GameManager::Instance();
+    std::string notice = texts.GetScreenText(done.copied ? "share_copied" : "share_copy_failed");
+    if (done.picture == ShareManager::DesktopShare::Picture::Kept)
+        notice += "\n" + texts.GetScreenText("share_saved", done.picturePath.string());
+    else if (done.picture == ShareManager::DesktopShare::Picture::Failed)
+        notice += "\n" + texts.GetScreenText("share_save_failed");
+    ShowNotice(notice);
     if (m_isResult) FirebaseManager::Instance().SendAnalytics("result_p_share", eventName, "button_click");
 }
 

@@ -16,7 +16,8 @@ class PopupCurve;
 
 /// The share screen: a popup with the picture to be shared over a row of share buttons that slides
 /// in from below. It builds the message from the localised share text and hands each share to the
-/// ShareManager. Its picture is kept as "screenShot.png" in the data folder, written only when missing.
+/// ShareManager, then tells what the share did on the desktop. Its picture is kept as "screenShot.png"
+/// in the data folder, written only when missing.
 class ShareUI : public engine::Component {
 public:
     static constexpr float MOVE_TIME = 0.3f;
@@ -29,12 +30,16 @@ public:
     PopupCurve* m_popupCurve = nullptr;
     /// Shows the message that will be sent.
     engine::UIText* m_messageText = nullptr;
+    /// Tells what the last share did on the desktop: the message copied, the picture kept (and where).
+    engine::UIText* m_noticeText = nullptr;
 
     engine::Vector2 m_InitBtnPos;
     bool m_isMove = false;
     float m_timer = 0;
     bool m_isResult = false;
     std::string m_message;
+    /// The score of the result being shared, which names the picture kept on the desktop.
+    std::string m_scoreText;
 
     /// Waits for a picture still being written, so no write outlives the screen.
     ~ShareUI() override;
@@ -58,6 +63,7 @@ private:
     engine::Routine CCaptureImage();
     bool IsPictureAtRest() const;
     void CaptureImage();
+    void ShowNotice(const std::string& text);
 
     std::filesystem::path m_screenShotPath;
     bool m_isCapturePending = false;

@@ -8,6 +8,7 @@
 #include "common/config.h"
 #include "gameplay/game_over_ui.h"
 #include "manager/popup_curve.h"
+#include "platform/device/clipboard.h"
 #include "platform/native/share_plugin.h"
 #include "platform/scene/game_object.h"
 #include "platform/storage/data_folder.h"
@@ -180,4 +181,44 @@ TEST(SharePicture, IsThePictureAsShownWrittenOnceAndNeverReplaced) {
     app.Step(30);
     again.FinishSaveImage();
     EXPECT_EQ(engine::ReadFile(file), marker);
+}
+
+TEST(KeptPictureName, IsBuiltFromTheScoresDigitsAndTheDate) {
+    const engine::LocalDate day{2026, 3, 7};
+    struct Case {
+        std::string score;
+        const char* name;
+    };
+    const Case cases[] = {
+        {"27", "pello-27-2026-03-07.png"},
+        {"", "pello-2026-03-07.png"},
+        {"../../etc/passwd", "pello-2026-03-07.png"},  // nothing but digits reaches the path
+        {"1/2\\3", "pello-123-2026-03-07.png"},
+        {"123456789012345", "pello-1234567890-2026-03-07.png"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ShareManager::KeptPictureName(c.score, day), c.name) << c.score;
+}
+
+TEST_F(ShareUITest, ADesktopShareCopiesTheMessageAndKeepsThePictureAmongThePictures) {
+    const std::vector<uint8_t> picture{'p', 'n', 'g'};
+    ASSERT_TRUE(engine::WriteFileAtomically(app.dataFolder() / "screenShot.png", picture));
+    app.engine().calendar().SetOverride(engine::LocalDate{2026, 12, 24});
+    ShareManager& manager = ShareManager::Instance();
+
+    const ShareManager::DesktopShare done =
+        manager.ShareOnDesktop("27 points! u", "u", "screenShot.png", "27");
+    EXPECT_TRUE(done.copied);
+    EXPECT_EQ(app.engine().clipboard().lastText(), "27 points! u") << "the message holds its link already";
+    EXPECT_EQ(done.picture, ShareManager::DesktopShare::Picture::Kept);
+    EXPECT_EQ(done.picturePath, app.dataFolder() / "pictures" / "pello-27-2026-12-24.png");
+    EXPECT_EQ(engine::ReadFile(done.picturePath), picture);
+
+    const ShareManager::DesktopShare textOnly = manager.ShareOnDesktop("27 points!", "u", "", "27");
+    EXPECT_EQ(app.engine().clipboard().lastText(), "27 points!\nu")
+        << "the link follows a message without it";
+    EXPECT_EQ(textOnly.picture, ShareManager::DesktopShare::Picture::None);
+
+    const ShareManager::DesktopShare missing = manager.ShareOnDesktop("m", "", "gone.png", "27");
+    EXPECT_TRUE(missing.copied);
+    EXPECT_EQ(missing.picture, ShareManager::DesktopShare::Picture::Failed);
 }
