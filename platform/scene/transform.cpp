@@ -24,8 +24,8 @@ Vector3 Transform::InverseTransformPoint(Vector3 world) const {
     return {unrotated.x / sx, unrotated.y / sy, inParent.z - m_localPosition.z};
 }
 
-Affine2 Transform::localToWorldMatrix() const {
-    Affine2 local = Affine2::TRS(m_localPosition.xy(), m_localRotation, {m_localScale.x, m_localScale.y});
+Affine Transform::localToWorldMatrix() const {
+    Affine local = Affine::TRS(m_localPosition.xy(), m_localRotation, {m_localScale.x, m_localScale.y});
     return m_parent ? m_parent->localToWorldMatrix() * local : local;
 }
 

@@ -1,6 +1,6 @@
 #include "platform/ui/ui_system.h"
 
-#include "platform/core/affine2.h"
+#include "platform/core/affine.h"
 #include "platform/input/input.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/canvas.h"
@@ -22,7 +22,7 @@ void UISystem::BeginFrame() {
 void UISystem::BuildCanvas(Canvas& canvas, float width, float height, DrawList* list) {
     Rect screen{0, 0, width, height};
     GameObject& root = canvas.gameObject();
-    Affine2 identity;
+    Affine identity;
     if (auto* rt = root.GetComponent<RectTransform>()) {
         rt->anchorMin = {0, 0};
         rt->anchorMax = {0, 0};
@@ -42,8 +42,8 @@ void UISystem::Forget(const Component* component) {
     }
 }
 
-void UISystem::Visit(GameObject& object, const Affine2& parentToCanvas, const Rect& parentRect,
-                     DrawList* list, float screenHeight) {
+void UISystem::Visit(GameObject& object, const Affine& parentToCanvas, const Rect& parentRect, DrawList* list,
+                     float screenHeight) {
     if (!object.activeSelf()) return;
     auto* rt = object.GetComponent<RectTransform>();
     if (!rt) return;  // only laid-out objects belong to the interface

@@ -34,7 +34,7 @@ public:
     UIButton* ButtonAt(Vector2 point) const;
 
 private:
-    void Visit(GameObject& object, const struct Affine2& parentToCanvas, const Rect& parentRect,
+    void Visit(GameObject& object, const struct Affine& parentToCanvas, const Rect& parentRect,
                DrawList* list, float screenHeight);
     Graphic* TopGraphicAt(Vector2 point) const;
 

@@ -1,4 +1,4 @@
-#include "platform/render/mask.h"
+#include "platform/vector/mask.h"
 
 #include <algorithm>
 #include <array>

@@ -1,8 +1,9 @@
-#include "platform/render/painter.h"
+#include "platform/vector/painter.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace engine {
@@ -235,7 +236,8 @@ void Painter::FillMask(const Mask& mask, const Paint& paint, Vector2 offset) {
 }
 
 void Painter::DrawImage(const Image& source, const Affine& place, Color tint) {
-    if (source.Empty()) return;
+    std::optional<Affine> toSource = place.Inverse();
+    if (source.Empty() || !toSource) return;  // a picture squashed flat covers nothing
     const auto& unit = ByteToUnit();
     float sw = float(source.width), sh = float(source.height);
     Vector2 corners[4] = {place.Apply({0, 0}), place.Apply({sw, 0}), place.Apply({0, sh}),
@@ -249,7 +251,6 @@ void Painter::DrawImage(const Image& source, const Affine& place, Color tint) {
     }
     int x0 = std::max(0, int(std::floor(minX))), x1 = std::min(m_target.width, int(std::ceil(maxX)));
     int y0 = std::max(0, int(std::floor(minY))), y1 = std::min(m_target.height, int(std::ceil(maxY)));
-    Affine inv = place.Inverse();
     float tr = tint.r * tint.a, tg = tint.g * tint.a, tb = tint.b * tint.a, ta = tint.a;
 
     // Premultiplied texel, transparent outside the picture so its border blends off smoothly.
@@ -260,11 +261,11 @@ void Painter::DrawImage(const Image& source, const Affine& place, Color tint) {
         return {unit[Image::R(p)] * a, unit[Image::G(p)] * a, unit[Image::B(p)] * a, a};
     };
     bool whole = place.a == 1 && place.b == 0 && place.c == 0 && place.d == 1 &&
-                 place.e == std::floor(place.e) && place.f == std::floor(place.f);
+                 place.tx == std::floor(place.tx) && place.ty == std::floor(place.ty);
     WithBlend(m_blend, [&](auto blend) {
         if (whole) {
             // Placed at whole pixels without scaling: texels map one to one, no filtering needed.
-            int ox = int(place.e), oy = int(place.f);
+            int ox = int(place.tx), oy = int(place.ty);
             for (int y = y0; y < y1; ++y) {
                 int cx0 = x0, cx1 = x1;
                 if (!ClipSpan(y, cx0, cx1)) continue;
@@ -288,7 +289,7 @@ void Painter::DrawImage(const Image& source, const Affine& place, Color tint) {
             if (!ClipSpan(y, cx0, cx1)) continue;
             uint32_t* row = &m_target.At(0, y);
             for (int x = cx0; x < cx1; ++x) {
-                Vector2 s = inv.Apply({float(x) + 0.5f, float(y) + 0.5f}) - Vector2(0.5f, 0.5f);
+                Vector2 s = toSource->Apply({float(x) + 0.5f, float(y) + 0.5f}) - Vector2(0.5f, 0.5f);
                 if (s.x <= -1 || s.y <= -1 || s.x >= sw || s.y >= sh) continue;
                 int ix = int(std::floor(s.x)), iy = int(std::floor(s.y));
                 float fx = s.x - float(ix), fy = s.y - float(iy);
