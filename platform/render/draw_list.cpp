@@ -2,12 +2,6 @@
 
 namespace engine {
 
-namespace {
-uint8_t ToByte(float v) {
-    return uint8_t(math::Clamp01(v) * 255.0f + 0.5f);
-}
-}  // namespace
-
 DrawList::DrawList() {
     m_vertices.reserve(64 * 1024);
     m_batches.reserve(4 * 1024);
@@ -22,7 +16,8 @@ void DrawList::Clear() {
 void DrawList::Push(const Texture* texture, Vector2 p, Vector2 uv, Color c) {
     if (m_batches.empty() || m_batches.back().texture != texture || m_batches.back().blend != m_blend)
         m_batches.push_back({texture, uint32_t(m_vertices.size()), 0, m_blend});
-    m_vertices.push_back({p.x, p.y, ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a), uv.x, uv.y});
+    m_vertices.push_back({p.x, p.y, math::UnitToByte(c.r), math::UnitToByte(c.g), math::UnitToByte(c.b),
+                          math::UnitToByte(c.a), uv.x, uv.y});
     ++m_batches.back().vertexCount;
 }
 

@@ -45,10 +45,6 @@ void AddCoverage(SDL_Surface* drawn, int left, int top, int width, int height,
     if (surface != drawn) SDL_FreeSurface(surface);
 }
 
-uint8_t ToByte(float channel) {
-    return uint8_t(std::lround(math::Clamp01(channel) * 255.0f));
-}
-
 }  // namespace
 
 void FontLibrary::FontCloser::operator()(_TTF_Font* font) const {
@@ -196,8 +192,8 @@ Image FontLibrary::RenderText(std::string_view utf8, int pixelSize, bool bold, C
 
     // Coverage is drawn in white and tinted here, so every run gets exactly the same colour and the
     // transparent pixels keep the text's colour for filtering.
-    const uint8_t r = ToByte(color.r), g = ToByte(color.g), b = ToByte(color.b);
-    const float alpha = math::Clamp01(color.a);
+    const uint8_t r = math::UnitToByte(color.r), g = math::UnitToByte(color.g), b = math::UnitToByte(color.b);
+    const float alphaPerStep = math::Clamp01(color.a) / 255.0f;
     std::vector<uint8_t> coverage(size_t(layout.width) * size_t(layout.height), 0);
     const SDL_Color white = {255, 255, 255, 255};
 
@@ -220,7 +216,7 @@ Image FontLibrary::RenderText(std::string_view utf8, int pixelSize, bool bold, C
 
     Image image(layout.width, layout.height);
     for (size_t i = 0; i < coverage.size(); ++i)
-        image.pixels[i] = Image::Pack(r, g, b, uint8_t(std::lround(coverage[i] * alpha)));
+        image.pixels[i] = Image::Pack(r, g, b, math::UnitToByte(coverage[i] * alphaPerStep));
     return image;
 }
 

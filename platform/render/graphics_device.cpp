@@ -103,7 +103,8 @@ void GraphicsDevice::DestroyTexture(Texture& texture) {
 
 void GraphicsDevice::Render(const DrawList& list, Color clear) {
     if (!m_renderer) return;
-    SDL_SetRenderDrawColor(m_renderer, Uint8(clear.r * 255), Uint8(clear.g * 255), Uint8(clear.b * 255), 255);
+    SDL_SetRenderDrawColor(m_renderer, math::UnitToByte(clear.r), math::UnitToByte(clear.g),
+                           math::UnitToByte(clear.b), 255);
     SDL_RenderClear(m_renderer);
     const auto* vertices = reinterpret_cast<const SDL_Vertex*>(list.vertices().data());
     for (const DrawBatch& b : list.batches()) {

@@ -9,6 +9,8 @@
 namespace engine {
 namespace {
 
+using math::UnitToByte;
+
 struct Premul {
     float r = 0, g = 0, b = 0, a = 0;
     uint32_t opaque = 0;  // the packed pixel, for an opaque colour laid down at full coverage
@@ -23,15 +25,9 @@ const std::array<float, 256>& ByteToUnit() {
     return table;
 }
 
-/// Blended values are never negative, only rounding may push them a hair over 1.
-[[gnu::always_inline]] inline uint32_t ToByte(float v) {
-    return uint32_t(std::min(v, 1.0f) * 255.0f + 0.5f);
-}
-
 Premul ToPremul(Color c) {
     Premul p{c.r * c.a, c.g * c.a, c.b * c.a, c.a};
-    if (c.a >= 1.0f)
-        p.opaque = Image::Pack(uint8_t(ToByte(c.r)), uint8_t(ToByte(c.g)), uint8_t(ToByte(c.b)), 255);
+    if (c.a >= 1.0f) p.opaque = Image::Pack(UnitToByte(c.r), UnitToByte(c.g), UnitToByte(c.b), 255);
     return p;
 }
 
@@ -99,28 +95,32 @@ template <BlendMode M>
     if constexpr (M == BlendMode::SourceOver) {
         if (a >= 1.0f || da <= 0.0f) {
             float inv = a > 0 ? 1.0f / a : 0.0f;
-            dst = a > 0 ? Image::Pack(ToByte(r * inv), ToByte(g * inv), ToByte(b * inv), ToByte(a)) : dst;
+            dst = a > 0 ? Image::Pack(UnitToByte(r * inv), UnitToByte(g * inv), UnitToByte(b * inv),
+                                      UnitToByte(a))
+                        : dst;
             return;
         }
         if (da >= 1.0f) {  // onto an opaque picture: no division needed
             float keep = 1.0f - a;
-            dst = Image::Pack(ToByte(r + unit[Image::R(dst)] * keep), ToByte(g + unit[Image::G(dst)] * keep),
-                              ToByte(b + unit[Image::B(dst)] * keep), 255);
+            dst = Image::Pack(UnitToByte(r + unit[Image::R(dst)] * keep),
+                              UnitToByte(g + unit[Image::G(dst)] * keep),
+                              UnitToByte(b + unit[Image::B(dst)] * keep), 255);
             return;
         }
         float keep = da * (1.0f - a);
         float inv = 1.0f / (a + keep);
-        dst = Image::Pack(ToByte((r + unit[Image::R(dst)] * keep) * inv),
-                          ToByte((g + unit[Image::G(dst)] * keep) * inv),
-                          ToByte((b + unit[Image::B(dst)] * keep) * inv), ToByte(a + keep));
+        dst = Image::Pack(UnitToByte((r + unit[Image::R(dst)] * keep) * inv),
+                          UnitToByte((g + unit[Image::G(dst)] * keep) * inv),
+                          UnitToByte((b + unit[Image::B(dst)] * keep) * inv), UnitToByte(a + keep));
     } else if constexpr (M == BlendMode::SourceAtop) {
         if (da <= 0) return;
         float keep = 1.0f - a;
-        dst = Image::Pack(ToByte(r + unit[Image::R(dst)] * keep), ToByte(g + unit[Image::G(dst)] * keep),
-                          ToByte(b + unit[Image::B(dst)] * keep), Image::A(dst));
+        dst = Image::Pack(UnitToByte(r + unit[Image::R(dst)] * keep),
+                          UnitToByte(g + unit[Image::G(dst)] * keep),
+                          UnitToByte(b + unit[Image::B(dst)] * keep), Image::A(dst));
     } else {
         float oa = da * (1.0f - a);
-        dst = oa <= 0 ? 0u : (dst & 0x00FFFFFFu) | uint32_t(ToByte(oa)) << 24;
+        dst = oa <= 0 ? 0u : (dst & 0x00FFFFFFu) | uint32_t(UnitToByte(oa)) << 24;
     }
 }
 
