@@ -83,6 +83,8 @@ std::unique_ptr<Texture> GraphicsDevice::CreateTexture(const Image& image) {
     auto texture = std::make_unique<Texture>();
     texture->width = image.width;
     texture->height = image.height;
+    texture->opaque = !image.Empty() && std::all_of(image.pixels.begin(), image.pixels.end(),
+                                                    [](uint32_t p) { return Image::A(p) == 255; });
     if (!m_renderer || image.Empty()) return texture;
     SDL_Texture* t = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                        image.width, image.height);
@@ -112,7 +114,9 @@ void GraphicsDevice::Render(const DrawList& list, Color clear) {
         if (b.texture && !t) continue;
         // Flat geometry takes the renderer's draw mode (SDL's default, none, would overwrite the
         // pixels with translucent colour); textured geometry takes the texture's.
-        SDL_BlendMode mode = b.blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+        SDL_BlendMode mode = b.blend == BlendMode::Additive ? SDL_BLENDMODE_ADD
+                             : b.blend == BlendMode::Opaque ? SDL_BLENDMODE_NONE
+                                                            : SDL_BLENDMODE_BLEND;
         if (t)
             SDL_SetTextureBlendMode(t, mode);
         else
