@@ -106,6 +106,7 @@ void Transform::SetParent(Transform* parent, bool keepWorldPosition) {
         m_localScale.x = ps.x != 0 ? worldScale.x / ps.x : worldScale.x;
         m_localScale.y = ps.y != 0 ? worldScale.y / ps.y : worldScale.y;
     }
+    m_owner.RefreshActiveInHierarchy();
     bool nowActive = m_owner.activeInHierarchy();
     if (m_owner.m_live && wasActive != nowActive) m_owner.PropagateActivation(nowActive);
 }
