@@ -88,7 +88,7 @@ void BM_PlayFrameRasterization(benchmark::State& state) {
     PlayingGame game(engine::GraphicsMode::Headless);
     game.engine().RunFrame();
     for (auto _ : state) game.engine().RasterizeFrame();
-    state.counters["vertices"] = double(game.engine().drawList().vertices().size());
+    state.counters["vertices"] = double(game.engine().DrawFrame().vertices().size());
 }
 BENCHMARK(BM_PlayFrameRasterization)->Unit(benchmark::kMicrosecond);
 
