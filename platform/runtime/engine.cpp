@@ -200,6 +200,7 @@ void Engine::ForgetComponent(Component& c) {
     }
     if (c.m_awoken) c.OnDestroy();
     c.m_destroyed = true;
+    if (c.m_alive) *c.m_alive = false;
     m_routines.StopAll(&c);
     m_invokes.Cancel(&c, nullptr);
     m_ui.Forget(&c);

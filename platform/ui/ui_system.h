@@ -30,6 +30,8 @@ public:
     bool IsPointerOverUI(Vector2 point) const;
     /// Presses and clicks buttons from the frame's touches.
     void ProcessInput(const Input& input);
+    /// Lets go of the pressed button without a click: the finger turned out to be dragging a list.
+    void CancelPress();
     /// The topmost button under the point, if any.
     UIButton* ButtonAt(Vector2 point) const;
 
@@ -37,6 +39,10 @@ private:
     void Visit(GameObject& object, const struct Affine2& parentToCanvas, const Rect& parentRect,
                DrawList* list, float screenHeight);
     Graphic* TopGraphicAt(Vector2 point) const;
+    static Rect DeviceBounds(const class RectTransform& rt, float screenHeight);
+    static Rect Intersect(const Rect& a, const Rect& b, bool withB);
+    /// The point lies outside a mask above the graphic: it is scrolled out of its list's view.
+    static bool MaskedOut(const Graphic& graphic, Vector2 point);
 
     std::vector<Graphic*> m_hitOrder;  // last built frame's graphics, in drawing order
     std::vector<Graphic*> m_building;

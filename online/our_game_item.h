@@ -1,0 +1,24 @@
+#pragma once
+#include <memory>
+
+#include "common/promotion_json.h"
+#include "platform/scene/component.h"
+
+namespace engine {
+class UIImage;
+class UIText;
+}  // namespace engine
+class OurGameItemBtn;
+
+/// One game on the more-games list: its picture, title and description, and its button.
+class OurGameItem : public engine::Component {
+public:
+    // Set in the item template.
+    engine::UIImage* m_gameImage = nullptr;
+    engine::UIText* m_nameText = nullptr;
+    engine::UIText* m_descText = nullptr;
+    OurGameItemBtn* m_btn = nullptr;
+
+    void SetItem(const JsonData::OurgameJson& itemData);
+    void SetImage(std::shared_ptr<const engine::Sprite> sprite);
+};
