@@ -3,7 +3,13 @@
 #include <string_view>
 #include <vector>
 
+#include "gameplay/game_over_ui.h"
 #include "gameplay/play_scene.h"
+#include "manager/popup_curve.h"
+#include "online/game_banner_popup.h"
+#include "online/net_manager.h"
+#include "online/our_games_ui.h"
+#include "online/scroll_view.h"
 #include "platform/native/alert_dialog.h"
 #include "platform/runtime/engine.h"
 #include "platform/ui/rect_transform.h"
@@ -17,6 +23,11 @@ const char* const kScreenButtons[] = {"CLOSE", "RESTART", "START"};
 constexpr float kTapHeightFraction = 0.45f;
 // After a jump the bot lets go for a moment, as a finger would.
 constexpr int kFramesBetweenJumps = 6;
+// The longest the bot waits for the banner popup or the more-games list, in seconds of real time.
+constexpr float kPatienceSeconds = 20;
+// Down the list and back up, one wheel notch at a time, a moment apart.
+constexpr int kScrollSteps = 4;
+constexpr float kSecondsPerScroll = 0.5f;
 }  // namespace
 
 void AutoplayBot::Update() {
@@ -43,12 +54,77 @@ void AutoplayBot::Update() {
         m_waited = 0;
         return;
     }
+    if (play && (VisitOurGames(*play) || WaitingForBanner(*play))) return;
     for (const char* name : kScreenButtons)
         if ((restartAllowed || std::string_view(name) != "RESTART") && Press(name)) {
             m_waited = 0;
             m_cooldownFrames = 2;
             return;
         }
+}
+
+bool AutoplayBot::WaitingForBanner(PlayScene& play) {
+    if (m_bannerSettled || play.GetPlayState() != CustomEnum::PlayState::HOME || !play.m_gameBannerPopup)
+        return false;
+    GameBannerPopup& banner = *play.m_gameBannerPopup;
+    if (banner.m_popupCurve->gameObject().activeInHierarchy()) {
+        // Shown: close it (the button's generic press), and the home screen is the bot's again.
+        if (Press("CLOSE")) m_bannerSettled = true;
+        return true;
+    }
+    // The feed and its picture still on their way: a curious player waits to see what comes.
+    m_bannerWait += engine().time().unscaledDeltaTime();
+    const bool pending = banner.gameObject().activeSelf() || NetManager::Instance().waitingCount() > 0;
+    if (pending && m_bannerWait < kPatienceSeconds) return true;
+    m_bannerSettled = true;
+    return false;
+}
+
+bool AutoplayBot::VisitOurGames(PlayScene& play) {
+    OurGamesUI* ourGames = play.m_gameOverUI ? play.m_gameOverUI->m_ourGameUI : nullptr;
+    if (!ourGames || m_visit == Visit::Done) return false;
+    const float dt = engine().time().unscaledDeltaTime();
+    switch (m_visit) {
+        case Visit::None:
+            if (!play.resultOpened() || !Press("OURGAMES")) return false;
+            m_visit = Visit::Opening;
+            m_visitTime = 0;
+            return true;
+        case Visit::Opening:
+            m_visitTime += dt;
+            if (!ourGames->gameObject().activeSelf()) {
+                m_visit = Visit::Done;  // the list could not be loaded and the screen closed itself
+                return false;
+            }
+            if (ourGames->m_ourGamesObj->activeSelf()) {
+                m_visit = Visit::Browsing;
+                m_visitTime = 0;
+                m_scrolls = 0;
+            } else if (!ourGames->isListLoading() || m_visitTime > kPatienceSeconds) {
+                Press("CLOSE");  // no list (timed out): the screen's own close button
+                m_visit = Visit::Closing;
+            }
+            return true;
+        case Visit::Browsing:
+            m_visitTime += dt;
+            if (m_visitTime < kSecondsPerScroll) return true;
+            m_visitTime = 0;
+            if (m_scrolls < 2 * kScrollSteps) {
+                // Down the list, then back up: a wheel turned towards the player scrolls down.
+                engine().input().InjectScroll(m_scrolls < kScrollSteps ? -1.0f : 1.0f);
+                ++m_scrolls;
+            } else if (Press("CLOSE")) {
+                m_visit = Visit::Closing;
+            }
+            return true;
+        case Visit::Closing:
+            if (ourGames->gameObject().activeSelf()) return true;
+            m_visit = Visit::Done;
+            return false;
+        case Visit::Done:
+            break;
+    }
+    return false;
 }
 
 bool AutoplayBot::Press(const std::string& name) {

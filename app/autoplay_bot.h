@@ -9,10 +9,14 @@
 namespace engine {
 class UIButton;
 }
+class PlayScene;
 
 /// A player that lives inside the game for demos and tests: it presses START, taps when a jump
 /// would land, restarts from the result screen and closes advertisements, all through injected
-/// touches like a real finger, pausing a moment before each press as a person would.
+/// touches like a real finger, pausing a moment before each press as a person would. Like a curious
+/// player it looks at the promotions once a launch: at the first home screen it waits for the banner
+/// popup and closes it, and at the first result screen it opens the more-games list, scrolls through
+/// it and closes it, never tapping anything that would leave the game.
 class AutoplayBot : public engine::Component {
 public:
     /// Whether a tap now would make a good jump; the game's jump advisor.
@@ -22,11 +26,18 @@ public:
     /// Cleared when the session has played all the runs it was asked for: the result stays up.
     bool restartAllowed = true;
     int taps() const { return m_taps; }
+    /// Looking at the more-games list; a session waits for it before it ends.
+    bool exploring() const { return m_visit != Visit::None && m_visit != Visit::Done; }
 
 protected:
     void Update() override;
 
 private:
+    enum class Visit { None, Opening, Browsing, Closing, Done };
+    /// The first home screen's banner: true while the bot should hold back its START.
+    bool WaitingForBanner(PlayScene& play);
+    /// The first result screen's look at the more-games list; true while it is busy with it.
+    bool VisitOurGames(PlayScene& play);
     /// Taps the named button if it is shown and on top; true when it did.
     bool Press(const std::string& name);
     void TapAt(engine::Vector2 point);
@@ -35,4 +46,9 @@ private:
     int m_taps = 0;
     int m_cooldownFrames = 0;
     std::vector<engine::UIButton*> m_buttons;
+    bool m_bannerSettled = false;
+    float m_bannerWait = 0;
+    Visit m_visit = Visit::None;
+    float m_visitTime = 0;
+    int m_scrolls = 0;
 };

@@ -3,6 +3,9 @@
 #include <charconv>
 #include <cmath>
 
+#include "platform/device/local_date.h"
+#include "platform/net/web_address.h"
+
 namespace {
 
 template <class T>
@@ -27,7 +30,8 @@ std::string UsageText() {
     return "usage: pello [--headless] [--no-render] [--autoplay] [--frames N] [--runs N] [--seed N]\n"
            "             [--fixed-dt S] [--data-dir DIR] [--screenshot FILE.png] [--summary] [--language "
            "TAG]\n"
-           "             [--ads-no-fill] [--ad-delay S] [--offline]\n";
+           "             [--ads-no-fill] [--ad-delay S] [--offline] [--content-server URL] [--date "
+           "YYYY-MM-DD]\n";
 }
 
 std::optional<LaunchOptions> ParseCommandLine(const std::vector<std::string>& args, std::string& error) {
@@ -110,6 +114,20 @@ std::optional<LaunchOptions> ParseCommandLine(const std::vector<std::string>& ar
                 return std::nullopt;
             }
             o.adDelay = s;
+        } else if (flag == "--content-server") {
+            if (!value(o.contentServer)) return std::nullopt;
+            if (!engine::IsWebAddress(o.contentServer) || !o.contentServer.ends_with("/cdn/html5-common/")) {
+                error =
+                    "--content-server needs an http or https address ending in /cdn/html5-common/, not '" +
+                    o.contentServer + "'";
+                return std::nullopt;
+            }
+        } else if (flag == "--date") {
+            if (!value(o.date)) return std::nullopt;
+            if (!engine::ParseLocalDate(o.date)) {
+                error = "--date needs a day as YYYY-MM-DD, not '" + o.date + "'";
+                return std::nullopt;
+            }
         } else if (flag == "--language") {
             if (!value(o.language)) return std::nullopt;
         } else {

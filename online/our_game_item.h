@@ -5,6 +5,7 @@
 #include "platform/scene/component.h"
 
 namespace engine {
+struct Sprite;
 class UIImage;
 class UIText;
 }  // namespace engine

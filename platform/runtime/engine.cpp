@@ -380,6 +380,13 @@ void Engine::RunFrame() {
         auto next = now + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                               std::chrono::duration<double>(1.0 / m_targetFrameRate));
         std::this_thread::sleep_until(next);
+    } else if (m_options.fixedDeltaTime && m_options.realTimeWhileNetworking && m_net &&
+               m_net->pendingCount() > 0) {
+        // A fixed step outruns the wall clock; while an answer is awaited the frames keep to it, so a
+        // server's delay and a time-out span the same game time as in a window.
+        auto next = now + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                              std::chrono::duration<double>(*m_options.fixedDeltaTime));
+        std::this_thread::sleep_until(next);
     }
 }
 
