@@ -28,6 +28,8 @@ constexpr float kPatienceSeconds = 20;
 // Down the list and back up, one wheel notch at a time, a moment apart.
 constexpr int kScrollSteps = 4;
 constexpr float kSecondsPerScroll = 0.5f;
+// Long enough for a popup's motion to end.
+constexpr float kSettleSeconds = 1;
 }  // namespace
 
 void AutoplayBot::Update() {
@@ -67,13 +69,15 @@ bool AutoplayBot::WaitingForBanner(PlayScene& play) {
     if (m_bannerSettled || play.GetPlayState() != CustomEnum::PlayState::HOME || !play.m_gameBannerPopup)
         return false;
     GameBannerPopup& banner = *play.m_gameBannerPopup;
+    const float dt = engine().time().unscaledDeltaTime();
+    m_bannerWait += dt;
     if (banner.m_popupCurve->gameObject().activeInHierarchy()) {
-        // Shown: close it (the button's generic press), and the home screen is the bot's again.
-        if (Press("CLOSE")) m_bannerSettled = true;
+        // Shown: the bot looks at it until its motion has ended, then closes it.
+        m_bannerShownFor += dt;
+        if (m_bannerShownFor >= kSettleSeconds && !m_bannerClosing) m_bannerClosing = Press("CLOSE");
         return true;
     }
-    // The feed and its picture still on their way: a curious player waits to see what comes.
-    m_bannerWait += engine().time().unscaledDeltaTime();
+    // The feed and its picture still on their way, or the popup closing: a curious player waits.
     const bool pending = banner.gameObject().activeSelf() || NetManager::Instance().waitingCount() > 0;
     if (pending && m_bannerWait < kPatienceSeconds) return true;
     m_bannerSettled = true;
@@ -86,14 +90,19 @@ bool AutoplayBot::VisitOurGames(PlayScene& play) {
     const float dt = engine().time().unscaledDeltaTime();
     switch (m_visit) {
         case Visit::None:
-            if (!play.resultOpened() || !Press("OURGAMES")) return false;
+            // The result panel rises first: the bot looks at it a moment before it reaches for the button.
+            if (!play.resultOpened()) return false;
+            m_visitTime += dt;
+            if (m_visitTime < kSettleSeconds || !Press("OURGAMES")) return false;
             m_visit = Visit::Opening;
             m_visitTime = 0;
             return true;
         case Visit::Opening:
             m_visitTime += dt;
             if (!ourGames->gameObject().activeSelf()) {
-                m_visit = Visit::Done;  // the list could not be loaded and the screen closed itself
+                // Not open yet (the tap lands next frame), or closed again: the list could not be loaded.
+                if (m_visitTime < kSecondsPerScroll) return true;
+                m_visit = Visit::Done;
                 return false;
             }
             if (ourGames->m_ourGamesObj->activeSelf()) {
@@ -137,7 +146,9 @@ bool AutoplayBot::Press(const std::string& name) {
         if (!rt) continue;
         engine::Rect r = rt->rect();
         engine::Vector2 centre = rt->localToCanvas().Apply({r.x + r.width * 0.5f, r.y + r.height * 0.5f});
-        if (e.ui().ButtonAt(centre) != button) continue;  // hidden behind another screen, or still off screen
+        const bool onScreen = centre.x >= 0 && centre.y >= 0 && centre.x <= e.graphics().width() &&
+                              centre.y <= e.graphics().height();
+        if (!onScreen || e.ui().ButtonAt(centre) != button) continue;  // still off screen, or behind another
         TapAt(centre);
         return true;
     }

@@ -48,6 +48,8 @@ private:
     std::vector<engine::UIButton*> m_buttons;
     bool m_bannerSettled = false;
     float m_bannerWait = 0;
+    float m_bannerShownFor = 0;
+    bool m_bannerClosing = false;
     Visit m_visit = Visit::None;
     float m_visitTime = 0;
     int m_scrolls = 0;

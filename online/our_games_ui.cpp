@@ -43,14 +43,15 @@ void OurGamesUI::ShowOurGamesUI() {
         },
         true);
     SetBottomBanner();
-    m_descText->SetText(GameManager::Instance().GetLanguageText(CustomEnum::LanguageTextType::COMM_MOREGAMES));
+    m_descText->SetText(
+        GameManager::Instance().GetLanguageText(CustomEnum::LanguageTextType::COMM_MOREGAMES));
 }
 
 void OurGamesUI::OnListFeed(const engine::WebRequest& request) {
     JsonData::OurgameJsonArray feed;
     if (!JsonData::ReadFeed(request.text(), feed)) return OnListError();  // unusable, as if it failed
     m_ourgameJsonArray = std::move(feed);
-    StartCoroutine(CAddItems());
+    m_addItems = StartCoroutine(CAddItems());
     OurGamesBadge::MarkSeen(m_ourgameJsonArray);
 }
 
@@ -92,8 +93,8 @@ engine::Routine OurGamesUI::CAddItems() {
         item->SetItem(entry);
         if (entry.imagePath.empty()) continue;
         engine::ComponentRef<OurGameItem> itemRef(*item);
-        engine::WebRequest fetch =
-            PromotionImage::Fetch(engine(), entry.imagePath, PromotionImage::OURGAMES_FOLDER, entry.imagePath);
+        engine::WebRequest fetch = PromotionImage::Fetch(engine(), entry.imagePath,
+                                                         PromotionImage::OURGAMES_FOLDER, entry.imagePath);
         co_await fetch;
         // A failed picture leaves the template's; an item removed meanwhile gets none.
         if (OurGameItem* shown = itemRef.Get())
@@ -108,12 +109,13 @@ engine::Routine OurGamesUI::CSetBottomBanner() {
     for (const auto& banner : m_ourgameBannerJsonArray.banners)
         if (banner.isActive) active.push_back(banner);
     if (active.empty()) co_return;
-    const JsonData::OurgameBannerJson chosen = active[size_t(engine().random().Range(0, int32_t(active.size())))];
+    const JsonData::OurgameBannerJson chosen =
+        active[size_t(engine().random().Range(0, int32_t(active.size())))];
     m_bannerLandingPageURL = chosen.landingPageURL;
     if (chosen.imagePath.empty()) co_return;
-    engine::WebRequest fetch = PromotionImage::Fetch(engine(), chosen.imagePath,
-                                                     PromotionImage::OURGAMES_BANNER_FOLDER,
-                                                     PromotionImage::ServerAddress(chosen.imagePath));
+    engine::WebRequest fetch =
+        PromotionImage::Fetch(engine(), chosen.imagePath, PromotionImage::OURGAMES_BANNER_FOLDER,
+                              PromotionImage::ServerAddress(chosen.imagePath));
     co_await fetch;
     if (PromotionImage::Apply(engine(), fetch, *m_bannerImage, {0.5f, 0}, true))
         m_bannerImage->color = engine::Color::White();  // the widget is clear until it has a picture
@@ -122,7 +124,9 @@ engine::Routine OurGamesUI::CSetBottomBanner() {
 }
 
 bool OurGamesUI::isListLoading() const {
-    return m_listRequest && engine().routines().IsRunning(m_listRequest);
+    const engine::RoutineScheduler& routines = engine().routines();
+    return (m_listRequest && routines.IsRunning(m_listRequest)) ||
+           (m_addItems && routines.IsRunning(m_addItems));
 }
 
 void OurGamesUI::Update() {

@@ -44,7 +44,7 @@ public:
     engine::Routine CSetBottomBanner();
     void OnTouchButton(const std::string& name);
 
-    /// Whether the list feed's request is still waiting for its answer.
+    /// Whether the list is still on its way: its feed awaited, or its items' pictures loading.
     bool isListLoading() const;
 
 protected:
@@ -58,4 +58,5 @@ private:
     void OnBannerFeed(const engine::WebRequest& request);
 
     engine::RoutineHandle m_listRequest;
+    engine::RoutineHandle m_addItems;
 };

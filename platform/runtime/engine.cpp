@@ -383,11 +383,27 @@ void Engine::RunFrame() {
     } else if (m_options.fixedDeltaTime && m_options.realTimeWhileNetworking && m_net &&
                m_net->pendingCount() > 0) {
         // A fixed step outruns the wall clock; while an answer is awaited the frames keep to it, so a
-        // server's delay and a time-out span the same game time as in a window.
+        // server's delay and a time-out span the same game time as in a window. The client is pumped
+        // meanwhile: an answer that comes within the frame's time is in before the next frame, so a
+        // reachable server answers on the same frame in every run.
+        // A request made in this frame gets a little longer (a first connection); a picture being
+        // decoded or cached is local work that ends by itself, and is waited for within a bound. A
+        // server that never answers still costs no more than the wall clock, bar one grace a request.
+        constexpr auto kFirstFrameGrace = std::chrono::milliseconds(100);
+        constexpr auto kPictureWorkBound = std::chrono::seconds(2);
         auto next = now + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                               std::chrono::duration<double>(*m_options.fixedDeltaTime));
-        std::this_thread::sleep_until(next);
+        if (m_net->requestsStarted() != m_netStartedBefore) next += kFirstFrameGrace;
+        for (;;) {
+            const auto clock = std::chrono::steady_clock::now();
+            const bool transfers = m_net->pendingCount() > size_t(m_net->imagesInWork());
+            const bool pictures = m_net->imagesInWork() > 0;
+            if (!(transfers && clock < next) && !(pictures && clock < now + kPictureWorkBound)) break;
+            std::this_thread::sleep_for(std::chrono::microseconds(250));
+            m_net->Pump();
+        }
     }
+    if (m_net) m_netStartedBefore = m_net->requestsStarted();
 }
 
 void Engine::RasterizeFrame() {

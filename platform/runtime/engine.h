@@ -202,6 +202,7 @@ private:
     bool m_rasterize = true;
     std::chrono::steady_clock::time_point m_lastFrame;
     bool m_firstFrame = true;
+    int m_netStartedBefore = 0;  // the HTTP client's request count at the end of the last frame
 };
 
 }  // namespace engine
