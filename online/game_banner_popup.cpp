@@ -16,6 +16,11 @@ void GameBannerPopup::Start() {
     gameObject().SetActive(false);
 }
 
+void GameBannerPopup::Update() {
+    const bool shown = m_popupCurve->gameObject().activeSelf();
+    if (m_dimObj->activeSelf() != shown) m_dimObj->SetActive(shown);
+}
+
 void GameBannerPopup::ShowGameBannerPopup() {
     if (GameManager::Instance().IsGameBannerPopup()) return;
     // The feed may answer after a restart has unloaded this popup: the answer then goes nowhere.
@@ -46,8 +51,9 @@ engine::Routine GameBannerPopup::CSetGameBanner() {
         candidates[size_t(engine().random().Range(0, int32_t(candidates.size())))];
     m_landingPageURL = chosen.landingPageURL;
     if (chosen.imagePath.empty()) co_return;
-    engine::WebRequest fetch = PromotionImage::Fetch(engine(), chosen.imagePath, PromotionImage::GAME_BANNER_FOLDER,
-                                                     PromotionImage::ServerAddress(chosen.imagePath));
+    engine::WebRequest fetch =
+        PromotionImage::Fetch(engine(), chosen.imagePath, PromotionImage::GAME_BANNER_FOLDER,
+                              PromotionImage::ServerAddress(chosen.imagePath));
     co_await fetch;
     if (PromotionImage::Apply(engine(), fetch, *m_gameBannerImage, {0.5f, 0.5f}, true)) {
         m_popupCurve->gameObject().SetActive(true);

@@ -18,6 +18,9 @@ public:
     // Set in the scene.
     PopupCurve* m_popupCurve = nullptr;
     engine::UIImage* m_gameBannerImage = nullptr;
+    /// The backdrop that dims the game behind the panel, shown with the panel only: the popup's root may
+    /// stay active without a banner (no eligible entry) and must then neither dim nor catch touches.
+    engine::GameObject* m_dimObj = nullptr;
 
     std::string m_landingPageURL;
     JsonData::GameBannerJsonArray m_gameBannerJsonArray;
@@ -28,6 +31,7 @@ public:
 
 protected:
     void Start() override;
+    void Update() override;
 
 private:
     void OnFeed(const engine::WebRequest& request);

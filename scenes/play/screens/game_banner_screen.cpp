@@ -13,8 +13,10 @@ namespace ui = engine::ui;
 using namespace screen_kit;
 
 GameBannerPopup& BuildGameBannerPopup(engine::GameObject& canvas) {
-    engine::GameObject& layer = MakeModalLayer(canvas, "GameBannerPopup");
+    engine::GameObject& layer = ui::MakeStretched(canvas, "GameBannerPopup");
     auto& popup = layer.AddComponent<GameBannerPopup>();
+    popup.m_dimObj = &MakeModalLayer(layer, "Dim");
+    popup.m_dimObj->SetActive(false);
     auto press = [&popup](const std::string& name) { popup.OnTouchButton(name); };
 
     // The picture is the landing button; it takes the picture's own size, with the close button on its
