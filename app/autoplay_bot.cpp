@@ -5,6 +5,7 @@
 
 #include "gameplay/game_over_ui.h"
 #include "gameplay/play_scene.h"
+#include "gameplay/player.h"
 #include "manager/popup_curve.h"
 #include "online/game_banner_popup.h"
 #include "online/net_manager.h"
@@ -23,8 +24,20 @@ const char* const kScreenButtons[] = {"CLOSE", "RESTART", "START"};
 constexpr float kTapHeightFraction = 0.45f;
 // After a jump the bot lets go for a moment, as a finger would.
 constexpr int kFramesBetweenJumps = 6;
+// Where the advisor never sees a good moment, waiting on would stand still forever: after this much
+// game time on one carpet the bot jumps anyway, and the run goes on or ends.
+constexpr float kPatienceSeconds = 5.0f;
+// A slip taps this many frames after the good moment, long enough to land on a side box or miss.
+constexpr int kSlipFramesMin = 10, kSlipFramesMax = 30;
+
+bool IsStandingOnACarpet(const PlayScene& play) {
+    const Player* player = play.m_player;
+    if (!player || !player->currentCarpet()) return false;
+    const CustomEnum::PlayerState state = player->GetPlayerState();
+    return state == CustomEnum::PlayerState::IDLE || state == CustomEnum::PlayerState::INCLINE;
+}
 // The longest the bot waits for the banner popup or the more-games list, in seconds of real time.
-constexpr float kPatienceSeconds = 20;
+constexpr float kPromotionPatienceSeconds = 20;
 // Down the list and back up, one wheel notch at a time, a moment apart.
 constexpr int kScrollSteps = 4;
 constexpr float kSecondsPerScroll = 0.5f;
@@ -42,9 +55,22 @@ void AutoplayBot::Update() {
     bool playing = play && play->GetPlayState() == CustomEnum::PlayState::PLAY;
     if (playing) {
         m_waited = 0;
-        if (e.alerts().openCount() == 0 && shouldJump && shouldJump()) {
+        m_standingSeconds = IsStandingOnACarpet(*play) ? m_standingSeconds + e.time().deltaTime() : 0;
+        const bool outOfPatience = m_standingSeconds >= kPatienceSeconds;
+        bool tap = outOfPatience;
+        if (m_slipFrames > 0) {
+            tap = tap || --m_slipFrames == 0;
+        } else if (shouldJump && shouldJump()) {
+            if (slipOdds > 0 && std::uniform_int_distribution<int>(0, slipOdds - 1)(m_slips) == 0)
+                m_slipFrames = std::uniform_int_distribution<int>(kSlipFramesMin, kSlipFramesMax)(m_slips);
+            else
+                tap = true;
+        }
+        if (e.alerts().openCount() == 0 && tap) {
+            m_slipFrames = 0;
             TapAt({e.graphics().width() * 0.5f, e.graphics().height() * kTapHeightFraction});
             m_cooldownFrames = kFramesBetweenJumps;
+            m_standingSeconds = 0;
         }
         return;
     }
@@ -79,7 +105,7 @@ bool AutoplayBot::WaitingForBanner(PlayScene& play) {
     }
     // The feed and its picture still on their way, or the popup closing: a curious player waits.
     const bool pending = banner.gameObject().activeSelf() || NetManager::Instance().waitingCount() > 0;
-    if (pending && m_bannerWait < kPatienceSeconds) return true;
+    if (pending && m_bannerWait < kPromotionPatienceSeconds) return true;
     m_bannerSettled = true;
     return false;
 }
@@ -109,7 +135,7 @@ bool AutoplayBot::VisitOurGames(PlayScene& play) {
                 m_visit = Visit::Browsing;
                 m_visitTime = 0;
                 m_scrolls = 0;
-            } else if (!ourGames->isListLoading() || m_visitTime > kPatienceSeconds) {
+            } else if (!ourGames->isListLoading() || m_visitTime > kPromotionPatienceSeconds) {
                 Press("CLOSE");  // no list (timed out): the screen's own close button
                 m_visit = Visit::Closing;
             }

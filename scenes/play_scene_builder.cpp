@@ -32,6 +32,7 @@ engine::SceneSteps PlaySceneSteps() {
             controller.m_gameBannerPopup = refs->gameBannerPopup;
             controller.m_carpetRoot = refs->carpetRoot;
             controller.m_fireMaker = refs->fireMaker;
+            controller.m_playCamera = refs->playCamera;
             // The screens drive the play flow through these, so they need not know the play scene.
             refs->homePanel->m_onStart = [&controller] {
                 controller.SetPlayState(CustomEnum::PlayState::READY);

@@ -16,8 +16,6 @@ SDL_Surface* DecodeAs(ImageFormat format, SDL_RWops* stream) {
             return IMG_LoadPNG_RW(stream);
         case ImageFormat::Jpeg:
             return IMG_LoadJPG_RW(stream);
-        case ImageFormat::Gif:
-            return IMG_LoadGIF_RW(stream);
         case ImageFormat::WebP:
             return IMG_LoadWEBP_RW(stream);
         case ImageFormat::Bmp:

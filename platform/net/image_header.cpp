@@ -73,31 +73,6 @@ SizeOrNone ReadJpeg(const ByteReader& in, std::string& error) {
     }
 }
 
-SizeOrNone ReadGif(const ByteReader& in, std::string& error) {
-    if (!in.Has(0, 13)) return error = kCutShort, std::nullopt;
-    const Size screen{in.Le16(6), in.Le16(8)};
-    const uint8_t flags = in.U8(10);
-    size_t at = 13;
-    if (flags & 0x80) at += size_t(3) << ((flags & 7) + 1);  // the global colour table
-    // The decoder builds the first frame at its own size, which may exceed the screen's: check both.
-    for (;;) {
-        if (!in.Has(at, 1)) return error = kCutShort, std::nullopt;
-        const uint8_t block = in.U8(at);
-        if (block == 0x2C) {  // image descriptor: left, top, width, height
-            if (!in.Has(at, 10)) return error = kCutShort, std::nullopt;
-            return Size{std::max(screen.width, in.Le16(at + 5)), std::max(screen.height, in.Le16(at + 7))};
-        }
-        if (block != 0x21) return error = "the GIF has no frame", std::nullopt;
-        at += 2;  // introducer and label, then data sub-blocks up to an empty one
-        for (;;) {
-            if (!in.Has(at, 1)) return error = kCutShort, std::nullopt;
-            const uint8_t size = in.U8(at);
-            at += 1 + size;
-            if (size == 0) break;
-        }
-    }
-}
-
 SizeOrNone ReadWebP(const ByteReader& in, std::string& error) {
     constexpr size_t kData = 20;  // after "RIFF", size, "WEBP", the first chunk's type and size
     if (!in.Has(0, kData)) return error = kCutShort, std::nullopt;
@@ -128,7 +103,7 @@ SizeOrNone ReadBmp(const ByteReader& in, std::string& error) {
         if (!in.Has(18, 4)) return error = kCutShort, std::nullopt;
         return Size{in.Le16(18), in.Le16(20)};
     }
-    if (infoSize < 16) return error = "the BMP's header is of an unknown kind", std::nullopt;
+    if (infoSize < 40) return error = "the BMP's header is of an unknown kind", std::nullopt;
     if (!in.Has(18, 8)) return error = kCutShort, std::nullopt;
     const auto width = int32_t(in.Le32(18));
     const auto height = int32_t(in.Le32(22));  // negative for rows stored top-down
@@ -148,9 +123,6 @@ std::optional<ImageHeader> ReadImageHeader(std::span<const uint8_t> bytes, std::
     } else if (in.Matches(0, "\xFF\xD8")) {
         header.format = ImageFormat::Jpeg;
         size = ReadJpeg(in, error);
-    } else if (in.Matches(0, "GIF87a") || in.Matches(0, "GIF89a")) {
-        header.format = ImageFormat::Gif;
-        size = ReadGif(in, error);
     } else if (in.Matches(0, "RIFF") && in.Matches(8, "WEBP")) {
         header.format = ImageFormat::WebP;
         size = ReadWebP(in, error);

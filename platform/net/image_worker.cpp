@@ -58,7 +58,12 @@ ImageOutcome ImageWorker::Process(ImageJob job) {
     std::span<const uint8_t> bytes(reinterpret_cast<const uint8_t*>(job.bytes.data()), job.bytes.size());
     std::optional<std::vector<uint8_t>> fileBytes;
     if (!job.sourceFile.empty()) {
+        // Only a regular file: opening a pipe put in its place would stall every picture after it.
         std::error_code error;
+        if (!std::filesystem::is_regular_file(job.sourceFile, error)) {
+            outcome.error = "File could not be read: " + job.sourceFile.string();
+            return outcome;
+        }
         const auto size = std::filesystem::file_size(job.sourceFile, error);
         if (!error && size > job.maxBytes) {
             outcome.error = "File larger than " + std::to_string(job.maxBytes) + " bytes";

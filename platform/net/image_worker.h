@@ -47,11 +47,9 @@ public:
     /// Appends the outcomes finished so far to `out`.
     void TakeFinished(std::vector<ImageOutcome>& out);
 
-    /// The job itself, on whichever thread calls it.
-    static ImageOutcome Process(ImageJob job);
-
 private:
     void Run();
+    static ImageOutcome Process(ImageJob job);
 
     std::mutex m_mutex;
     std::condition_variable m_wake;

@@ -46,7 +46,7 @@ public:
     WebRequest Get(const std::string& url, size_t maxBodyBytes);
     /// A POST of the form, urlencoded in the given order (an empty form posts an empty body).
     WebRequest Post(const std::string& url, const WebForm& form, size_t maxBodyBytes);
-    /// A GET of a picture (PNG, JPEG, GIF, WebP or BMP; each side at most `maxImageSide`, checked from
+    /// A GET of a picture (PNG, JPEG, WebP or BMP; each side at most `maxImageSide`, checked from
     /// its header before any decoding), decoded into image().
     WebRequest GetImage(const std::string& url, const ImageRequestOptions& options = {});
     /// A cached picture read by its "file:///" address, on the worker, with the checks of GetImage.

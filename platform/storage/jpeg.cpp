@@ -14,12 +14,13 @@ std::optional<std::vector<uint8_t>> EncodeJpeg(const Image& image, int quality) 
     if (!surface) return std::nullopt;
     std::vector<uint8_t> encoded;
     SDL_RWops* stream = OpenBufferStream(encoded);
-    if (!stream || IMG_SaveJPG_RW(surface.get(), stream, /*freedst=*/1, quality) != 0) return std::nullopt;
+    if (!stream || IMG_SaveJPG_RW(surface.get(), stream, /*freedst=*/1, std::clamp(quality, 1, 100)) != 0)
+        return std::nullopt;
     return encoded;
 }
 
 bool SaveJpeg(const Image& image, const std::filesystem::path& file, int quality) {
-    const auto encoded = EncodeJpeg(image, std::clamp(quality, 1, 100));
+    const auto encoded = EncodeJpeg(image, quality);
     return encoded && WriteFileAtomically(file, *encoded);
 }
 

@@ -71,6 +71,10 @@ int main(int argc, char** argv) {
     const std::optional<Options> options = ParseOptions(argc, argv);
     if (!options) return 2;
 
+    // A shell starts background commands with SIGINT ignored, and a signal that is ignored may be thrown
+    // away even while blocked, so sigwait would never see it.
+    signal(SIGINT, SIG_DFL);
+    signal(SIGTERM, SIG_DFL);
     // Blocked before any thread starts, so every thread inherits it and only sigwait below sees them:
     // the server is stopped from ordinary code, not from a signal handler.
     sigset_t stopSignals;

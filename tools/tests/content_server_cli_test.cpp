@@ -74,10 +74,10 @@ public:
         }
     }
 
-    /// Its exit status after `signal` (none for 0), or -1 when it did not exit by itself within five
+    /// Its exit status after `stopSignal` (none for 0), or -1 when it did not exit by itself within five
     /// seconds (it is killed then) or did not exit normally.
-    int Stop(int signal) {
-        if (signal) kill(m_pid, signal);
+    int Stop(int stopSignal) {
+        if (stopSignal) kill(m_pid, stopSignal);
         int status = 0;
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
         while (waitpid(m_pid, &status, WNOHANG) == 0) {
@@ -110,9 +110,17 @@ std::optional<Address> SplitAddress(const std::string& url) {
 }
 
 TEST(ContentServerCli, ServesTheSampleFeedsUntilTerminated) {
-    for (int signal : {SIGTERM, SIGINT}) {
-        SCOPED_TRACE(signal);
+    struct Case {
+        int stopSignal;
+        bool interruptIgnored;  // as a shell starts a background command
+    };
+    for (const Case c : {Case{SIGTERM, false}, Case{SIGINT, false}, Case{SIGINT, true}}) {
+        SCOPED_TRACE(testing::Message()
+                     << "signal " << c.stopSignal << (c.interruptIgnored ? ", SIGINT ignored" : ""));
+        // The child inherits what this process ignores.
+        const auto previous = signal(SIGINT, c.interruptIgnored ? SIG_IGN : SIG_DFL);
         ServerProcess server({kContentDir});
+        signal(SIGINT, previous);
         ASSERT_TRUE(server.Started());
         const std::optional<std::string> base = server.ReadLine();
         ASSERT_TRUE(base);
@@ -138,7 +146,7 @@ TEST(ContentServerCli, ServesTheSampleFeedsUntilTerminated) {
         EXPECT_EQ(picture->get_header_value("Content-Type"), "image/png");
         EXPECT_TRUE(picture->body.starts_with("\x89PNG"));
 
-        EXPECT_EQ(server.Stop(signal), 0);
+        EXPECT_EQ(server.Stop(c.stopSignal), 0);
     }
 }
 

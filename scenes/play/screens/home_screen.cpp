@@ -32,6 +32,14 @@ HomePanel& BuildHomeScreen(engine::GameObject& canvas) {
     auto& panel = home.AddComponent<HomePanel>();
     auto press = [&panel](const std::string& name) { panel.OnTouchButton(name); };
 
+    // "TAP TO PLAY" means anywhere: a clear button under everything else starts the run as START does.
+    engine::GameObject& tapArea = ui::MakeStretched(home, "TapToPlay");
+    ui::AddImage(tapArea, nullptr, engine::Color{0, 0, 0, 0});
+    auto& tapButton = tapArea.AddComponent<engine::UIButton>();
+    tapButton.buttonName = "START";
+    tapButton.onClick = press;
+    panel.m_tapToPlayObj = &tapArea;
+
     // Elements slide towards a point above the centre, so each is placed above its anchor: the title
     // on the centre, the rest on the bottom edge.
     engine::GameObject& title =
@@ -39,8 +47,10 @@ HomePanel& BuildHomeScreen(engine::GameObject& canvas) {
     panel.m_homeUIArray.push_back(&SlidesAway(title));
 
     // The start button floats in the open sky between the city and Pello; its hint blinks below it.
-    panel.m_startBtnObj =
-        &MakeRoundButton(home, "START", ArtId::ButtonPlay, {0.5f, 0}, {0, 500}, press, 1.45f).gameObject();
+    engine::UIButton& start =
+        MakeRoundButton(home, "START", ArtId::ButtonPlay, {0.5f, 0}, {0, 500}, press, 1.45f);
+    start.isDefault = true;
+    panel.m_startBtnObj = &start.gameObject();
     engine::GameObject& hint = ui::MakeNode(home, "Hint", {0.5f, 0}, {0, 378}, {400, 50});
     engine::GameObject& hintText =
         MakeLabel(hint, "Text", "TAP TO PLAY", 32, {0.5f, 0.5f}, {0, 0}, {400, 50}, kCaption).gameObject();

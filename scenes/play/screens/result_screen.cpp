@@ -2,6 +2,7 @@
 #include "manager/popup_curve.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/ui_builder.h"
+#include "platform/ui/ui_button.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_text.h"
 #include "scenes/art.h"
@@ -42,7 +43,8 @@ GameOverUI& BuildResultScreen(engine::GameObject& canvas) {
     result.m_rankPerText =
         &MakeLabel(panel, "TopPercent", "TOP ??.??%", 36, {0.5f, 0.5f}, {0, 24}, {480, 50});
 
-    MakePillButton(panel, "RESTART", ArtId::ButtonGold, "RESTART", {0.5f, 0.5f}, {0, -98}, press);
+    MakePillButton(panel, "RESTART", ArtId::ButtonGold, "RESTART", {0.5f, 0.5f}, {0, -98}, press).isDefault =
+        true;
     MakeCaptionedButton(panel, "SHARE", ArtId::ButtonShare, "SHARE", -150, press);
     MakeCaptionedButton(panel, "RANK", ArtId::ButtonLeaderboard, "RANKING", 0, press);
     MakeCaptionedButton(panel, "OURGAMES", ArtId::ButtonMoreGames, "MORE GAMES", 150, press);

@@ -2,6 +2,7 @@
 #include "platform/scene/game_object.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_builder.h"
+#include "platform/ui/ui_button.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_text.h"
 #include "scenes/art.h"
@@ -32,7 +33,7 @@ ShareUI& BuildShareScreen(engine::GameObject& canvas) {
     share.m_screenShotImage =
         &ui::MakeImage(panel, "Picture", Art(ArtId::ShareCard), {0.5f, 0.5f}, {0, 72}, kPictureScale);
     share.m_messageText = &MakeLabel(panel, "Message", "", 26, {0.5f, 0.5f}, {0, -214}, {480, 150});
-    MakeRoundButton(panel, "CLOSE", ArtId::ButtonClose, {1, 1}, {-26, -26}, press, 0.72f);
+    MakeRoundButton(panel, "CLOSE", ArtId::ButtonClose, {1, 1}, {-26, -26}, press, 0.72f).isBack = true;
     share.m_popupCurve = &popup;
 
     engine::GameObject& tray = ui::MakeNode(layer, "ShareButtons", {0.5f, 0}, {0, -10},

@@ -3,6 +3,7 @@
 #include "manager/popup_curve.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/ui_builder.h"
+#include "platform/ui/ui_button.h"
 #include "scenes/art.h"
 #include "scenes/play/screens/screen_builders.h"
 #include "scenes/play/screens/screen_kit.h"
@@ -23,7 +24,7 @@ TipPopup& BuildTipPopup(engine::GameObject& canvas) {
                                  "Beware the wild red carpets."};
     for (int i = 0; i < 3; ++i)
         MakeLabel(panel, "Line", lines[i], 26, {0.5f, 0}, {0, 180.0f - 48 * i}, {520, 44});
-    MakeRoundButton(panel, "CLOSE", ArtId::ButtonClose, {1, 1}, {-26, -26}, press, 0.72f);
+    MakeRoundButton(panel, "CLOSE", ArtId::ButtonClose, {1, 1}, {-26, -26}, press, 0.72f).isBack = true;
     tip.m_popupCurve = &popup;
     return tip;
 }

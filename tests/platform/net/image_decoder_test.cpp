@@ -9,6 +9,7 @@
 #include "platform/storage/data_folder.h"
 #include "platform/storage/jpeg.h"
 #include "platform/storage/png.h"
+#include "support/hex.h"
 #include "support/temp_folder.h"
 
 using engine::DecodeImage;
@@ -76,6 +77,11 @@ TEST_F(ImageDecoderTest, RefusesWithoutDecodingWhatTheHeaderRulesOut) {
     EXPECT_EQ(error, "the picture is of an unknown format");
     EXPECT_FALSE(DecodeImage(AsBytes(PngHeader(5000, 5000)), error));
     EXPECT_EQ(error, "the picture's size 5000 x 5000 exceeds 4096 x 4096");
+    // A 4 x 4 GIF whose first frame is empty: its decoder goes on to a 65496 x 53344 frame hidden after it.
+    const std::string gif = FromHex(
+        "474946383961040004008000000000000003002c04008000000000000000002c000000ffd8ff60d060000038670000");
+    EXPECT_FALSE(DecodeImage(AsBytes(gif), error));
+    EXPECT_EQ(error, "the picture is of an unknown format");
 }
 
 TEST_F(ImageDecoderTest, ACutShortPictureFailsCleanly) {

@@ -48,12 +48,6 @@ std::string Jpeg(const std::string& segments) {
 std::string JpegFrame(int marker, uint32_t width, uint32_t height) {
     return Bytes({0xFF, marker}) + Be16(17) + Bytes({8}) + Be16(height) + Be16(width) + std::string(12, '\0');
 }
-std::string Gif(uint32_t screenW, uint32_t screenH, int flags, const std::string& blocks) {
-    return "GIF89a" + Le16(screenW) + Le16(screenH) + Bytes({flags, 0, 0}) + blocks;
-}
-std::string GifFrame(uint32_t width, uint32_t height) {
-    return Bytes({0x2C}) + Le16(0) + Le16(0) + Le16(width) + Le16(height) + Bytes({0});
-}
 std::string WebP(const std::string& chunk, const std::string& data) {
     return "RIFF" + Le32(uint32_t(12 + data.size())) + "WEBP" + chunk + Le32(uint32_t(data.size())) + data;
 }
@@ -83,10 +77,6 @@ TEST(ImageHeader, ReadsEachFormatsSize) {
          Jpeg(Bytes({0xFF, 0xE0}) + Be16(6) + "JFIF" + Bytes({0xFF, 0xC4}) + Be16(4) + Bytes({0, 0}) +
               Bytes({0xFF, 0xFF, 0xFF}) + JpegFrame(0xC2, 33, 44).substr(1)),
          ImageFormat::Jpeg, 33, 44},
-        {"gif", Gif(10, 20, 0, GifFrame(10, 20)), ImageFormat::Gif, 10, 20},
-        {"gif with colour table and extension",
-         Gif(16, 8, 0x81, std::string(12, '\0') + Bytes({0x21, 0xF9, 4, 0, 0, 0, 0, 0}) + GifFrame(4, 4)),
-         ImageFormat::Gif, 16, 8},
         {"webp lossy", WebP("VP8 ", Bytes({0x10, 0, 0, 0x9D, 0x01, 0x2A}) + Le16(640) + Le16(480)),
          ImageFormat::WebP, 640, 480},
         {"webp lossless", WebP("VP8L", Bytes({0x2F}) + Le32((300 - 1) | (200 - 1) << 14)), ImageFormat::WebP,
@@ -120,11 +110,6 @@ TEST(ImageHeader, RefusesOversizedEmptyAndMalformedPictures) {
         {"jpeg zero length", Jpeg(Bytes({0xFF, 0xE1}) + Be16(0)), {}},
         {"jpeg garbage between segments", Jpeg("xx" + JpegFrame(0xC0, 1, 1)), {}},
         {"jpeg soi only", Jpeg(""), {}, 0, 0, cutShort},
-        {"gif screen too large", Gif(5000, 1, 0, GifFrame(1, 1)), {}},
-        {"gif frame larger than its screen", Gif(10, 10, 0, GifFrame(5000, 10)), {}},
-        {"gif without frame", Gif(10, 10, 0, Bytes({0x3B})), {}},
-        {"gif extension past the end", Gif(10, 10, 0, Bytes({0x21, 0xF9, 200, 1})), {}, 0, 0, cutShort},
-        {"gif colour table past the end", Gif(10, 10, 0x87, ""), {}, 0, 0, cutShort},
         {"webp extended too large",
          WebP("VP8X", Bytes({0, 0, 0, 0}) + Le32(4096).substr(0, 3) + Le32(0).substr(0, 3)),
          {}},
@@ -133,6 +118,13 @@ TEST(ImageHeader, RefusesOversizedEmptyAndMalformedPictures) {
         {"bmp negative width", Bmp(40, Le32(uint32_t(-20)) + Le32(30)), {}, 0, 0, noSize},
         {"bmp most negative height", Bmp(40, Le32(20) + Le32(0x80000000u)), {}},
         {"bmp unknown header", Bmp(8, Le32(1) + Le32(1)), {}},
+        {"bmp header the decoder does not read", Bmp(16, Le32(1) + Le32(1)), {}},
+        {"gif, whose decoder may pick any frame",
+         "GIF89a" + Le16(4) + Le16(4) + std::string(20, '\0'),
+         {},
+         0,
+         0,
+         "the picture is of an unknown format"},
         {"unknown",
          "<svg xmlns='http://www.w3.org/2000/svg'/>",
          {},
@@ -140,7 +132,6 @@ TEST(ImageHeader, RefusesOversizedEmptyAndMalformedPictures) {
          0,
          "the picture is of an unknown format"},
         {"xpm", "/* XPM */\nstatic char *x[] = {\"1 1 1 1\", \"a c #fff\", \"a\"};", {}},
-        {"gif of another version", "GIF88a" + std::string(20, '\0'), {}},
         {"nothing", "", {}},
     };
     for (const Case& c : cases) Check(c);

@@ -356,6 +356,13 @@ TEST_F(WebClientTest, LoadImageFileTakesOnlyReadablePicturesByFileAddress) {
         ASSERT_TRUE(PumpUntilDone(m_client, request)) << c.url;
         EXPECT_EQ(request.error(), c.error) << c.url;
     }
+    // A pipe in the cache folder must not hold up the worker (opening it would wait for a writer).
+    const fs::path pipe = m_temp / "pipe.png";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const WebRequest fromPipe = m_client.LoadImageFile("file://" + pipe.string());
+    ASSERT_TRUE(PumpUntilDone(m_client, fromPipe));
+    EXPECT_EQ(fromPipe.error(), "File could not be read: " + pipe.string());
+
     const WebRequest tooLarge = m_client.LoadImageFile("file://" + text.string(), 1);
     ASSERT_TRUE(PumpUntilDone(m_client, tooLarge));
     EXPECT_EQ(tooLarge.error(), "File larger than 1 bytes");
