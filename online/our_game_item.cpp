@@ -6,7 +6,7 @@
 
 void OurGameItem::SetItem(const JsonData::OurgameJson& itemData) {
     m_nameText->SetText(itemData.name);
-    m_descText->SetText(itemData.description);
+    m_descText->SetText(m_fitDescription ? m_fitDescription(itemData.description) : itemData.description);
     m_btn->m_itemData = itemData;
 }
 

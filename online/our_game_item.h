@@ -1,5 +1,7 @@
 #pragma once
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "common/promotion_json.h"
 #include "platform/scene/component.h"
@@ -19,6 +21,8 @@ public:
     engine::UIText* m_nameText = nullptr;
     engine::UIText* m_descText = nullptr;
     OurGameItemBtn* m_btn = nullptr;
+    /// Breaks a description into the lines that fit its label; none keeps it on one line.
+    std::function<std::string(const std::string&)> m_fitDescription;
 
     void SetItem(const JsonData::OurgameJson& itemData);
     void SetImage(std::shared_ptr<const engine::Sprite> sprite);

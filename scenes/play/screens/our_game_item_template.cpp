@@ -3,6 +3,7 @@
 #include "online/our_game_item.h"
 #include "online/our_game_item_btn.h"
 #include "online/scroll_view.h"
+#include "platform/runtime/engine.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/rect_transform.h"
@@ -12,6 +13,7 @@
 #include "platform/ui/ui_text.h"
 #include "scenes/art.h"
 #include "scenes/play/screens/screen_kit.h"
+#include "ui/wrap_text.h"
 
 namespace ui = engine::ui;
 using namespace screen_kit;
@@ -50,6 +52,11 @@ engine::GameObject& MakeOurGameItem(engine::Scene& scene) {
                                  {textWidth, 70}, kCaption);
     item.m_descText->alignment = engine::TextAlign::Left;
     item.m_descText->bold = false;
+    engine::UIText* description = item.m_descText;
+    item.m_fitDescription = [description, textWidth](const std::string& text) {
+        return WrapText(engine::Engine::Current().fonts(), text, description->fontSize, description->bold,
+                        textWidth);
+    };
     item.m_nameText->raycastTarget = false;
     item.m_descText->raycastTarget = false;
     return root;

@@ -36,8 +36,9 @@ engine::UIImage& MakeBottomBanner(engine::GameObject& layer, const OnClick& pres
 void MakeNoList(engine::GameObject& layer, OurGamesUI& ourGames, const OnClick& press) {
     engine::GameObject& node = ui::MakeNode(layer, "NoList", {0.5f, 0.5f}, {0, kPanelLift}, {560, 360});
     ourGames.m_noListText =
-        &MakeLabel(node, "Message", OurGamesUI::LOADING_TEXT, 32, {0.5f, 0.5f}, {0, 70}, {560, 120});
-    MakePillButton(node, "CLOSE", ArtId::ButtonTeal, "CLOSE", {0.5f, 0.5f}, {0, -80}, press, 0.8f).isBack = true;
+        &MakeLabel(node, "Message", OurGamesUI::LOADING_TEXT, 32, {0.5f, 0.5f}, {0, 140}, {560, 120});
+    MakePillButton(node, "CLOSE", ArtId::ButtonTeal, "CLOSE", {0.5f, 0.5f}, {0, -80}, press, 0.8f).isBack =
+        true;
     ourGames.m_noListObj = &node;
 }
 
@@ -69,7 +70,7 @@ OurGamesUI& BuildOurGamesScreen(engine::GameObject& canvas) {
     MakeTitle(panel, "MORE GAMES", {0.5f, 1}, {0, -66}, 56);
     ourGames.m_descText = &MakeLabel(panel, "Description", "", 28, {0.5f, 1}, {0, -128}, {520, 44}, kCaption);
     ourGames.m_gameScrollView = &MakeList(panel);
-    MakePillButton(panel, "PRIVACY", ArtId::ButtonMagenta, "PRIVACY POLICY", {0.5f, 0}, {0, 62}, press, 0.6f);
+    MakePillButton(panel, "PRIVACY", ArtId::ButtonMagenta, "PRIVACY", {0.5f, 0}, {0, 72}, press, 0.6f);
     MakeRoundButton(panel, "CLOSE", ArtId::ButtonClose, {1, 1}, {-26, -26}, press, 0.72f).isBack = true;
 
     ourGames.m_itemPf = MakeOurGameItem;
