@@ -3,32 +3,14 @@
 // allocations of a steady play frame (the goal is none).
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
-#include <new>
 
+#include "allocation_counter.h"
 #include "app/game_setup.h"
 #include "gameplay/play_scene.h"
 #include "platform/runtime/engine.h"
 #include "scenes/scene_names.h"
-
-namespace {
-std::atomic<long> g_allocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -75,9 +57,9 @@ void BM_PlayFrameSimulation(benchmark::State& state) {
     PlayingGame game(engine::GraphicsMode::Null);
     long allocations = 0;
     for (auto _ : state) {
-        long before = g_allocations.load();
+        long before = bench::AllocationCount();
         game.engine().RunFrame();
-        allocations += g_allocations.load() - before;
+        allocations += bench::AllocationCount() - before;
     }
     state.counters["allocs_per_frame"] = benchmark::Counter(double(allocations) / double(state.iterations()));
     state.counters["playing"] = game.Playing() ? 1 : 0;

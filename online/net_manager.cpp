@@ -11,17 +11,19 @@ NetManager& NetManager::Instance() {
 }
 
 engine::RoutineHandle NetManager::Get(const std::string& url, CallbackFunc callbackFunc, ErrorFunc errorFunc,
-                                     bool isLoadingUI) {
+                                      bool isLoadingUI) {
     m_timeout = 0;
     engine::WebRequest request = engine().net().Get(url, engine::kTextBodyLimit);
-    return StartCoroutine(WaitForRequest(std::move(request), std::move(callbackFunc), std::move(errorFunc), isLoadingUI));
+    return StartCoroutine(
+        WaitForRequest(std::move(request), std::move(callbackFunc), std::move(errorFunc), isLoadingUI));
 }
 
 engine::RoutineHandle NetManager::Post(const std::string& url, const engine::WebForm& post,
-                                      CallbackFunc callbackFunc, ErrorFunc errorFunc, bool isLoadingUI) {
+                                       CallbackFunc callbackFunc, ErrorFunc errorFunc, bool isLoadingUI) {
     m_timeout = 0;
     engine::WebRequest request = engine().net().Post(url, post, engine::kTextBodyLimit);
-    return StartCoroutine(WaitForRequest(std::move(request), std::move(callbackFunc), std::move(errorFunc), isLoadingUI));
+    return StartCoroutine(
+        WaitForRequest(std::move(request), std::move(callbackFunc), std::move(errorFunc), isLoadingUI));
 }
 
 engine::Routine NetManager::WaitForRequest(engine::WebRequest request, CallbackFunc callbackFunc,
