@@ -139,3 +139,19 @@ TEST(NetManager, FailuresGoToTheErrorCallbackOrElseToTheAlert) {
         EXPECT_EQ(online.alerts(), c.alerts);
     }
 }
+
+TEST(NetManager, WithoutTheLoadingFlagTheIndicatorIsNeverTouched) {
+    OnlineApp online;
+    ASSERT_TRUE(online.ReachHome());
+    online.Run(3);
+    online.server.Hold("never.json");
+    online.settles = false;
+    Outcome out;
+    Get(online, "never.json", out, true, false);
+    online.app.play()->ShowLoadingUI(true);  // shown by someone else: left as it is
+    for (int second = 0; second < 12; ++second) {
+        online.app.Step(60);
+        EXPECT_TRUE(LoadingShown(online)) << second;
+    }
+    EXPECT_EQ(online.alerts(), 1);
+}

@@ -238,3 +238,15 @@ TEST(OurGamesUI, ACallbackAfterItsSceneWasUnloadedGoesNowhere) {
     EXPECT_EQ(online.alerts(), 0) << "the old screen's error callback was dropped";
     EXPECT_FALSE(online.ourGames().gameObject().activeSelf()) << "the new screen was not touched";
 }
+
+TEST(OurGamesUI, AnUnwritableCacheStillShowsThePictures) {
+    test_support::TempFolder data;
+    std::ofstream(data.path() / "ourgames") << "a file where the cache folder would go";
+    OnlineApp online(data.path());
+    ASSERT_TRUE(online.ReachHome());
+    OpenList(online);
+    ASSERT_TRUE(PanelShown(online));
+    for (engine::GameObject* item : online.ourGames().m_gameScrollView->m_itemList)
+        EXPECT_NE(item->GetComponent<OurGameItem>()->m_gameImage->sprite, Art(ArtId::ButtonMoreGames));
+    EXPECT_TRUE(std::filesystem::is_regular_file(data.path() / "ourgames"));
+}
