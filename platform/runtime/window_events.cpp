@@ -111,7 +111,7 @@ void Engine::PumpWindowEvents() {
                 break;
             case SDL_MOUSEWHEEL:
                 m_input.InjectScroll(e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.preciseY
-                                                                                  : e.wheel.preciseY);
+                                                                                 : e.wheel.preciseY);
                 break;
             case SDL_KEYDOWN:
                 if (e.key.repeat) break;

@@ -104,7 +104,7 @@ private:
     bool m_awoken = false;
     bool m_started = false;
     bool m_destroyed = false;
-    bool m_enableCalled = false;  // OnEnable ran and OnDisable has not yet
+    bool m_enableCalled = false;    // OnEnable ran and OnDisable has not yet
     std::shared_ptr<bool> m_alive;  // made by the first lifeToken()
 };
 

@@ -78,7 +78,8 @@ void UISystem::Visit(GameObject& object, const Affine2& parentToCanvas, const Re
 
 Rect UISystem::DeviceBounds(const RectTransform& rt, float screenHeight) {
     const Rect r = rt.rect();
-    const Vector2 local[4] = {{r.x, r.y}, {r.x + r.width, r.y}, {r.x + r.width, r.y + r.height}, {r.x, r.y + r.height}};
+    const Vector2 local[4] = {
+        {r.x, r.y}, {r.x + r.width, r.y}, {r.x + r.width, r.y + r.height}, {r.x, r.y + r.height}};
     float minX = 1e30f, maxX = -1e30f, minY = 1e30f, maxY = -1e30f;
     for (const Vector2& p : local) {
         const Vector2 q = rt.localToCanvas().Apply(p);

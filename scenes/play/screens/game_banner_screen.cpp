@@ -25,8 +25,8 @@ GameBannerPopup& BuildGameBannerPopup(engine::GameObject& canvas) {
     engine::UIButton& landing =
         ui::MakeButton(motion.gameObject(), "LANDING", nullptr, {0.5f, 0.5f}, {0, 40}, press);
     ui::Rect(landing.gameObject()).sizeDelta = {540, 720};
-    MakeRoundButton(landing.gameObject(), "CLOSE", ArtId::ButtonClose, {1, 1}, {-8, -8}, press, 0.72f).isBack =
-        true;
+    MakeRoundButton(landing.gameObject(), "CLOSE", ArtId::ButtonClose, {1, 1}, {-8, -8}, press, 0.72f)
+        .isBack = true;
 
     popup.m_popupCurve = &motion;
     popup.m_gameBannerImage = landing.gameObject().GetComponent<engine::UIImage>();
