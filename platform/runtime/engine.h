@@ -138,10 +138,12 @@ public:
     /// Runs one whole frame.
     void RunFrame();
     int64_t frameCount() const { return m_time.frameCount(); }
-    const DrawList& drawList() const { return m_drawList; }
-    /// When false, frames build their draw lists but nothing is rasterised (headless runs, benchmarks).
+    /// When false, frames are neither drawn nor rasterised (headless runs, benchmarks); the interface is
+    /// still laid out every frame, so touches find their buttons. The null device never draws.
     void SetRasterize(bool on) { m_rasterize = on; }
-    /// Rasterises the last built frame now (a screenshot of a headless run).
+    /// Draws the scene as it stands into the draw list and returns it, leaving touch targets alone.
+    const DrawList& DrawFrame();
+    /// Draws the scene as it stands and rasterises it now (a screenshot of a headless run).
     void RasterizeFrame();
 
 private:
@@ -158,13 +160,17 @@ private:
     void RetireScene(std::unique_ptr<Scene> scene);
     void RunStarts();
     void ProcessDestroyQueue();
-    void BuildFrame();
+    /// Lays out the interface and, given a list, draws the scene into it; with collectTouchTargets the
+    /// interface's touch targets become the ones of the next frame's hit tests.
+    void BuildFrame(DrawList* list, bool collectTouchTargets);
+    void RenderDrawList();
     void PumpWindowEvents();
     void OpenWindowExtras();
     void CloseWindowExtras();
     /// Sleeps until the window system has an event or `seconds` have passed.
     void WaitForWindowEvent(double seconds);
     void PaceFrame(std::chrono::steady_clock::time_point frameStart);
+    void PaceFixedStepToNetwork(std::chrono::steady_clock::time_point frameStart);
 
     EngineOptions m_options;
     Time m_time;
@@ -216,6 +222,7 @@ private:
     bool m_rasterize = true;
     std::chrono::steady_clock::time_point m_lastFrame;
     bool m_firstFrame = true;
+    int m_netStartedBefore = 0;  // the HTTP client's request count at the end of the last frame
 };
 
 }  // namespace engine
