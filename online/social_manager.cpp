@@ -5,6 +5,7 @@
 
 #include "common/instance.h"
 #include "common/safe_int.h"
+#include "online/leaderboard_ui.h"
 #include "platform/runtime/engine.h"
 #include "platform/services/services.h"
 
@@ -70,11 +71,19 @@ void SocialManager::Logout() {
 }
 
 void SocialManager::ShowLeaderboardUI() {
-    // The callback reaches the client through the engine: this manager may be gone by the time it runs.
-    if (Login([](bool success) {
-            if (success) engine::Engine::Current().services().gameServices().ShowLeaderboardUI();
+    // The play scene has the game's own leaderboard screen; elsewhere the client's view stands in. The
+    // screen is looked up when it opens: this manager may be gone by the time a sign-in answers.
+    auto show = [] {
+        engine::Engine& e = engine::Engine::Current();
+        if (LeaderboardUI* screen = e.FindObjectOfType<LeaderboardUI>())
+            screen->ShowLeaderboardUI();
+        else
+            e.services().gameServices().ShowLeaderboardUI();
+    };
+    if (Login([show](bool success) {
+            if (success) show();
         }))
-        Client().ShowLeaderboardUI();
+        show();
 }
 
 void SocialManager::ShowAchievementUI() {

@@ -22,8 +22,10 @@ public:
     /// calls `callback` with its success later, and returns false.
     bool Login(std::function<void(bool)> callback);
     void Logout();
-    /// The client's screens; a player who is not signed in is asked to sign in first.
+    /// The leaderboard: the play scene's own screen (LeaderboardUI) where it is loaded, else the client's
+    /// view. A player who is not signed in is asked to sign in first.
     void ShowLeaderboardUI();
+    /// The client's achievements view, after a sign-in as for the leaderboard.
     void ShowAchievementUI();
     void UnlockAchievement(const std::string& achievementID, bool isUnlock);
     /// `maxStep` is the achievement's total, which the client knows on its own.

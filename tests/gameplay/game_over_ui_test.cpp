@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "common/config.h"
+#include "online/leaderboard_ui.h"
 #include "online/our_games_ui.h"
 #include "online/social_manager.h"
 #include "platform/device/system_language.h"
@@ -156,7 +157,7 @@ TEST_F(GameOverUITest, ShareRankAndOurGamesEachLogOneEventAfterTheirAction) {
         << "shared with the score label's text";
     result->m_shareUI->OnTouchButton("CLOSE");
     ASSERT_TRUE(Press(screen, "RANK"));
-    EXPECT_TRUE(app.engine().services().gameServices().isShowingUI());
+    EXPECT_TRUE(app.engine().FindObjectOfType<LeaderboardUI>()->m_layerObj->activeSelf());
     ASSERT_TRUE(Press(screen, "OURGAMES"));
     EXPECT_TRUE(result->m_ourGameUI->gameObject().activeSelf());
     EXPECT_EQ(AnalyticsEvents(app.engine()),

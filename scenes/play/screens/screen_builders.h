@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 
 namespace engine {
 class GameObject;
@@ -6,6 +7,7 @@ class GameObject;
 class GameBannerPopup;
 class GameOverUI;
 class HomePanel;
+class LeaderboardUI;
 class OurGamesUI;
 class PauseUI;
 class ShareUI;
@@ -19,5 +21,7 @@ GameOverUI& BuildResultScreen(engine::GameObject& canvas);
 ShareUI& BuildShareScreen(engine::GameObject& canvas);
 OurGamesUI& BuildOurGamesScreen(engine::GameObject& canvas);
 GameBannerPopup& BuildGameBannerPopup(engine::GameObject& canvas);
+/// The leaderboard with a row for each of the `recentRows` recent runs the board keeps.
+LeaderboardUI& BuildLeaderboardScreen(engine::GameObject& canvas, size_t recentRows);
 /// The loading indicator: a spinner over the dimmed screen, above every screen.
 engine::GameObject& BuildLoadingUI(engine::GameObject& canvas);

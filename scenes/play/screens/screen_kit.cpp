@@ -1,5 +1,6 @@
 #include "scenes/play/screens/screen_kit.h"
 
+#include "manager/game_manager.h"
 #include "manager/popup_curve.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/rect_transform.h"
@@ -20,6 +21,10 @@ constexpr engine::Vector2 kReferenceSize{640, 1136};
 // A pill's face is its upper 100 pixels; the bottom 10 are its lip.
 constexpr float kPillFaceLift = 5;
 }  // namespace
+
+std::string Text(std::string_view key) {
+    return GameManager::Instance().GetScreenText(key);
+}
 
 engine::GameObject& MakeModalLayer(engine::GameObject& parent, const std::string& name, float dim) {
     engine::GameObject& layer = ui::MakeStretched(parent, name);

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "assets/art/art_catalogue.h"
 #include "platform/core/animation_curve.h"
@@ -21,6 +22,9 @@ using OnClick = std::function<void(const std::string&)>;
 inline constexpr engine::Color kTitleGold = engine::Color::FromBytes(0xFF, 0xD6, 0x5C);
 inline constexpr engine::Color kCaption = engine::Color::FromBytes(0xCF, 0xBE, 0xFF);
 inline constexpr engine::Color kInkShadow = engine::Color::FromBytes(0x1E, 0x0E, 0x3C, 0xD0);
+
+/// A label's text in the player's language, by its key in the screen texts.
+std::string Text(std::string_view key);
 
 /// A full-screen layer whose dark backdrop catches every touch meant for what lies beneath.
 engine::GameObject& MakeModalLayer(engine::GameObject& parent, const std::string& name, float dim = 0.6f);

@@ -1,0 +1,37 @@
+#include "online/leaderboard_ui.h"
+
+#include <optional>
+
+#include "common/config.h"
+#include "manager/game_manager.h"
+#include "manager/popup_curve.h"
+#include "platform/runtime/engine.h"
+#include "platform/services/services.h"
+#include "platform/ui/ui_text.h"
+
+void LeaderboardUI::Start() {
+    m_layerObj->SetActive(false);
+}
+
+void LeaderboardUI::ShowLeaderboardUI() {
+    const engine::GameServices& client = engine().services().gameServices();
+    const std::optional<int64_t> best = client.bestScore(Config::LEADERBOARD_STRING);
+    const std::vector<int64_t> recent = client.recentScores(Config::LEADERBOARD_STRING);
+    m_noScoresObj->SetActive(!best);
+    m_bestText->gameObject().SetActive(best.has_value());
+    if (best) m_bestText->SetText(std::to_string(*best));
+    for (size_t i = 0; i < m_recentRows.size(); ++i) {
+        const Row& row = m_recentRows[i];
+        row.obj->SetActive(i < recent.size());
+        if (i >= recent.size()) continue;
+        row.text->SetText(std::to_string(recent[i]));
+        row.text->color = best && recent[i] == *best ? BEST_COLOR : m_rowColor;
+    }
+    m_layerObj->SetActive(true);
+    m_popupCurve->ShowPopup();
+}
+
+void LeaderboardUI::OnTouchButton(const std::string& name) {
+    GameManager::Instance().PlaySound(CustomEnum::Sound::BTN_COMMON, false);
+    if (name == "CLOSE") m_popupCurve->ClosePopup();
+}
