@@ -1,0 +1,10 @@
+#pragma once
+
+namespace engine {
+class GameObject;
+}
+class AutoplayBot;
+
+/// The bot on `session` (an object that survives scene changes), judging its jumps by the game's jump
+/// advisor. The launch and the tests start it the same way.
+AutoplayBot& AddAutoplayBot(engine::GameObject& session);
