@@ -11,7 +11,6 @@
 #include "platform/scene/scene.h"
 #include "scenes/play/play_effects.h"
 #include "scenes/play/play_rigs.h"
-#include "scenes/play/play_scene_refs.h"
 
 namespace fx = play_effects;
 
@@ -31,7 +30,7 @@ constexpr engine::Vector2 kBoxSize{0.44f, 1.0f};
 constexpr int kPelloOrder = 10;
 }  // namespace
 
-Player& BuildPello(engine::Scene& scene, const PlaySceneRefs& refs) {
+Player& BuildPello(engine::Scene& scene, CarpetRoot& carpetRoot, PlayCamera& playCamera) {
     engine::GameObject& pello = scene.CreateObject("Pello");
     auto& body = pello.AddComponent<engine::Rigidbody2D>();
     body.SetMass(kMass);
@@ -46,9 +45,9 @@ Player& BuildPello(engine::Scene& scene, const PlaySceneRefs& refs) {
     auto& player = pello.AddComponent<Player>();
     player.m_rb = &body;
     player.m_boxCollider = &box;
-    player.m_carpetRoot = refs.carpetRoot;
-    player.m_playCamera = refs.playCamera;
-    player.m_playCameraTr = &refs.playCamera->transform();
+    player.m_carpetRoot = &carpetRoot;
+    player.m_playCamera = &playCamera;
+    player.m_playCameraTr = &playCamera.transform();
 
     engine::GameObject& marker = pello.CreateChild("DoubleJumpReady");
     marker.transform().SetLocalPosition({0, 0.62f, 0});

@@ -1,4 +1,6 @@
 #include "gameplay/play_panel.h"
+#include "gameplay/play_scene.h"
+#include "gameplay/player.h"
 #include "gameplay/potion_gauge_ui.h"
 #include "gameplay/score_ui.h"
 #include "gameplay/ui_world_pin.h"
@@ -13,7 +15,6 @@
 #include "platform/ui/ui_text.h"
 #include "scenes/art.h"
 #include "scenes/play/play_builders.h"
-#include "scenes/play/play_scene_refs.h"
 #include "scenes/play/plus_score_popup.h"
 
 namespace ui = engine::ui;
@@ -111,7 +112,7 @@ PotionGaugeUI& BuildGauge(engine::GameObject& panel, engine::Camera& camera) {
 
 }  // namespace
 
-void BuildPlayHud(engine::Scene& scene, PlaySceneRefs& refs) {
+void BuildPlayHud(engine::Scene& scene, PlayScene& play, engine::Camera& camera) {
     engine::GameObject& canvas = ui::MakeCanvas(scene, "PlayCanvas", kCanvasOrder);
     // The panel hides itself on its first frame and shows when play starts.
     engine::GameObject& panel = ui::MakeStretched(canvas, "PlayPanel");
@@ -125,7 +126,9 @@ void BuildPlayHud(engine::Scene& scene, PlaySceneRefs& refs) {
     playPanel.m_scoreUI = &BuildScore(panel);
     ui::MakeButton(panel, "PAUSE", Art(ArtId::PauseButton), {1, 1}, {-62, -62},
                    [&playPanel](const std::string& name) { playPanel.OnTouchButton(name); });
-    refs.playPanel = &playPanel;
-    refs.potionGaugeUI = &BuildGauge(panel, *refs.camera);
-    refs.plusScoreSpine = &MakePlusScorePopup(scene);
+    play.m_playPanel = &playPanel;
+    play.m_potionGaugeUI = &BuildGauge(panel, camera);
+    // Pello, built before the HUD, fills the same gauge.
+    play.m_player->m_potionGaugeUI = play.m_potionGaugeUI;
+    play.m_plusScoreSpine = &MakePlusScorePopup(scene);
 }

@@ -1,5 +1,6 @@
 #include "gameplay/cloud.h"
 #include "gameplay/fire_maker.h"
+#include "gameplay/play_scene.h"
 #include "gameplay/sky_scroll.h"
 #include "manager/game_manager.h"
 #include "platform/render/camera.h"
@@ -9,7 +10,6 @@
 #include "scenes/art.h"
 #include "scenes/play/firework_templates.h"
 #include "scenes/play/play_builders.h"
-#include "scenes/play/play_scene_refs.h"
 
 namespace {
 
@@ -63,16 +63,16 @@ void BuildClouds(engine::Scene& scene, engine::Transform& cameraTr) {
 
 }  // namespace
 
-void BuildPlaySky(engine::Scene& scene, PlaySceneRefs& refs) {
-    BuildSkyBackdrop(scene, *refs.camera);
-    BuildClouds(scene, refs.camera->transform());
+void BuildPlaySky(engine::Scene& scene, PlayScene& play, engine::Camera& camera) {
+    BuildSkyBackdrop(scene, camera);
+    BuildClouds(scene, camera.transform());
 
     // The spawner sits at world height 0, centred on the view, which is where its fireworks are
     // placed from.
     engine::GameObject& maker = scene.CreateObject("FireMaker");
     maker.transform().SetLocalPosition({GameManager::Instance().ScreenRectX() * 0.5f, 0, 0});
     auto& fireMaker = maker.AddComponent<FireMaker>();
-    fireMaker.m_cameraTr = &refs.camera->transform();
+    fireMaker.m_cameraTr = &camera.transform();
     fireMaker.m_fireCracker = {MakeSparkFirework, MakeStarFirework};
-    refs.fireMaker = &fireMaker;
+    play.m_fireMaker = &fireMaker;
 }

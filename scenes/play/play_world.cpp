@@ -6,7 +6,6 @@
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
 #include "scenes/play/play_builders.h"
-#include "scenes/play/play_scene_refs.h"
 
 namespace {
 // The camera's boxes reach this far past the view on every side, so nothing slips round them.
@@ -26,7 +25,7 @@ engine::Transform& MakeBox(engine::GameObject& camera, const char* name, const c
 }
 }  // namespace
 
-void BuildPlayWorld(engine::Scene& scene, PlaySceneRefs& refs) {
+PlayCamera& BuildPlayWorld(engine::Scene& scene) {
     float width = GameManager::Instance().ScreenRectX();
     engine::GameObject& cameraObject = scene.CreateObject("Main Camera");
     // The view spans world x 0 to the screen's width; its bottom edge lies one carpet step under the first
@@ -36,7 +35,6 @@ void BuildPlayWorld(engine::Scene& scene, PlaySceneRefs& refs) {
     auto& camera = cameraObject.AddComponent<engine::Camera>();
     camera.orthographicSize = Config::SCREEN_HALF_RECT_Y;
     camera.backgroundColor = engine::Color::FromBytes(0x14, 0x10, 0x36);
-    refs.camera = &camera;
 
     auto& playCamera = cameraObject.AddComponent<PlayCamera>();
     playCamera.m_camera = &camera;
@@ -50,5 +48,5 @@ void BuildPlayWorld(engine::Scene& scene, PlaySceneRefs& refs) {
                                           {kBoxThickness, viewHeight + 2 * kBoxReach}, {});
     playCamera.m_gameOverTr[2] = &MakeBox(cameraObject, "GameOverBoxRight", "GAMEOVER_BOX_SIDE",
                                           {kBoxThickness, viewHeight + 2 * kBoxReach}, {});
-    refs.playCamera = &playCamera;
+    return playCamera;
 }
