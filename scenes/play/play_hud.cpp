@@ -25,11 +25,10 @@ constexpr int kCanvasOrder = 100;
 const engine::Color kLabelShadow{0.09f, 0.04f, 0.24f, 0.75f};
 
 /// Labels and pictures of the HUD let taps through to the play field; only the pause button takes them.
-engine::UIText& MakeLabel(engine::GameObject& parent, const std::string& name, const std::string& text,
-                          int fontSize, engine::Vector2 position, engine::Vector2 size, engine::Color color) {
-    engine::UIText& label = ui::MakeText(parent, name, text, fontSize, {0.5f, 1}, position, size, color);
+engine::UIText& MakeLabel(engine::GameObject& parent, const std::string& name, const ui::TextDef& def) {
+    engine::UIText& label = ui::MakeText(parent, name, def);
     label.shadowColor = kLabelShadow;
-    label.shadowOffset = {0, -float(fontSize) * 0.06f};
+    label.shadowOffset = {0, -float(def.fontSize) * 0.06f};
     label.raycastTarget = false;
     return label;
 }
@@ -41,11 +40,19 @@ engine::UIImage& MakePicture(engine::GameObject& parent, const std::string& name
 }
 
 ScoreUI& BuildScore(engine::GameObject& panel) {
-    engine::GameObject& node = ui::MakeNode(panel, "ScoreUI", {0.5f, 1}, {0, -100}, {480, 200});
+    engine::GameObject& node =
+        ui::MakeNode(panel, "ScoreUI", {.anchor = {0.5f, 1}, .position = {0, -100}, .size = {480, 200}});
     auto& score = node.AddComponent<ScoreUI>();
-    score.m_bestText = &MakeLabel(node, "Best", "BEST 0", 30, {0, -24}, {480, 44},
-                                  engine::Color::FromBytes(0xFF, 0xD8, 0x6E));
-    score.m_scoreText = &MakeLabel(node, "Score", "0", 100, {0, -106}, {480, 124}, engine::Color::White());
+    score.m_bestText = &MakeLabel(node, "Best",
+                                  {.text = "BEST 0",
+                                   .fontSize = 30,
+                                   .anchor = {0.5f, 1},
+                                   .position = {0, -24},
+                                   .size = {480, 44},
+                                   .color = engine::Color::FromBytes(0xFF, 0xD8, 0x6E)});
+    score.m_scoreText = &MakeLabel(
+        node, "Score",
+        {.text = "0", .fontSize = 100, .anchor = {0.5f, 1}, .position = {0, -106}, .size = {480, 124}});
     return score;
 }
 
@@ -96,14 +103,17 @@ engine::ParticleSystem& BuildFullGaugeEffect(engine::GameObject& gauge, engine::
 }
 
 PotionGaugeUI& BuildGauge(engine::GameObject& panel, engine::Camera& camera) {
-    engine::GameObject& gauge = ui::MakeNode(panel, "PotionGauge", {0.5f, 0}, {14, 96}, {300, 50});
+    engine::GameObject& gauge =
+        ui::MakeNode(panel, "PotionGauge", {.anchor = {0.5f, 0}, .position = {14, 96}, .size = {300, 50}});
     auto& gaugeUI = gauge.AddComponent<PotionGaugeUI>();
     MakePicture(gauge, "Frame", ArtId::GaugeFrame);
     engine::UIImage& fill = MakePicture(gauge, "Fill", ArtId::GaugeFill);
     fill.fillMethod = engine::UIImage::FillMethod::Horizontal;
     fill.fillAmount = 0;
     // A full flask at the bar's left end says what fills it.
-    engine::UIImage& potion = ui::MakeImage(gauge, "Potion", Art(ArtId::Potion), {0, 0.5f}, {-14, 4}, 1.1f);
+    engine::UIImage& potion = ui::MakeImage(
+        gauge, "Potion",
+        {.sprite = Art(ArtId::Potion), .anchor = {0, 0.5f}, .position = {-14, 4}, .scale = 1.1f});
     potion.raycastTarget = false;
     gaugeUI.m_gaugeImage = &fill;
     gaugeUI.m_maxParticle = &BuildFullGaugeEffect(gauge, camera);
@@ -124,8 +134,11 @@ void BuildPlayHud(engine::Scene& scene, PlayScene& play, engine::Camera& camera)
     playPanel.m_djScreenSprite = {Art(ArtId::DoubleJumpFrame0), Art(ArtId::DoubleJumpFrame1)};
 
     playPanel.m_scoreUI = &BuildScore(panel);
-    ui::MakeButton(panel, "PAUSE", Art(ArtId::PauseButton), {1, 1}, {-62, -62},
-                   [&playPanel](const std::string& name) { playPanel.OnTouchButton(name); });
+    ui::MakeButton(panel, "PAUSE",
+                   {.sprite = Art(ArtId::PauseButton),
+                    .anchor = {1, 1},
+                    .position = {-62, -62},
+                    .onClick = [&playPanel](const std::string& name) { playPanel.OnTouchButton(name); }});
     play.m_playPanel = &playPanel;
     play.m_potionGaugeUI = &BuildGauge(panel, camera);
     // Pello, built before the HUD, fills the same gauge.

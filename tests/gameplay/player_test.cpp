@@ -192,7 +192,8 @@ TEST_F(PlayerTest, OnlyASingleFreshTouchOffTheInterfaceDuringPlayJumps) {
     app.Step();
 
     engine::GameObject& canvas = engine::ui::MakeCanvas(*app.engine().scenes().activeScene(), "Overlay", 500);
-    engine::ui::AddImage(engine::ui::MakeNode(canvas, "Blocker", {0, 0}, {320, 500}, {100, 100}), nullptr);
+    engine::ui::AddImage(engine::ui::MakeNode(canvas, "Blocker", {.anchor = {0, 0}, .position = {320, 500}}),
+                         nullptr);
     app.Step();
     Tap();
     EXPECT_EQ(pello->GetPlayerState(), PlayerState::IDLE) << "a touch on the interface";

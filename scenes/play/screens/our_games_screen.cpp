@@ -18,12 +18,17 @@ OurGamesUI& BuildOurGamesScreen(engine::GameObject& canvas) {
 
     PopupCurve& popup = MakePopup(layer, "OurGamesPanel", true);
     engine::GameObject& panel = MakePanel(popup.gameObject(), ArtId::PanelLarge, {0, 0});
-    MakeTitle(panel, "MORE GAMES", {0.5f, 1}, {0, -62}, 56);
-    ourGames.m_descText = &MakeLabel(panel, "Description", "", 28, {0.5f, 1}, {0, -130}, {500, 44}, kCaption);
-    ui::MakeImage(panel, "Icon", Art(ArtId::ButtonMoreGames), {0.5f, 0.5f}, {0, 30}, 1.6f).raycastTarget =
-        false;
-    MakeLabel(panel, "Soon", "New games are on their way!", 28, {0.5f, 0.5f}, {0, -120}, {500, 44});
-    MakeRoundButton(panel, "CLOSE", ArtId::ButtonClose, {1, 1}, {-26, -26}, press, 0.72f);
+    MakeTitle(panel, "Title",
+              {.text = "MORE GAMES", .fontSize = 56, .anchor = {0.5f, 1}, .position = {0, -62}});
+    ourGames.m_descText = &MakeLabel(
+        panel, "Description",
+        {.fontSize = 28, .anchor = {0.5f, 1}, .position = {0, -130}, .size = {500, 44}, .color = kCaption});
+    ui::MakeImage(panel, "Icon", {.sprite = Art(ArtId::ButtonMoreGames), .position = {0, 30}, .scale = 1.6f})
+        .raycastTarget = false;
+    MakeLabel(
+        panel, "Soon",
+        {.text = "New games are on their way!", .fontSize = 28, .position = {0, -120}, .size = {500, 44}});
+    MakeCloseButton(panel, press);
     ourGames.m_popupCurve = &popup;
     return ourGames;
 }
