@@ -1,3 +1,4 @@
+#include "common/sorting_order.h"
 #include "gameplay/play_panel.h"
 #include "gameplay/play_scene.h"
 #include "gameplay/player.h"
@@ -21,7 +22,6 @@ namespace ui = engine::ui;
 
 namespace {
 
-constexpr int kCanvasOrder = 100;
 const engine::Color kLabelShadow{0.09f, 0.04f, 0.24f, 0.75f};
 
 /// Labels and pictures of the HUD let taps through to the play field; only the pause button takes them.
@@ -78,7 +78,7 @@ engine::ParticleSystem& BuildFullGaugeEffect(engine::GameObject& gauge, engine::
     halo.sprite = Art(ArtId::GaugeFullGlow);
     halo.blendMode = engine::BlendMode::Additive;
     auto& haloParticles = effect.AddComponent<engine::ParticleSystem>(std::move(halo));
-    haloParticles.sortingOrder = kCanvasOrder - 1;  // behind the bar
+    haloParticles.sortingOrder = SortingOrder::HUD_CANVAS - 1;  // behind the bar
 
     engine::ParticleSystemSettings sparkles;
     sparkles.playOnAwake = false;
@@ -98,7 +98,8 @@ engine::ParticleSystem& BuildFullGaugeEffect(engine::GameObject& gauge, engine::
     sparkles.sprite = Art(ArtId::Sparkle);
     sparkles.blendMode = engine::BlendMode::Additive;
     engine::GameObject& sparkleObject = effect.CreateChild("Sparkles");
-    sparkleObject.AddComponent<engine::ParticleSystem>(std::move(sparkles)).sortingOrder = kCanvasOrder + 1;
+    sparkleObject.AddComponent<engine::ParticleSystem>(std::move(sparkles)).sortingOrder =
+        SortingOrder::HUD_CANVAS + 1;
     return haloParticles;
 }
 
@@ -123,7 +124,7 @@ PotionGaugeUI& BuildGauge(engine::GameObject& panel, engine::Camera& camera) {
 }  // namespace
 
 void BuildPlayHud(engine::Scene& scene, PlayScene& play, engine::Camera& camera) {
-    engine::GameObject& canvas = ui::MakeCanvas(scene, "PlayCanvas", kCanvasOrder);
+    engine::GameObject& canvas = ui::MakeCanvas(scene, "PlayCanvas", SortingOrder::HUD_CANVAS);
     // The panel hides itself on its first frame and shows when play starts.
     engine::GameObject& panel = ui::MakeStretched(canvas, "PlayPanel");
     auto& playPanel = panel.AddComponent<PlayPanel>();

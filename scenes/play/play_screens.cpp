@@ -1,3 +1,4 @@
+#include "common/sorting_order.h"
 #include "gameplay/game_over_ui.h"
 #include "gameplay/play_scene.h"
 #include "online/game_banner_popup.h"
@@ -14,7 +15,7 @@
 namespace ui = engine::ui;
 
 void BuildPlayScreens(engine::Scene& scene, PlayScene& play) {
-    engine::GameObject& canvas = ui::MakeCanvas(scene, "ScreensCanvas", 200);
+    engine::GameObject& canvas = ui::MakeCanvas(scene, "ScreensCanvas", SortingOrder::SCREENS_CANVAS);
 
     // Drawn in this order: the more-games and share screens open over the home and result screens.
     // Every screen is built shown and hides itself on its first frame, as its popups do when created.

@@ -1,3 +1,4 @@
+#include "common/sorting_order.h"
 #include "gameplay/cloud.h"
 #include "gameplay/fire_maker.h"
 #include "gameplay/play_scene.h"
@@ -13,9 +14,6 @@
 
 namespace {
 
-constexpr int kSkyOrder = -100;
-constexpr int kCloudOrder = -50;  // in front of the fireworks, behind the carpets
-
 engine::SpriteRenderer& AddSprite(engine::GameObject& object, ArtId art, int sortingOrder) {
     auto& sprite = object.AddComponent<engine::SpriteRenderer>();
     sprite.sprite = Art(art);
@@ -29,12 +27,13 @@ void BuildSkyBackdrop(engine::Scene& scene, engine::Camera& camera) {
     auto& scroll = sky.AddComponent<SkyScroll>();
     scroll.m_camera = &camera;
     engine::GameObject& backdrop = sky.CreateChild("SkyBackground");
-    const engine::Sprite* backdropSprite = AddSprite(backdrop, ArtId::SkyBackground, kSkyOrder).sprite;
+    const engine::Sprite* backdropSprite =
+        AddSprite(backdrop, ArtId::SkyBackground, SortingOrder::SKY).sprite;
     scroll.m_backdrop = &backdrop.transform();
     scroll.m_backdropHeight = backdropSprite->worldSize().y;
     for (size_t i = 0; i < scroll.m_starTiles.size(); ++i) {
         engine::GameObject& tile = sky.CreateChild("StarField");
-        scroll.m_starTileHeight = AddSprite(tile, ArtId::StarField, kSkyOrder).sprite->worldSize().y;
+        scroll.m_starTileHeight = AddSprite(tile, ArtId::StarField, SortingOrder::SKY).sprite->worldSize().y;
         scroll.m_starTiles[i] = &tile.transform();
     }
 }
@@ -56,7 +55,7 @@ void BuildClouds(engine::Scene& scene, engine::Transform& cameraTr) {
     for (const Placement& p : placements) {
         engine::GameObject& cloud = clouds.CreateChild("Cloud");
         cloud.transform().SetLocalPosition({0, p.height, 0});
-        AddSprite(cloud, p.art, kCloudOrder).color = {1, 1, 1, p.alpha};
+        AddSprite(cloud, p.art, SortingOrder::CLOUD).color = {1, 1, 1, p.alpha};
         cloud.AddComponent<Cloud>().m_cameraTr = &cameraTr;
     }
 }

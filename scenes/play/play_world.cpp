@@ -1,3 +1,4 @@
+#include "common/collision_tags.h"
 #include "common/config.h"
 #include "gameplay/play_camera.h"
 #include "manager/game_manager.h"
@@ -14,13 +15,10 @@ constexpr float kBoxReach = 2;
 constexpr float kBoxThickness = 1;
 
 engine::Transform& MakeBox(engine::GameObject& camera, const char* name, const char* tag,
-                           engine::Vector2 size, engine::Vector2 offset) {
+                           const engine::BoxDef& box) {
     engine::GameObject& object = camera.CreateChild(name);
     object.SetTag(tag);
-    auto& box = object.AddComponent<engine::BoxCollider2D>();
-    box.SetTrigger(true);
-    box.SetSize(size);
-    box.SetOffset(offset);
+    object.AddComponent<engine::BoxCollider2D>(box);
     return object.transform();
 }
 }  // namespace
@@ -42,11 +40,14 @@ PlayCamera& BuildPlayWorld(engine::Scene& scene) {
     // The play camera puts the boxes in place on its first frame. The bottom box hangs under the view's
     // bottom edge, so Pello is caught as his soles leave the view; the side boxes stand the whole height.
     float viewHeight = 2 * Config::SCREEN_HALF_RECT_Y;
-    playCamera.m_gameOverTr[0] = &MakeBox(cameraObject, "GameOverBox", "GAMEOVER_BOX",
-                                          {width + 2 * kBoxReach, kBoxThickness}, {0, -kBoxThickness * 0.5f});
-    playCamera.m_gameOverTr[1] = &MakeBox(cameraObject, "GameOverBoxLeft", "GAMEOVER_BOX_SIDE",
-                                          {kBoxThickness, viewHeight + 2 * kBoxReach}, {});
-    playCamera.m_gameOverTr[2] = &MakeBox(cameraObject, "GameOverBoxRight", "GAMEOVER_BOX_SIDE",
-                                          {kBoxThickness, viewHeight + 2 * kBoxReach}, {});
+    const engine::BoxDef bottom{.size = {width + 2 * kBoxReach, kBoxThickness},
+                                .offset = {0, -kBoxThickness * 0.5f},
+                                .isTrigger = true};
+    const engine::BoxDef side{.size = {kBoxThickness, viewHeight + 2 * kBoxReach}, .isTrigger = true};
+    playCamera.m_gameOverTr[0] = &MakeBox(cameraObject, "GameOverBox", CollisionTag::GAMEOVER_BOX, bottom);
+    playCamera.m_gameOverTr[1] =
+        &MakeBox(cameraObject, "GameOverBoxLeft", CollisionTag::GAMEOVER_BOX_SIDE, side);
+    playCamera.m_gameOverTr[2] =
+        &MakeBox(cameraObject, "GameOverBoxRight", CollisionTag::GAMEOVER_BOX_SIDE, side);
     return playCamera;
 }
