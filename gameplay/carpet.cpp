@@ -130,9 +130,10 @@ void Carpet::GameOverBoxEnable(bool isEnable) {
     for (engine::BoxCollider2D* box : m_gameOverBox) box->SetEnabled(isEnable);
 }
 
-void Carpet::SetMadDir(float upCarpetX) {
+void Carpet::SetMadDir(float upCarpetX, float riderWorldX) {
     if (m_type != CarpetType::MAD) return;
-    m_dir = m_tr->localPosition().x <= upCarpetX ? CarpetDirection::RIGHT : CarpetDirection::LEFT;
+    const float riderX = m_tr->localPosition().x + (riderWorldX - m_tr->position().x);
+    m_dir = riderX <= upCarpetX ? CarpetDirection::RIGHT : CarpetDirection::LEFT;
 }
 
 void Carpet::PlayPotionEffect() {

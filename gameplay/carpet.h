@@ -53,8 +53,9 @@ public:
     /// Pello has landed on this carpet at world position `playerPos`: it starts sliding.
     void SetLanding(engine::Vector3 playerPos, bool isFirst);
     void GameOverBoxEnable(bool isEnable);
-    /// A mad carpet turns toward the local x of the carpet Pello must reach next.
-    void SetMadDir(float upCarpetX);
+    /// A mad carpet carries its rider toward the local x of the carpet he must reach next, so that it
+    /// rushes him under it: the way is chosen from where he stands (world x), not from its middle.
+    void SetMadDir(float upCarpetX, float riderWorldX);
     void PlayPotionEffect();
     /// Plays the appearance effect and shows the picture 0.3 seconds later.
     void ShowCreate();

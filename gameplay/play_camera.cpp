@@ -10,7 +10,7 @@
 namespace {
 // The view's half-height during play and when zoomed out for the game-over framing.
 constexpr float kPlaySize = Config::SCREEN_HALF_RECT_Y;
-constexpr float kGameOverSize = 9.8f;
+constexpr float kGameOverSize = PlayCamera::GAME_OVER_SIZE;
 // The view's centre settles this far above Pello's landing height: half the view less one carpet step.
 constexpr float kFollowAbove = Config::SCREEN_HALF_RECT_Y - Config::CARPET_Y;
 // The side boxes sit this far outside the view's edges.
@@ -40,6 +40,11 @@ void PlayCamera::SetGameOver(float targetY) {
     m_initPos = transform().position();
     m_isGameover = true;
     m_timer = 0;
+}
+
+void PlayCamera::FrameTheClimb() {
+    const float top = transform().position().y + kPlaySize;
+    SetGameOver(top - kGameOverSize - Config::SCREEN_RECT_Y);
 }
 
 void PlayCamera::Update() {

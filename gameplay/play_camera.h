@@ -18,6 +18,8 @@ class PlayCamera : public engine::Component {
 public:
     /// Follow speed, units per second.
     static constexpr float MOVE_SPEED = 8.0f;
+    /// The view's half-height once the game-over framing has zoomed out.
+    static constexpr float GAME_OVER_SIZE = 9.8f;
 
     // Set in the scene.
     engine::Camera* m_camera = nullptr;
@@ -28,8 +30,11 @@ public:
 
     /// Follows Pello's landing at world height `targetY`, unless the view is already above it.
     void SetMove(float targetY);
-    /// Starts the game-over framing around world height `targetY`.
+    /// Starts the game-over framing: the view zooms out and its centre settles at `targetY` plus the
+    /// reference view's height.
     void SetGameOver(float targetY);
+    /// The game-over framing that keeps the view's top edge and shows the climb below it.
+    void FrameTheClimb();
 
     bool isMove() const { return m_isMove; }
     bool isGameover() const { return m_isGameover; }

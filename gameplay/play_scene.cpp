@@ -5,6 +5,7 @@
 #include "gameplay/carpet_root.h"
 #include "gameplay/fire_maker.h"
 #include "gameplay/game_over_ui.h"
+#include "gameplay/play_camera.h"
 #include "gameplay/play_panel.h"
 #include "gameplay/player.h"
 #include "gameplay/potion_gauge_ui.h"
@@ -33,6 +34,7 @@ void PlayScene::Start() {
 
 void PlayScene::Update() {
     UpdateGameQuit();
+    UpdatePauseKey();
 }
 
 void PlayScene::OnApplicationPause(bool pause) {
@@ -71,6 +73,8 @@ void PlayScene::SetPlayState(PlayState value) {
             break;
         case PlayState::GAMEOVER:
             m_playPanel->gameObject().SetActive(false);
+            // The view draws back over the climb while the result screen waits its second.
+            if (m_playCamera) m_playCamera->FrameTheClimb();
             StartCoroutine(CGameOver());
             break;
         case PlayState::NONE:
@@ -125,6 +129,15 @@ void PlayScene::MadStop() {
 
 void PlayScene::ShowDoubleJumpScreen(bool isDoubleJump) {
     m_playPanel->SetIsDoubleJumpScreen(isDoubleJump);
+}
+
+void PlayScene::UpdatePauseKey() {
+    // P (a gamepad's Start) pauses the run and continues it, as the pause and CONTINUE buttons do.
+    if (!engine().input().GetKeyDown(engine::Key::P)) return;
+    if (m_playState == PlayState::PLAY)
+        SetPlayState(PlayState::PAUSE);
+    else if (m_playState == PlayState::PAUSE)
+        m_pauseUI->OnTouchButton("CONTINUE");
 }
 
 void PlayScene::UpdateGameQuit() {

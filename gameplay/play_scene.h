@@ -18,6 +18,7 @@ class PauseUI;
 class PotionGaugeUI;
 class GameBannerPopup;
 class CarpetRoot;
+class PlayCamera;
 class FireMaker;
 
 /// The controller of the play scene: owns the play-flow state and the score, and turns every
@@ -39,6 +40,7 @@ public:
     GameBannerPopup* m_gameBannerPopup = nullptr;
     CarpetRoot* m_carpetRoot = nullptr;
     FireMaker* m_fireMaker = nullptr;
+    PlayCamera* m_playCamera = nullptr;
 
     CustomEnum::PlayState GetPlayState() const { return m_playState; }
     /// Stores the new state and runs its entry actions; the state already held is ignored.
@@ -60,6 +62,7 @@ public:
     void MadStop();
     void ShowDoubleJumpScreen(bool isDoubleJump);
     void UpdateGameQuit();
+    void UpdatePauseKey();
 
 protected:
     void Start() override;

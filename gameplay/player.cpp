@@ -93,6 +93,13 @@ void Player::Update() {
 void Player::InputProcess() {
     if (!m_playScene || m_playScene->GetPlayState() != PlayState::PLAY) return;
     engine::Engine& e = engine();
+    // On a desktop the confirm keys (and a gamepad's A) jump as a tap does.
+    const engine::Input& input = e.input();
+    if (input.GetKeyDown(engine::Key::Space) || input.GetKeyDown(engine::Key::Return) ||
+        input.GetKeyDown(engine::Key::Up)) {
+        SetPlayerState(PlayerState::JUMP);
+        return;
+    }
     if (e.input().touchCount() != 1) return;
     const engine::Touch& touch = e.input().GetTouch(0);
     if (touch.phase != engine::TouchPhase::Began) return;
@@ -166,6 +173,8 @@ void Player::OnCollisionEnter2D(const engine::Collision2D& collision) {
 }
 
 void Player::Land(Carpet& carpet) {
+    // Another contact with the carpet he stands on (a bounce, the slide) is not a new landing.
+    if (&carpet == m_currentCarpet) return;
     if (!m_isFirst) PlaySound(Sound::LANDING);
     if (m_potionGaugeUI->GetGaugeValue() == kWindGauge) m_windParticle->Play(true);
     m_currentCarpet = &carpet;
@@ -194,7 +203,7 @@ void Player::Land(Carpet& carpet) {
         PlaySound(Sound::ITEM_GET);
     }
     m_doubleJumpReadyObj->SetActive(m_isDoubleJump);
-    m_currentCarpet->SetMadDir(m_carpetRoot->GetMadDirX(m_currentCarpet, m_isDoubleJump));
+    m_currentCarpet->SetMadDir(m_carpetRoot->GetMadDirX(m_currentCarpet, m_isDoubleJump), m_tr->position().x);
     m_rb->SetVelocity({});
 }
 

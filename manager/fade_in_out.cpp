@@ -11,8 +11,15 @@ void FadeInOut::Start() {
 }
 
 void FadeInOut::StartFadeOut(const std::string& sceneName) {
-    if (m_isFadeInOut) return;
+    // A second RESTART pressed during the load would load the scene twice and lose the fade-in.
+    if (m_isFadeInOut || m_isChangingScene) return;
+    SetChangingScene(true);
     StartCoroutine(CPlayFadeOut(sceneName));
+}
+
+void FadeInOut::SetChangingScene(bool changing) {
+    m_isChangingScene = changing;
+    engine().ui().SetBlocked(changing);
 }
 
 void FadeInOut::StartFadeIn() {
@@ -65,6 +72,7 @@ engine::Routine FadeInOut::CPlayFadeIn() {
     m_isFadeInOut = false;
     color.a = 0;
     m_fadeSr->color = color;
+    if (m_isChangingScene) SetChangingScene(false);
 }
 
 engine::Routine FadeInOut::LoadSceneAsync(std::string name) {

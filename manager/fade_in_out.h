@@ -22,6 +22,9 @@ public:
     void SetPosition(engine::Vector3 pos);
     void ChangeScene(const std::string& sceneName);
     bool IsFading() const { return m_isFadeInOut; }
+    /// From the start of a fade-out until the next scene has faded in: further scene changes are
+    /// ignored and the overlay swallows touches.
+    bool IsChangingScene() const { return m_isChangingScene; }
 
 protected:
     void Start() override;
@@ -30,8 +33,10 @@ private:
     engine::Routine CPlayFadeOut(std::string sceneName);
     engine::Routine CPlayFadeIn();
     engine::Routine LoadSceneAsync(std::string name);
+    void SetChangingScene(bool changing);
 
     float m_timer = 0;
     bool m_isFadeInOut = false;
+    bool m_isChangingScene = false;
     engine::Transform* m_tr = nullptr;
 };

@@ -8,6 +8,7 @@
 #include "manager/fade_in_out.h"
 #include "manager/game_data.h"
 #include "manager/language_text.h"
+#include "manager/sound_btn.h"
 #include "manager/sound_player.h"
 #include "platform/runtime/engine.h"
 
@@ -27,6 +28,23 @@ void GameManager::Awake() {
 
 void GameManager::Start() {
     SetGameState(GameState::INIT);
+}
+
+void GameManager::Update() {
+    if (!engine().input().GetKeyDown(engine::Key::M)) return;
+    // The home screen's switch shows the change when it is there; elsewhere the setting flips alone.
+    if (SoundBtn* button = engine().FindObjectOfType<SoundBtn>()) {
+        button->OnTouchButton();
+        return;
+    }
+    const bool soundOn = !SoundOn();
+    SetData(CustomEnum::GameDataKey::SETTING_SOUND, soundOn ? "1" : "0");
+    if (soundOn) {
+        PlayBGM(CustomEnum::BGM::MAIN, true, 0);
+    } else {
+        StopBGM();
+        StopSound();
+    }
 }
 
 void GameManager::OnApplicationPause(bool pause) {

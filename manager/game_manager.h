@@ -82,6 +82,8 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+    /// The M key switches the sound on and off wherever the player is.
+    void Update() override;
     void OnApplicationPause(bool pause) override;
     void OnApplicationQuit() override;
 

@@ -12,9 +12,18 @@ void PopupCurve::Awake() {
 
 void PopupCurve::OnEnable() {
     m_isOpen = true;
-    // A motion cut short by hiding the panel must not make the next opening start part-way.
+    // A motion cut short by hiding the panel must not make the next opening start part-way, nor a
+    // close asked for before it was hidden close the panel again as soon as it has opened.
+    m_isClose = false;
     m_moveTimer = 0;
     SetLocalPosition(m_initPos);
+}
+
+void PopupCurve::ShowPopup() {
+    if (gameObject().activeSelf())
+        OnEnable();
+    else
+        gameObject().SetActive(true);
 }
 
 void PopupCurve::Update() {

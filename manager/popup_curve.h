@@ -29,6 +29,8 @@ public:
 
     /// Asks for the closing motion; a close asked for during the opening runs once that has ended.
     void ClosePopup() { m_isClose = true; }
+    /// Shows the panel and starts its opening afresh, also when it was still shown and closing.
+    void ShowPopup();
 
 protected:
     void Awake() override;

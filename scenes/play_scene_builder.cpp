@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "gameplay/play_camera.h"
 #include "gameplay/play_scene.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
@@ -11,30 +10,29 @@
 #include "ui/pause_ui.h"
 
 engine::SceneSteps PlaySceneSteps() {
-    // What the steps hand on from frame to frame: the controller, whose fields they fill, and the
-    // play camera, which the sky, Pello and the HUD follow.
-    struct Build {
-        PlayScene* play = nullptr;
-        PlayCamera* playCamera = nullptr;
-    };
-    auto build = std::make_shared<Build>();
+    // The controller, made by the first step: every step fills its fields for what it builds.
+    auto play = std::make_shared<PlayScene*>();
     return {
-        [build](engine::Scene& s) {
-            build->play = &s.CreateObject("PlayScene").AddComponent<PlayScene>();
-            build->playCamera = &BuildPlayWorld(s);
+        [play](engine::Scene& s) {
+            *play = &s.CreateObject("PlayScene").AddComponent<PlayScene>();
+            BuildPlayWorld(s, **play);
         },
-        [build](engine::Scene& s) { BuildPlaySky(s, *build->play, *build->playCamera->m_camera); },
-        [build](engine::Scene& s) { BuildPlayCarpets(s, *build->play, *build->playCamera); },
-        [build](engine::Scene& s) { BuildPlayHud(s, *build->play, *build->playCamera->m_camera); },
-        [build](engine::Scene& s) { BuildPlayScreens(s, *build->play); },
-        [build](engine::Scene&) {
-            PlayScene& play = *build->play;
+        [play](engine::Scene& s) { BuildPlaySky(s, **play); },
+        [play](engine::Scene& s) { BuildPlayCarpets(s, **play); },
+        [play](engine::Scene& s) { BuildPlayHud(s, **play); },
+        [play](engine::Scene& s) { BuildPlayScreens(s, **play); },
+        [play](engine::Scene&) {
+            PlayScene& controller = **play;
             // Objects come to life in the order of the scene's roots: the controller, made first so
             // that the steps could fill it, takes its place after everything it drives.
-            play.transform().SetAsLastSibling();
+            controller.transform().SetAsLastSibling();
             // The screens drive the play flow through these, so they need not know the play scene.
-            play.m_homePanel->m_onStart = [&play] { play.SetPlayState(CustomEnum::PlayState::READY); };
-            play.m_pauseUI->m_onContinue = [&play] { play.SetPlayState(CustomEnum::PlayState::PLAY); };
+            controller.m_homePanel->m_onStart = [&controller] {
+                controller.SetPlayState(CustomEnum::PlayState::READY);
+            };
+            controller.m_pauseUI->m_onContinue = [&controller] {
+                controller.SetPlayState(CustomEnum::PlayState::PLAY);
+            };
         },
     };
 }

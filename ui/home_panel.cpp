@@ -25,6 +25,7 @@ void HomePanel::Start() {
 
 void HomePanel::SetMoveUI() {
     m_startBtnObj->SetActive(false);
+    if (m_tapToPlayObj) m_tapToPlayObj->SetActive(false);
     for (HomeUI* element : m_homeUIArray) element->m_isMove = true;
     Invoke(&HomePanel::InvokeActiveFalse, 2.0f);
 }

@@ -20,6 +20,8 @@ public:
     // Set in the scene.
     std::vector<HomeUI*> m_homeUIArray;
     engine::GameObject* m_startBtnObj = nullptr;
+    /// The clear button over the whole screen, under the others: a tap anywhere else starts too.
+    engine::GameObject* m_tapToPlayObj = nullptr;
     OurGamesUI* m_ourGameUI = nullptr;
     TipPopup* m_tipPopup = nullptr;
     /// The more-games button's badge, with the animations "new", "bang" and "none".

@@ -15,7 +15,9 @@ void PauseUI::OnDisable() {
 void PauseUI::ShowPauseUI() {
     engine().time().SetTimeScale(0);
     gameObject().SetActive(true);
-    m_pauseObj->SetActive(true);
+    // Paused again while the panel was still closing from a CONTINUE: it opens afresh instead of
+    // finishing the close, which would hide the screen and leave the run paused with nothing shown.
+    m_popupCurve->ShowPopup();
 }
 
 void PauseUI::OnTouchButton(const std::string& name) {

@@ -67,6 +67,32 @@ bool GraphicsDevice::Open(GraphicsMode mode, int width, int height, const std::s
     return true;
 }
 
+WindowState GraphicsDevice::windowState() const {
+    if (!m_window) return {};
+    WindowState state;
+    state.fullscreen = (SDL_GetWindowFlags(m_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_GetWindowSize(m_window, &state.width, &state.height);
+    if (state.fullscreen) state = {m_windowedWidth, m_windowedHeight, true};
+    return state;
+}
+
+void GraphicsDevice::RestoreWindowState(const WindowState& state) {
+    if (!m_window) return;
+    SDL_Rect usable{0, 0, state.width, state.height};
+    SDL_GetDisplayUsableBounds(0, &usable);
+    SDL_SetWindowSize(m_window, std::min(state.width, usable.w), std::min(state.height, usable.h));
+    SDL_SetWindowPosition(m_window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    if (state.fullscreen != windowState().fullscreen) ToggleFullscreen();
+}
+
+void GraphicsDevice::ToggleFullscreen() {
+    if (!m_window) return;
+    const bool fullscreen = (SDL_GetWindowFlags(m_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    // The windowed size is kept, so that leaving full screen (or the next launch) gets it back.
+    if (!fullscreen) SDL_GetWindowSize(m_window, &m_windowedWidth, &m_windowedHeight);
+    SDL_SetWindowFullscreen(m_window, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
 void GraphicsDevice::CreateSurface() {
     m_surface = SDL_CreateRGBSurfaceWithFormat(0, m_width, m_height, 32, SDL_PIXELFORMAT_RGBA32);
     m_renderer = m_surface ? SDL_CreateSoftwareRenderer(m_surface) : nullptr;

@@ -7,6 +7,7 @@
 #include "platform/core/image.h"
 #include "platform/render/draw_list.h"
 #include "platform/render/texture.h"
+#include "platform/render/window_state.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -49,6 +50,12 @@ public:
     /// The last rendered frame; none on the null device.
     std::optional<Image> ReadPixels() const;
 
+    /// The window's size (when not filling the screen) and whether it fills the screen.
+    WindowState windowState() const;
+    /// Puts the window back as the player left it; sizes beyond the display are clamped to it.
+    void RestoreWindowState(const WindowState& state);
+    void ToggleFullscreen();
+
 private:
     void CreateSurface();
 
@@ -58,6 +65,7 @@ private:
     SDL_Surface* m_surface = nullptr;
     int m_width = 640, m_height = 1136;
     int m_screenWidth = 640, m_screenHeight = 1136;
+    int m_windowedWidth = 0, m_windowedHeight = 0;
 };
 
 }  // namespace engine

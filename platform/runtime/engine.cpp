@@ -54,6 +54,7 @@ SettingsStore& Engine::settings() {
 }
 
 Engine::~Engine() {
+    if (m_graphics.mode() == GraphicsMode::Window) CloseWindowExtras();
     // Scenes go first, while the schedulers and the device their components use still exist.
     RetireScene(std::move(m_scenes.m_active));
     if (m_scenes.m_pending) m_scenes.m_pending.reset();
@@ -70,8 +71,11 @@ Engine::~Engine() {
 }
 
 bool Engine::Open(std::string& error) {
-    return m_graphics.Open(m_options.graphics, m_options.screenWidth, m_options.screenHeight, m_options.title,
-                           error);
+    if (!m_graphics.Open(m_options.graphics, m_options.screenWidth, m_options.screenHeight, m_options.title,
+                         error))
+        return false;
+    if (m_graphics.mode() == GraphicsMode::Window) OpenWindowExtras();
+    return true;
 }
 
 Services& Engine::services() {
@@ -349,14 +353,27 @@ void Engine::RunFrame() {
     ProcessDestroyQueue();
     std::erase(m_components, nullptr);
 
-    BuildFrame();
-    if (m_rasterize) RasterizeFrame();
-
-    if (!m_options.fixedDeltaTime && m_targetFrameRate > 0) {
-        auto next = now + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                              std::chrono::duration<double>(1.0 / m_targetFrameRate));
-        std::this_thread::sleep_until(next);
+    if (!m_windowHidden) {
+        BuildFrame();
+        if (m_rasterize) RasterizeFrame();
     }
+    PaceFrame(now);
+}
+
+void Engine::PaceFrame(std::chrono::steady_clock::time_point frameStart) {
+    if (m_options.fixedDeltaTime || m_targetFrameRate <= 0) return;
+    if (m_windowHidden) {
+        // Nothing to show: wake for the event that brings the window back (or for quitting).
+        WaitForWindowEvent(0.25);
+        return;
+    }
+    // Out of focus the game is paused; a few frames a second keep the window's picture alive.
+    constexpr int kUnfocusedFrameRate = 10;
+    const int fps =
+        m_applicationPaused ? std::min(m_targetFrameRate, kUnfocusedFrameRate) : m_targetFrameRate;
+    auto next = frameStart + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                 std::chrono::duration<double>(1.0 / fps));
+    std::this_thread::sleep_until(next);
 }
 
 void Engine::RasterizeFrame() {

@@ -114,6 +114,8 @@ public:
     /// Sends OnApplicationPause to every active component (window focus, minimise, tests).
     void SetApplicationPaused(bool paused);
     bool isApplicationPaused() const { return m_applicationPaused; }
+    /// A hidden or minimised window draws nothing and sleeps until an event comes.
+    bool isWindowHidden() const { return m_windowHidden; }
     void Quit() { m_quitRequested = true; }
     bool quitRequested() const { return m_quitRequested; }
     /// Sends OnApplicationQuit; the owner calls it once before tearing the engine down.
@@ -144,6 +146,11 @@ private:
     void ProcessDestroyQueue();
     void BuildFrame();
     void PumpWindowEvents();
+    void OpenWindowExtras();
+    void CloseWindowExtras();
+    /// Sleeps until the window system has an event or `seconds` have passed.
+    void WaitForWindowEvent(double seconds);
+    void PaceFrame(std::chrono::steady_clock::time_point frameStart);
 
     EngineOptions m_options;
     Time m_time;
@@ -186,6 +193,7 @@ private:
     int m_targetFrameRate = 60;
     double m_fixedAccumulator = 0;
     bool m_applicationPaused = false;
+    bool m_windowHidden = false;
     bool m_quitRequested = false;
     bool m_rasterize = true;
     std::chrono::steady_clock::time_point m_lastFrame;

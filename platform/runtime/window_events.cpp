@@ -1,8 +1,69 @@
 #include <SDL.h>
 
+#include <optional>
+
+#include "platform/core/log.h"
+#include "platform/render/window_state.h"
 #include "platform/runtime/engine.h"
 
 namespace engine {
+
+namespace {
+
+constexpr const char* kWindowStateFile = "window.json";
+
+std::optional<Key> KeyOf(SDL_Keycode sym) {
+    switch (sym) {
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK:
+            return Key::Escape;
+        case SDLK_SPACE:
+            return Key::Space;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            return Key::Return;
+        case SDLK_UP:
+            return Key::Up;
+        case SDLK_p:
+            return Key::P;
+        case SDLK_m:
+            return Key::M;
+        default:
+            return std::nullopt;
+    }
+}
+
+std::optional<Key> KeyOf(SDL_GameControllerButton button) {
+    switch (button) {
+        case SDL_CONTROLLER_BUTTON_A:
+            return Key::Return;
+        case SDL_CONTROLLER_BUTTON_B:
+            return Key::Escape;
+        case SDL_CONTROLLER_BUTTON_START:
+            return Key::P;
+        default:
+            return std::nullopt;
+    }
+}
+
+}  // namespace
+
+void Engine::OpenWindowExtras() {
+    // Gamepads come and go while the game runs; each one plugged in is opened by its added event.
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+        LogWarning(std::string("no gamepad support: ") + SDL_GetError());
+    if (auto state = LoadWindowState(m_dataFolder / kWindowStateFile)) m_graphics.RestoreWindowState(*state);
+}
+
+void Engine::CloseWindowExtras() {
+    const WindowState state = m_graphics.windowState();
+    if (state.width > 0 && state.height > 0) SaveWindowState(m_dataFolder / kWindowStateFile, state);
+    SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+}
+
+void Engine::WaitForWindowEvent(double seconds) {
+    SDL_WaitEventTimeout(nullptr, int(seconds * 1000));
+}
 
 // Window events become input, application pause and quit. Mouse coordinates arrive in the
 // renderer's logical pixels (y down); the game's screen space has its origin at the bottom left.
@@ -15,12 +76,27 @@ void Engine::PumpWindowEvents() {
                 Quit();
                 break;
             case SDL_WINDOWEVENT:
-                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
-                    e.window.event == SDL_WINDOWEVENT_MINIMIZED)
-                    SetApplicationPaused(true);
-                else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED ||
-                         e.window.event == SDL_WINDOWEVENT_RESTORED)
-                    SetApplicationPaused(false);
+                switch (e.window.event) {
+                    case SDL_WINDOWEVENT_FOCUS_LOST:
+                        SetApplicationPaused(true);
+                        break;
+                    case SDL_WINDOWEVENT_MINIMIZED:
+                    case SDL_WINDOWEVENT_HIDDEN:
+                        m_windowHidden = true;
+                        SetApplicationPaused(true);
+                        break;
+                    case SDL_WINDOWEVENT_RESTORED:
+                    case SDL_WINDOWEVENT_SHOWN:
+                    case SDL_WINDOWEVENT_EXPOSED:
+                        m_windowHidden = false;
+                        break;
+                    case SDL_WINDOWEVENT_FOCUS_GAINED:
+                        m_windowHidden = false;
+                        SetApplicationPaused(false);
+                        break;
+                    default:
+                        break;
+                }
                 break;
             case SDL_MOUSEBUTTONDOWN:
                 if (e.button.button == SDL_BUTTON_LEFT)
@@ -35,16 +111,25 @@ void Engine::PumpWindowEvents() {
                 break;
             case SDL_KEYDOWN:
                 if (e.key.repeat) break;
-                if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)
-                    m_input.InjectKeyDown(Key::Escape);
-                if (e.key.keysym.sym == SDLK_SPACE) m_input.InjectKeyDown(Key::Space);
-                if (e.key.keysym.sym == SDLK_RETURN) m_input.InjectKeyDown(Key::Return);
+                if (e.key.keysym.sym == SDLK_F11) m_graphics.ToggleFullscreen();
+                if (auto key = KeyOf(e.key.keysym.sym)) m_input.InjectKeyDown(*key);
                 break;
             case SDL_KEYUP:
-                if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)
-                    m_input.InjectKeyUp(Key::Escape);
-                if (e.key.keysym.sym == SDLK_SPACE) m_input.InjectKeyUp(Key::Space);
-                if (e.key.keysym.sym == SDLK_RETURN) m_input.InjectKeyUp(Key::Return);
+                if (auto key = KeyOf(e.key.keysym.sym)) m_input.InjectKeyUp(*key);
+                break;
+            case SDL_CONTROLLERDEVICEADDED:
+                if (!SDL_GameControllerOpen(e.cdevice.which))
+                    LogWarning(std::string("gamepad not opened: ") + SDL_GetError());
+                break;
+            case SDL_CONTROLLERDEVICEREMOVED:
+                if (SDL_GameController* pad = SDL_GameControllerFromInstanceID(e.cdevice.which))
+                    SDL_GameControllerClose(pad);
+                break;
+            case SDL_CONTROLLERBUTTONDOWN:
+                if (auto key = KeyOf(SDL_GameControllerButton(e.cbutton.button))) m_input.InjectKeyDown(*key);
+                break;
+            case SDL_CONTROLLERBUTTONUP:
+                if (auto key = KeyOf(SDL_GameControllerButton(e.cbutton.button))) m_input.InjectKeyUp(*key);
                 break;
             default:
                 break;

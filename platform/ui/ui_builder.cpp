@@ -61,6 +61,8 @@ UIButton& MakeButton(GameObject& parent, const std::string& name, ButtonDef def)
     UIButton& button = image.gameObject().AddComponent<UIButton>();
     button.buttonName = name;
     button.onClick = std::move(def.onClick);
+    button.isDefault = def.isDefault;
+    button.isBack = def.isBack;
     return button;
 }
 

@@ -49,13 +49,16 @@ struct TextDef {
     bool bold = true;
 };
 
-/// A picture, sized and placed as an image, that presses as the named button and calls `onClick(name)`.
+/// A picture, sized and placed as an image, that presses as the named button and calls `onClick(name)`;
+/// a default button answers the confirm keys, a back button the back key (UIButton).
 struct ButtonDef {
     const Sprite* sprite = nullptr;
     Vector2 anchor{0.5f, 0.5f};
     Vector2 position{};
     float scale = 1;
     std::function<void(const std::string&)> onClick{};
+    bool isDefault = false;
+    bool isBack = false;
 };
 
 /// A root object with a canvas at `sortingOrder` covering the screen.

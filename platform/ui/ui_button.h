@@ -12,6 +12,10 @@ class UIButton : public Component {
 public:
     std::string buttonName;
     bool interactable = true;
+    /// The confirm keys (Space, Enter, Up, a gamepad's A) press the topmost uncovered default button.
+    bool isDefault = false;
+    /// The back key (Escape, a gamepad's B) presses the topmost uncovered back button: a popup's close.
+    bool isBack = false;
     std::function<void(const std::string&)> onClick;
 
     /// Presses the button as a finished tap would (the bot and tests use it too).

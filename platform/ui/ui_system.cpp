@@ -73,7 +73,16 @@ Graphic* UISystem::TopGraphicAt(Vector2 point) const {
 }
 
 bool UISystem::IsPointerOverUI(Vector2 point) const {
-    return TopGraphicAt(point) != nullptr;
+    return m_blocked || TopGraphicAt(point) != nullptr;
+}
+
+void UISystem::SetBlocked(bool blocked) {
+    m_blocked = blocked;
+    if (!blocked || !m_pressed) return;
+    // A press that began before the overlay came never becomes a click.
+    m_pressed->m_pressed = false;
+    m_pressed = nullptr;
+    m_pressedFinger = -1;
 }
 
 UIButton* UISystem::ButtonAt(Vector2 point) const {
@@ -83,7 +92,45 @@ UIButton* UISystem::ButtonAt(Vector2 point) const {
     return nullptr;
 }
 
-void UISystem::ProcessInput(const Input& input) {
+template <class Pred>
+UIButton* UISystem::TopUncoveredButton(Pred pred) const {
+    for (auto it = m_hitOrder.rbegin(); it != m_hitOrder.rend(); ++it) {
+        Graphic* g = *it;
+        if (!g->isActiveAndEnabled()) continue;
+        auto* button = g->gameObject().GetComponent<UIButton>();
+        if (!button || !pred(*button) || !button->interactable) continue;
+        auto* rt = g->gameObject().GetComponent<RectTransform>();
+        const Rect r = rt->rect();
+        const Vector2 centre = rt->localToCanvas().Apply({r.x + r.width * 0.5f, r.y + r.height * 0.5f});
+        if (TopGraphicAt(centre) == g) return button;
+    }
+    return nullptr;
+}
+
+UIButton* UISystem::DefaultButton() const {
+    return TopUncoveredButton([](const UIButton& b) { return b.isDefault; });
+}
+
+UIButton* UISystem::BackButton() const {
+    return TopUncoveredButton([](const UIButton& b) { return b.isBack; });
+}
+
+void UISystem::ProcessInput(Input& input) {
+    if (m_blocked) return;
+    constexpr Key kConfirmKeys[] = {Key::Space, Key::Return, Key::Up};
+    for (Key key : kConfirmKeys) {
+        if (!input.GetKeyDown(key)) continue;
+        if (UIButton* button = DefaultButton()) {
+            for (Key k : kConfirmKeys) input.ConsumeKeyDown(k);
+            button->Click();
+        }
+        break;
+    }
+    if (input.GetKeyDown(Key::Escape))
+        if (UIButton* button = BackButton()) {
+            input.ConsumeKeyDown(Key::Escape);
+            button->Click();
+        }
     for (int i = 0; i < input.touchCount(); ++i) {
         const Touch& t = input.GetTouch(i);
         if (t.phase == TouchPhase::Began && !m_pressed) {

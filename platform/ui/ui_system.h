@@ -28,20 +28,31 @@ public:
 
     /// True when the point (rendering pixels, origin bottom left) is over a graphic that catches touches.
     bool IsPointerOverUI(Vector2 point) const;
-    /// Presses and clicks buttons from the frame's touches.
-    void ProcessInput(const Input& input);
+    /// Presses and clicks buttons from the frame's touches, and the default button from a confirm key
+    /// (which it then takes, so that nothing else sees that key this frame).
+    void ProcessInput(Input& input);
+    /// The topmost shown default (or back) button that nothing covers, if any.
+    UIButton* DefaultButton() const;
+    UIButton* BackButton() const;
     /// The topmost button under the point, if any.
     UIButton* ButtonAt(Vector2 point) const;
+    /// While blocked (an overlay covers the screen, such as a scene change's fade) every touch lands
+    /// on the overlay: no button presses, and every point counts as over the interface.
+    void SetBlocked(bool blocked);
+    bool blocked() const { return m_blocked; }
 
 private:
     void Visit(GameObject& object, const struct Affine2& parentToCanvas, const Rect& parentRect,
                DrawList* list, float screenHeight);
     Graphic* TopGraphicAt(Vector2 point) const;
+    template <class Pred>
+    UIButton* TopUncoveredButton(Pred pred) const;
 
     std::vector<Graphic*> m_hitOrder;  // last built frame's graphics, in drawing order
     std::vector<Graphic*> m_building;
     UIButton* m_pressed = nullptr;
     int m_pressedFinger = -1;
+    bool m_blocked = false;
 };
 
 }  // namespace engine

@@ -8,7 +8,7 @@
 #include "scenes/play/play_builders.h"
 #include "scenes/play/play_rigs.h"
 
-void BuildPlayCarpets(engine::Scene& scene, PlayScene& play, PlayCamera& playCamera) {
+void BuildPlayCarpets(engine::Scene& scene, PlayScene& play) {
     // In the middle of the view at carpet 0's height, so carpet n rests at (x, 2n) in its space.
     engine::GameObject& root = scene.CreateObject("CarpetRoot");
     root.transform().SetLocalPosition({GameManager::Instance().ScreenRectX() * 0.5f, 0, 0});
@@ -18,5 +18,5 @@ void BuildPlayCarpets(engine::Scene& scene, PlayScene& play, PlayCamera& playCam
         return MakeCarpet(s, rig);
     };
     play.m_carpetRoot = &carpetRoot;
-    play.m_player = &BuildPello(scene, carpetRoot, playCamera);
+    play.m_player = &BuildPello(scene, carpetRoot, *play.m_playCamera);
 }

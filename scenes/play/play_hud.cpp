@@ -1,4 +1,5 @@
 #include "common/sorting_order.h"
+#include "gameplay/play_camera.h"
 #include "gameplay/play_panel.h"
 #include "gameplay/play_scene.h"
 #include "gameplay/player.h"
@@ -123,7 +124,7 @@ PotionGaugeUI& BuildGauge(engine::GameObject& panel, engine::Camera& camera) {
 
 }  // namespace
 
-void BuildPlayHud(engine::Scene& scene, PlayScene& play, engine::Camera& camera) {
+void BuildPlayHud(engine::Scene& scene, PlayScene& play) {
     engine::GameObject& canvas = ui::MakeCanvas(scene, "PlayCanvas", SortingOrder::HUD_CANVAS);
     // The panel hides itself on its first frame and shows when play starts.
     engine::GameObject& panel = ui::MakeStretched(canvas, "PlayPanel");
@@ -141,7 +142,7 @@ void BuildPlayHud(engine::Scene& scene, PlayScene& play, engine::Camera& camera)
                     .position = {-62, -62},
                     .onClick = [&playPanel](const std::string& name) { playPanel.OnTouchButton(name); }});
     play.m_playPanel = &playPanel;
-    play.m_potionGaugeUI = &BuildGauge(panel, camera);
+    play.m_potionGaugeUI = &BuildGauge(panel, *play.m_playCamera->m_camera);
     // Pello, built before the HUD, fills the same gauge.
     play.m_player->m_potionGaugeUI = play.m_potionGaugeUI;
     play.m_plusScoreSpine = &MakePlusScorePopup(scene);

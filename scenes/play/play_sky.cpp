@@ -1,6 +1,7 @@
 #include "common/sorting_order.h"
 #include "gameplay/cloud.h"
 #include "gameplay/fire_maker.h"
+#include "gameplay/play_camera.h"
 #include "gameplay/play_scene.h"
 #include "gameplay/sky_scroll.h"
 #include "manager/game_manager.h"
@@ -62,7 +63,8 @@ void BuildClouds(engine::Scene& scene, engine::Transform& cameraTr) {
 
 }  // namespace
 
-void BuildPlaySky(engine::Scene& scene, PlayScene& play, engine::Camera& camera) {
+void BuildPlaySky(engine::Scene& scene, PlayScene& play) {
+    engine::Camera& camera = *play.m_playCamera->m_camera;
     BuildSkyBackdrop(scene, camera);
     BuildClouds(scene, camera.transform());
 

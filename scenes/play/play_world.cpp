@@ -1,6 +1,7 @@
 #include "common/collision_tags.h"
 #include "common/config.h"
 #include "gameplay/play_camera.h"
+#include "gameplay/play_scene.h"
 #include "manager/game_manager.h"
 #include "platform/physics/box_collider_2d.h"
 #include "platform/render/camera.h"
@@ -23,7 +24,7 @@ engine::Transform& MakeBox(engine::GameObject& camera, const char* name, const c
 }
 }  // namespace
 
-PlayCamera& BuildPlayWorld(engine::Scene& scene) {
+void BuildPlayWorld(engine::Scene& scene, PlayScene& play) {
     float width = GameManager::Instance().ScreenRectX();
     engine::GameObject& cameraObject = scene.CreateObject("Main Camera");
     // The view spans world x 0 to the screen's width; its bottom edge lies one carpet step under the first
@@ -49,5 +50,5 @@ PlayCamera& BuildPlayWorld(engine::Scene& scene) {
         &MakeBox(cameraObject, "GameOverBoxLeft", CollisionTag::GAMEOVER_BOX_SIDE, side);
     playCamera.m_gameOverTr[2] =
         &MakeBox(cameraObject, "GameOverBoxRight", CollisionTag::GAMEOVER_BOX_SIDE, side);
-    return playCamera;
+    play.m_playCamera = &playCamera;
 }

@@ -203,20 +203,31 @@ TEST_F(CarpetTest, AMadCarpetRollsOnceAtTheFirstEdgeAndStops) {
     EXPECT_EQ(Animation(c), dir == CarpetDirection::RIGHT ? "red_idle_roll_right" : "red_idle_roll_left");
 }
 
-TEST_F(CarpetTest, SetMadDirPointsAMadCarpetAtTheTargetAndLeavesNormalOnesAlone) {
+TEST_F(CarpetTest, SetMadDirCarriesTheRiderTowardTheTargetAndLeavesNormalCarpetsAlone) {
     Carpet& normal = SpareWhere(0, [](Carpet& c) { return c.CarpetType() == CarpetType::NORMAL; });
     CarpetDirection before = normal.CarpetDir();
-    normal.SetMadDir(before == CarpetDirection::LEFT ? 100.0f : -100.0f);
+    normal.SetMadDir(before == CarpetDirection::LEFT ? 100.0f : -100.0f, normal.transform().position().x);
     EXPECT_EQ(normal.CarpetDir(), before);
 
     Carpet& mad = SpareWhere(80, [](Carpet& c) { return c.CarpetType() == CarpetType::MAD; });
-    float x = X(mad);
-    mad.SetMadDir(x);
-    EXPECT_EQ(mad.CarpetDir(), CarpetDirection::RIGHT) << "a tie goes right";
-    mad.SetMadDir(x - 0.5f);
-    EXPECT_EQ(mad.CarpetDir(), CarpetDirection::LEFT);
-    mad.SetMadDir(x + 0.5f);
-    EXPECT_EQ(mad.CarpetDir(), CarpetDirection::RIGHT);
+    const float x = X(mad);
+    const float middle = mad.transform().position().x;
+    struct Case {
+        float target, riderOffset;
+        CarpetDirection dir;
+        const char* what;
+    };
+    for (const Case& c : {
+             Case{0, 0, CarpetDirection::RIGHT, "a tie goes right"},
+             Case{-0.5f, 0, CarpetDirection::LEFT, "target on the left"},
+             Case{0.5f, 0, CarpetDirection::RIGHT, "target on the right"},
+             // He landed past the middle, beyond the target: the carpet must bring him back to it.
+             Case{0.2f, 0.4f, CarpetDirection::LEFT, "rider right of the target, middle left of it"},
+             Case{-0.2f, -0.4f, CarpetDirection::RIGHT, "rider left of the target, middle right of it"},
+         }) {
+        mad.SetMadDir(x + c.target, middle + c.riderOffset);
+        EXPECT_EQ(mad.CarpetDir(), c.dir) << c.what;
+    }
 }
 
 TEST_F(CarpetTest, ShowCreateRevealsAHiddenPictureAfterItsEffectOnly) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/physics/box_collider_2d.h"
 #include "platform/render/camera.h"
 #include "tests/gameplay/play_world_fixture.h"
 
@@ -8,6 +9,11 @@ namespace {
 constexpr float kAbove = Config::SCREEN_HALF_RECT_Y - Config::CARPET_Y;
 
 struct PlayCameraTest : test_support::PlayWorldTest {
+    void SetUp() override {
+        PlayWorldTest::SetUp();
+        // The view is moved by hand away from Pello: its boxes must not end the run and frame it.
+        pello->m_boxCollider->SetEnabled(false);
+    }
     PlayCamera& camera() { return *pello->m_playCamera; }
     engine::Transform& tr() { return camera().transform(); }
     float Y() { return tr().position().y; }

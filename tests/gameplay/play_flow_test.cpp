@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include "common/config.h"
 #include "gameplay/carpet.h"
 #include "gameplay/carpet_root.h"
+#include "gameplay/play_camera.h"
 #include "gameplay/play_panel.h"
 #include "gameplay/player.h"
 #include "manager/alert_manager.h"
 #include "manager/game_manager.h"
 #include "platform/native/alert_dialog.h"
+#include "platform/render/camera.h"
 #include "platform/scene/game_object.h"
 #include "support/test_app.h"
 
@@ -121,4 +124,16 @@ TEST_F(PlayFlowTest, BackKeyAsksToQuitOnlyOnTheHomeScreen) {
     ASSERT_TRUE(app.StartRun());
     pressBack();
     EXPECT_EQ(alerts.openCount(), 0) << "the back key does nothing during play";
+}
+
+TEST_F(PlayFlowTest, GameOverDrawsTheViewBackOverTheClimbKeepingItsTopEdge) {
+    ASSERT_TRUE(app.StartRun());
+    PlayCamera& camera = *play->m_playCamera;
+    const float top = camera.transform().position().y + Config::SCREEN_HALF_RECT_Y;
+    play->SetPlayState(PlayState::GAMEOVER);
+    EXPECT_TRUE(camera.isGameover());
+    app.Step(70);
+    EXPECT_FALSE(camera.isGameover());
+    EXPECT_EQ(camera.m_camera->orthographicSize, PlayCamera::GAME_OVER_SIZE);
+    EXPECT_NEAR(camera.transform().position().y + PlayCamera::GAME_OVER_SIZE, top, 0.01f);
 }

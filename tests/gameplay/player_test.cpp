@@ -214,3 +214,16 @@ TEST_F(PlayerTest, APauseBlocksTheTap) {
     Tap();
     EXPECT_EQ(pello->GetPlayerState(), PlayerState::IDLE);
 }
+
+TEST_F(PlayerTest, ARepeatedContactWithTheCarpetHeStandsOnIsNotAnotherLanding) {
+    ASSERT_TRUE(app.StartRun());
+    JumpTo(carpet(1), 0);
+    ASSERT_TRUE(StepUntilLandedOn(carpet(1)));
+    const int steps = play->GetCarpetStep(), score = play->score();
+    // A little hop off the weave and back: the contact begins again on the same carpet.
+    pello->transform().SetPosition(PelloPosition() + engine::Vector3{0, 0.4f, 0});
+    app.Step(40);
+    ASSERT_EQ(pello->currentCarpet(), &carpet(1));
+    EXPECT_EQ(play->GetCarpetStep(), steps);
+    EXPECT_EQ(play->score(), score);
+}

@@ -95,3 +95,26 @@ TEST(Logo, HandsOverToPlayOneSecondAfterItsEnd) {
     EXPECT_EQ(manager->GetGameState(), GameState::PLAY);
     EXPECT_TRUE(manager->m_fadeInOut->IsFading());
 }
+
+TEST(FadeInOut, ASceneChangeAskedForDuringTheLoadIsIgnoredAndTheOverlaySwallowsTouches) {
+    test_support::TestApp app;
+    ASSERT_TRUE(app.ReachHome());
+    auto* manager = app.engine().FindObjectOfType<GameManager>();
+    FadeInOut* fade = manager->m_fadeInOut;
+    ASSERT_TRUE(app.StepUntil([&] { return !fade->IsChangingScene(); }, 60)) << "the home screen faded in";
+    const size_t before = app.engine().scenes().activatedScenes().size();
+    manager->ChangeScene("PlayScene");
+    ASSERT_TRUE(fade->IsFading());
+    ASSERT_TRUE(app.StepUntil([&] { return !fade->IsFading(); }, 60)) << "faded out; the load runs";
+    ASSERT_TRUE(fade->IsChangingScene());
+    EXPECT_TRUE(app.engine().ui().blocked());
+    EXPECT_TRUE(app.engine().ui().IsPointerOverUI({1, 1})) << "a tap lands on the overlay, not in play";
+    manager->ChangeScene("PlayScene");  // a second RESTART during the load
+
+    ASSERT_TRUE(app.StepUntil([&] { return !fade->IsChangingScene(); }, 200));
+    EXPECT_EQ(app.engine().scenes().activatedScenes().size(), before + 1) << "loaded once";
+    EXPECT_EQ(fade->m_fadeSr->color.a, 0.0f) << "and faded in";
+    EXPECT_FALSE(app.engine().ui().blocked());
+    app.Step(60);
+    EXPECT_EQ(app.engine().scenes().activatedScenes().size(), before + 1);
+}

@@ -119,3 +119,22 @@ TEST_F(PopupCurveTest, APanelHiddenMidwayOpensFromTheBottomAgain) {
     engine.Step(16);
     EXPECT_TRUE(popup.m_isOpen) << "a full opening follows";
 }
+
+TEST_F(PopupCurveTest, APanelShownAgainMidCloseOpensAndStaysOpen) {
+    for (bool hideFirst : {true, false}) {
+        PopupCurve& popup = MakePanel();
+        popup.gameObject().SetActive(true);
+        engine.Step(20);
+        popup.ClosePopup();
+        engine.Step(5);
+        if (hideFirst) {
+            popup.gameObject().SetActive(false);  // hidden by its screen mid-close
+            popup.gameObject().SetActive(true);
+        } else {
+            popup.ShowPopup();  // shown again while still closing
+        }
+        engine.Step(60);
+        EXPECT_TRUE(popup.gameObject().activeSelf()) << hideFirst;
+        EXPECT_EQ(Y(popup), 0) << hideFirst;
+    }
+}

@@ -85,3 +85,22 @@ TEST_F(PauseUITest, EveryPressClicksAndNoneIsLogged) {
     EXPECT_EQ(sound.Clicks(), 3);
     EXPECT_TRUE(test_support::AnalyticsEvents(app.engine()).empty());
 }
+
+TEST_F(PauseUITest, LosingFocusWhileThePanelClosesPausesAgainWithThePanelOpen) {
+    app.Step(30);
+    ASSERT_TRUE(Press(pause->gameObject(), "CONTINUE"));
+    app.Step(5);  // part-way through the 0.3 s close
+    app.engine().SetApplicationPaused(true);
+    app.engine().SetApplicationPaused(false);
+    EXPECT_EQ(play->GetPlayState(), PlayState::PAUSE);
+    app.Step(60);
+    EXPECT_TRUE(pause->gameObject().activeSelf()) << "the pause screen stays up while paused";
+    EXPECT_TRUE(pause->m_pauseObj->activeSelf());
+    EXPECT_EQ(timeScale(), 0);
+
+    ASSERT_TRUE(Press(pause->gameObject(), "CONTINUE")) << "its buttons answer";
+    EXPECT_EQ(play->GetPlayState(), PlayState::PLAY);
+    app.Step(30);
+    EXPECT_FALSE(pause->gameObject().activeSelf());
+    EXPECT_EQ(timeScale(), 1);
+}

@@ -32,6 +32,14 @@ HomePanel& BuildHomeScreen(engine::GameObject& canvas) {
     auto& panel = home.AddComponent<HomePanel>();
     auto press = [&panel](const std::string& name) { panel.OnTouchButton(name); };
 
+    // "TAP TO PLAY" means anywhere: a clear button under everything else starts the run as START does.
+    engine::GameObject& tapArea = ui::MakeStretched(home, "TapToPlay");
+    ui::AddImage(tapArea, nullptr, engine::Color{0, 0, 0, 0});
+    auto& tapButton = tapArea.AddComponent<engine::UIButton>();
+    tapButton.buttonName = "START";
+    tapButton.onClick = press;
+    panel.m_tapToPlayObj = &tapArea;
+
     // Elements slide towards a point above the centre, so each is placed above its anchor: the title
     // on the centre, the rest on the bottom edge.
     engine::GameObject& title =
@@ -44,7 +52,8 @@ HomePanel& BuildHomeScreen(engine::GameObject& canvas) {
                                            .anchor = {0.5f, 0},
                                            .position = {0, 500},
                                            .scale = 1.45f,
-                                           .onClick = press})
+                                           .onClick = press,
+                                           .isDefault = true})
                                .gameObject();
     engine::GameObject& hint =
         ui::MakeNode(home, "Hint", {.anchor = {0.5f, 0}, .position = {0, 378}, .size = {400, 50}});

@@ -17,7 +17,11 @@ PauseUI& BuildPauseScreen(engine::GameObject& canvas) {
     engine::GameObject& panel = MakePanel(popup.gameObject(), ArtId::PanelSmall, {0, 0});
     MakeTitle(panel, "Title", {.text = "PAUSED", .fontSize = 60, .anchor = {0.5f, 1}, .position = {0, -70}});
     MakePillButton(panel, "CONTINUE", "CONTINUE",
-                   {.sprite = Art(ArtId::ButtonGold), .position = {0, 8}, .scale = 0.9f, .onClick = press});
+                   {.sprite = Art(ArtId::ButtonGold),
+                    .position = {0, 8},
+                    .scale = 0.9f,
+                    .onClick = press,
+                    .isDefault = true});
     MakePillButton(
         panel, "RESTART", "RESTART",
         {.sprite = Art(ArtId::ButtonTeal), .position = {0, -112}, .scale = 0.9f, .onClick = press});

@@ -48,8 +48,9 @@ GameOverUI& BuildResultScreen(engine::GameObject& canvas) {
     result.m_rankPerText = &MakeLabel(
         panel, "TopPercent", {.text = "TOP ??.??%", .fontSize = 36, .position = {0, 24}, .size = {480, 50}});
 
-    MakePillButton(panel, "RESTART", "RESTART",
-                   {.sprite = Art(ArtId::ButtonGold), .position = {0, -98}, .onClick = press});
+    MakePillButton(
+        panel, "RESTART", "RESTART",
+        {.sprite = Art(ArtId::ButtonGold), .position = {0, -98}, .onClick = press, .isDefault = true});
     MakeCaptionedButton(panel, "SHARE", ArtId::ButtonShare, "SHARE", -150, press);
     MakeCaptionedButton(panel, "RANK", ArtId::ButtonLeaderboard, "RANKING", 0, press);
     MakeCaptionedButton(panel, "OURGAMES", ArtId::ButtonMoreGames, "MORE GAMES", 150, press);

@@ -80,7 +80,8 @@ engine::UIButton& MakeCloseButton(engine::GameObject& panel, OnClick onClick) {
                            .anchor = {1, 1},
                            .position = {-26, -26},
                            .scale = 0.72f,
-                           .onClick = std::move(onClick)});
+                           .onClick = std::move(onClick),
+                           .isBack = true});
 }
 
 engine::AnimationCurve PopupOpenCurve() {

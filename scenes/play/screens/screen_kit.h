@@ -46,7 +46,7 @@ engine::UIText& MakeLabel(engine::GameObject& parent, const std::string& name,
 /// A wide pill button (the def's sprite) with its caption written on its face.
 engine::UIButton& MakePillButton(engine::GameObject& parent, const std::string& name,
                                  const std::string& caption, engine::ui::ButtonDef def);
-/// The round close button, named "CLOSE", in a popup panel's top right corner.
+/// The round close button, named "CLOSE", in a popup panel's top right corner; the back key presses it.
 engine::UIButton& MakeCloseButton(engine::GameObject& panel, OnClick onClick);
 
 /// Our motion curves. A popup overshoots a little as it arrives and lifts a little before it drops.

@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+
+#include "platform/render/window_state.h"
+#include "platform/runtime/window_event_queue.h"
+#include "support/test_engine.h"
+
+namespace queue = engine::window_event_queue;
+using engine::Key;
+using test_support::TestEngine;
+
+namespace {
+
+// A real window under the dummy video driver: events go through the window system's queue.
+struct WindowEventsTest : ::testing::Test {
+    TestEngine engine{engine::GraphicsMode::Window};
+    void SetUp() override {
+        ASSERT_EQ(engine->graphics().mode(), engine::GraphicsMode::Window);
+        engine.EmptyScene();
+    }
+};
+
+}  // namespace
+
+TEST_F(WindowEventsTest, KeysAndGamepadButtonsBecomeTheGamesKeys) {
+    struct Case {
+        std::function<void(bool)> post;
+        Key key;
+        const char* what;
+    };
+    const Case cases[] = {
+        {[](bool d) { queue::PostKey(queue::KeyCode::Escape, d); }, Key::Escape, "Escape is back"},
+        {[](bool d) { queue::PostKey(queue::KeyCode::Space, d); }, Key::Space, "Space"},
+        {[](bool d) { queue::PostKey(queue::KeyCode::Return, d); }, Key::Return, "Enter"},
+        {[](bool d) { queue::PostKey(queue::KeyCode::Up, d); }, Key::Up, "Up"},
+        {[](bool d) { queue::PostKey(queue::KeyCode::P, d); }, Key::P, "P"},
+        {[](bool d) { queue::PostKey(queue::KeyCode::M, d); }, Key::M, "M"},
+        {[](bool d) { queue::PostPadButton(queue::PadButton::A, d); }, Key::Return, "pad A is a tap"},
+        {[](bool d) { queue::PostPadButton(queue::PadButton::B, d); }, Key::Escape, "pad B is back"},
+        {[](bool d) { queue::PostPadButton(queue::PadButton::Start, d); }, Key::P, "pad Start pauses"},
+    };
+    for (const Case& c : cases) {
+        c.post(true);
+        engine.Step();
+        EXPECT_TRUE(engine->input().GetKeyDown(c.key)) << c.what;
+        c.post(false);
+        engine.Step();
+        EXPECT_FALSE(engine->input().GetKey(c.key)) << c.what;
+    }
+    queue::PostPadButton(queue::PadButton::X, true);
+    engine.Step();
+    for (Key k : {Key::Escape, Key::Space, Key::Return, Key::Up, Key::P, Key::M})
+        EXPECT_FALSE(engine->input().GetKeyDown(k)) << "an unmapped button presses nothing";
+}
+
+TEST_F(WindowEventsTest, LosingFocusPausesAndMinimisingAlsoStopsDrawing) {
+    queue::PostWindowChange(queue::WindowChange::FocusLost);
+    engine.Step();
+    EXPECT_TRUE(engine->isApplicationPaused());
+    EXPECT_FALSE(engine->isWindowHidden());
+    queue::PostWindowChange(queue::WindowChange::FocusGained);
+    engine.Step();
+    EXPECT_FALSE(engine->isApplicationPaused());
+
+    queue::PostWindowChange(queue::WindowChange::Minimised);
+    engine.Step();
+    EXPECT_TRUE(engine->isApplicationPaused());
+    EXPECT_TRUE(engine->isWindowHidden());
+    queue::PostWindowChange(queue::WindowChange::Restored);
+    queue::PostWindowChange(queue::WindowChange::FocusGained);
+    engine.Step();
+    EXPECT_FALSE(engine->isWindowHidden());
+    EXPECT_FALSE(engine->isApplicationPaused());
+}
+
+TEST_F(WindowEventsTest, AClickWhoseButtonGoesDownAndUpWithinOneFrameIsStillATap) {
+    queue::PostMouseButton({100, 200}, true);
+    queue::PostMouseButton({100, 200}, false);
+    engine.Step();
+    ASSERT_EQ(engine->input().touchCount(), 1);
+    EXPECT_EQ(engine->input().GetTouch(0).phase, engine::TouchPhase::Began);
+    engine.Step();
+    ASSERT_EQ(engine->input().touchCount(), 1);
+    EXPECT_EQ(engine->input().GetTouch(0).phase, engine::TouchPhase::Ended);
+}
+
+TEST(WindowState, IsReadBackAsWrittenAndAnythingElseIsIgnored) {
+    test_support::TempFolder folder;
+    const auto file = folder.path() / "window.json";
+    ASSERT_TRUE(engine::SaveWindowState(file, {540, 960, true}));
+    EXPECT_EQ(engine::LoadWindowState(file), (engine::WindowState{540, 960, true}));
+    for (const char* bad :
+         {"", "[]", "{\"width\":540,\"height\":960}", "{\"width\":-5,\"height\":960,\"fullscreen\":false}",
+          "{\"width\":\"540\",\"height\":960,\"fullscreen\":false}"}) {
+        std::ofstream(file) << bad;
+        EXPECT_FALSE(engine::LoadWindowState(file)) << bad;
+    }
+}
+
+TEST(WindowState, TheWindowComesBackAsThePlayerLeftIt) {
+    test_support::TempFolder folder;
+    const auto file = folder.path() / "window.json";
+    ASSERT_TRUE(engine::SaveWindowState(file, {300, 500, false}));
+    engine::EngineOptions options;
+    options.graphics = engine::GraphicsMode::Window;
+    options.fixedDeltaTime = 1.0 / 60.0;
+    options.dataFolder = folder.path();
+    {
+        engine::Engine e(options);
+        std::string error;
+        ASSERT_TRUE(e.Open(error)) << error;
+        EXPECT_EQ(e.graphics().windowState(), (engine::WindowState{300, 500, false}));
+        queue::PostKey(queue::KeyCode::F11, true);
+        e.RunFrame();
+        EXPECT_TRUE(e.graphics().windowState().fullscreen) << "F11 fills the screen";
+    }
+    EXPECT_EQ(engine::LoadWindowState(file), (engine::WindowState{300, 500, true})) << "kept at exit";
+}
