@@ -1,11 +1,14 @@
 #include "app/application.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <nlohmann/json.hpp>
 
 #include "app/autoplay_bot.h"
 #include "app/autoplay_session.h"
 #include "app/game_setup.h"
+#include "app/output_file_check.h"
 #include "app/run_recorder.h"
 #include "common/safe_int.h"
 #include "gameplay/play_scene.h"
@@ -13,6 +16,7 @@
 #include "platform/core/log.h"
 #include "platform/device/system_language.h"
 #include "platform/runtime/engine.h"
+#include "platform/runtime/stop_signal.h"
 #include "platform/services/services.h"
 #include "platform/storage/png.h"
 #include "scenes/scene_names.h"
@@ -24,11 +28,11 @@ void Application::AddSessionObjects() {
     engine::GameObject& session = m_engine->scenes().persistentScene().CreateObject("Session");
     m_recorder = &session.AddComponent<RunRecorder>();
     if (!m_options.autoplay) return;
-    m_bot = &AddAutoplayBot(session);
+    m_bot = &AddAutoplayBot(session, m_options.seed.value_or(1));
 }
 
 bool Application::Finished() {
-    if (m_engine->quitRequested()) return true;
+    if (m_engine->quitRequested() || engine::CaughtStopSignal()) return true;
     if (m_options.frames && m_engine->frameCount() >= *m_options.frames) return true;
     if (!m_options.runs || m_recorder->gameOvers() < *m_options.runs) return false;
     if (m_bot) m_bot->restartAllowed = false;
@@ -43,6 +47,7 @@ bool Application::Finished() {
 }
 
 int Application::Run() {
+    engine::CatchStopSignals();
     if (!m_options.language.empty()) engine::SetLocaleOverride(m_options.language);
     if (m_options.headless) engine::SetLogQuiet(true);
 
@@ -78,17 +83,27 @@ int Application::Run() {
     if (!m_options.screenshot.empty() && !WriteScreenshot()) status = 1;
     if (m_options.summary) std::printf("%s\n", Summary().c_str());
     m_engine->NotifyQuit();
+    // Stopped from outside: the shell's convention of 128 + the signal's number.
+    if (int signal = engine::CaughtStopSignal()) return 128 + signal;
     return status;
 }
 
 bool Application::WriteScreenshot() {
     m_engine->RasterizeFrame();
     auto image = m_engine->graphics().ReadPixels();
-    if (!image || !engine::SavePng(*image, m_options.screenshot)) {
-        std::fprintf(stderr, "pello: could not write the screenshot %s\n", m_options.screenshot.c_str());
-        return false;
+    std::string why;
+    if (!image) {
+        why = "no frame could be read back";
+    } else if (errno = 0; !engine::SavePng(*image, m_options.screenshot)) {
+        const int systemError = errno;
+        // Whatever changed under the path during the session, else what the system said.
+        why = WhyFileCannotBeWritten(m_options.screenshot);
+        if (why.empty()) why = systemError ? std::strerror(systemError) : "the image could not be encoded";
     }
-    return true;
+    if (why.empty()) return true;
+    std::fprintf(stderr, "pello: could not write the screenshot %s: %s\n", m_options.screenshot.c_str(),
+                 why.c_str());
+    return false;
 }
 
 std::string Application::Summary() const {

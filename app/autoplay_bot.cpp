@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "gameplay/play_scene.h"
+#include "gameplay/player.h"
 #include "platform/native/alert_dialog.h"
 #include "platform/runtime/engine.h"
 #include "platform/ui/rect_transform.h"
@@ -17,6 +18,18 @@ const char* const kScreenButtons[] = {"CLOSE", "RESTART", "START"};
 constexpr float kTapHeightFraction = 0.45f;
 // After a jump the bot lets go for a moment, as a finger would.
 constexpr int kFramesBetweenJumps = 6;
+// Where the advisor never sees a good moment, waiting on would stand still forever: after this much
+// game time on one carpet the bot jumps anyway, and the run goes on or ends.
+constexpr float kPatienceSeconds = 5.0f;
+// A slip taps this many frames after the good moment, long enough to land on a side box or miss.
+constexpr int kSlipFramesMin = 10, kSlipFramesMax = 30;
+
+bool IsStandingOnACarpet(const PlayScene& play) {
+    const Player* player = play.m_player;
+    if (!player || !player->currentCarpet()) return false;
+    const CustomEnum::PlayerState state = player->GetPlayerState();
+    return state == CustomEnum::PlayerState::IDLE || state == CustomEnum::PlayerState::INCLINE;
+}
 }  // namespace
 
 void AutoplayBot::Update() {
@@ -29,9 +42,22 @@ void AutoplayBot::Update() {
     bool playing = play && play->GetPlayState() == CustomEnum::PlayState::PLAY;
     if (playing) {
         m_waited = 0;
-        if (e.alerts().openCount() == 0 && shouldJump && shouldJump()) {
+        m_standingSeconds = IsStandingOnACarpet(*play) ? m_standingSeconds + e.time().deltaTime() : 0;
+        const bool outOfPatience = m_standingSeconds >= kPatienceSeconds;
+        bool tap = outOfPatience;
+        if (m_slipFrames > 0) {
+            tap = tap || --m_slipFrames == 0;
+        } else if (shouldJump && shouldJump()) {
+            if (slipOdds > 0 && std::uniform_int_distribution<int>(0, slipOdds - 1)(m_slips) == 0)
+                m_slipFrames = std::uniform_int_distribution<int>(kSlipFramesMin, kSlipFramesMax)(m_slips);
+            else
+                tap = true;
+        }
+        if (e.alerts().openCount() == 0 && tap) {
+            m_slipFrames = 0;
             TapAt({e.graphics().width() * 0.5f, e.graphics().height() * kTapHeightFraction});
             m_cooldownFrames = kFramesBetweenJumps;
+            m_standingSeconds = 0;
         }
         return;
     }

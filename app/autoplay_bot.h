@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -12,7 +13,8 @@ class UIButton;
 
 /// A player that lives inside the game for demos and tests: it presses START, taps when a jump
 /// would land, restarts from the result screen and closes advertisements, all through injected
-/// touches like a real finger, pausing a moment before each press as a person would.
+/// touches like a real finger, pausing a moment before each press as a person would. It never stands
+/// on one carpet for more than five seconds of game time.
 class AutoplayBot : public engine::Component {
 public:
     /// Whether a tap now would make a good jump; the game's jump advisor.
@@ -21,6 +23,14 @@ public:
     float reactionSeconds = 0.6f;
     /// Cleared when the session has played all the runs it was asked for: the result stays up.
     bool restartAllowed = true;
+    /// Like a person the bot sometimes slips: about one good moment in this many it taps a little
+    /// late instead (0: never). Without slips a run could climb for ever.
+    int slipOdds = 150;
+    /// Seeds the bot's own draws, which leave the game's random sequence alone.
+    void SeedSlips(uint64_t seed) {
+        std::seed_seq mixed{uint32_t(seed), uint32_t(seed >> 32)};
+        m_slips.seed(mixed);
+    }
     int taps() const { return m_taps; }
 
 protected:
@@ -32,7 +42,10 @@ private:
     void TapAt(engine::Vector2 point);
 
     float m_waited = 0;
+    float m_standingSeconds = 0;  // game time on the carpet Pello stands on, while playing
     int m_taps = 0;
     int m_cooldownFrames = 0;
+    int m_slipFrames = 0;  // counting down to a late tap
+    std::mt19937 m_slips;
     std::vector<engine::UIButton*> m_buttons;
 };

@@ -6,8 +6,9 @@
 #include "platform/runtime/engine.h"
 #include "platform/scene/game_object.h"
 
-AutoplayBot& AddAutoplayBot(engine::GameObject& session) {
+AutoplayBot& AddAutoplayBot(engine::GameObject& session, uint64_t seed) {
     auto& bot = session.AddComponent<AutoplayBot>();
+    bot.SeedSlips(seed);
     bot.shouldJump = [&bot] {
         PlayScene* play = bot.engine().FindObjectOfType<PlayScene>();
         return play && play->m_player && play->m_carpetRoot &&

@@ -1,7 +1,9 @@
 #pragma once
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 /// What the command line asks of a launch.
@@ -21,9 +23,28 @@ struct LaunchOptions {
     std::optional<double> adDelay;
     bool signInFails = false;
     bool help = false;
+    bool operator==(const LaunchOptions&) const = default;
 };
 
-/// Parses the arguments; on a bad flag or value returns nothing and sets a one-line `error`.
+/// One flag of the command line. The parser, the usage text and the README's table all follow the
+/// one list of them, Flags().
+struct Flag {
+    std::string_view name;       // "--frames"
+    std::string_view valueName;  // what the value is called in the usage text ("N"); empty for a switch
+    std::string_view meaning;
+    /// Stores the value in the options; when the value is bad, returns what the flag needs instead
+    /// ("a positive whole number"). A switch is given an empty value.
+    std::string (*read)(std::string_view value, LaunchOptions& options);
+};
+
+std::span<const Flag> Flags();
+
+/// The tags --language takes, in the order of the columns of the game's text table.
+std::span<const std::string_view> LanguageTags();
+
+/// Parses the arguments; on a bad flag, value or combination returns nothing and sets a one-line
+/// `error`. A value is the next argument, or follows an '=' in the same one (`--frames=600`); only
+/// the '=' form can give a value that starts with "--".
 std::optional<LaunchOptions> ParseCommandLine(const std::vector<std::string>& args, std::string& error);
 /// The usage text printed by --help.
 std::string UsageText();

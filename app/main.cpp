@@ -4,6 +4,7 @@
 
 #include "app/application.h"
 #include "app/command_line.h"
+#include "app/output_file_check.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -16,6 +17,13 @@ int main(int argc, char** argv) {
     if (options->help) {
         std::fputs(UsageText().c_str(), stdout);
         return 0;
+    }
+    if (!options->screenshot.empty()) {
+        if (std::string why = WhyFileCannotBeWritten(options->screenshot); !why.empty()) {
+            std::fprintf(stderr, "pello: cannot write the screenshot %s: %s\n", options->screenshot.c_str(),
+                         why.c_str());
+            return 2;
+        }
     }
     return Application(*options).Run();
 }

@@ -1,9 +1,10 @@
 #include "common/safe_int.h"
 
-#include <charconv>
 #include <cstdint>
 #include <limits>
+#include <optional>
 
+#include "platform/core/parse_number.h"
 #include "platform/core/shared_random.h"
 
 namespace CustomUtil {
@@ -28,13 +29,11 @@ bool ParseInt32(std::string_view text, int32_t& out) {
     while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
     if (!text.empty() && text.front() == '+') {
         text.remove_prefix(1);
-        if (!text.empty() && (text.front() == '-' || text.front() == '+')) return false;
+        if (!text.empty() && text.front() == '-') return false;  // one sign at most
     }
-    if (text.empty()) return false;
-    int32_t v = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-    if (ec != std::errc() || end != text.data() + text.size()) return false;
-    out = v;
+    const std::optional<int32_t> number = engine::ParseNumber<int32_t>(text);
+    if (!number) return false;
+    out = *number;
     return true;
 }
 

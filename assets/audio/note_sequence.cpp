@@ -1,8 +1,10 @@
 #include "assets/audio/note_sequence.h"
 
 #include <cassert>
-#include <charconv>
 #include <cmath>
+#include <optional>
+
+#include "platform/core/parse_number.h"
 
 namespace {
 
@@ -21,10 +23,9 @@ float ScheduleNotes(const Track& track, float secondsPerBeat, float beat, float&
         const size_t colon = token.find(':');
         const std::string_view pitch = token.substr(0, colon);
         if (colon != std::string_view::npos) {
-            const std::string_view beats = token.substr(colon + 1);
-            [[maybe_unused]] const auto [end, error] =
-                std::from_chars(beats.data(), beats.data() + beats.size(), length);
-            assert(error == std::errc() && end == beats.data() + beats.size() && length > 0);
+            const std::optional<float> beats = engine::ParseNumber<float>(token.substr(colon + 1));
+            assert(beats && *beats > 0 && "not a note length");
+            if (beats) length = *beats;
         }
         if (pitch != "-") {
             const int note = NoteNumber(pitch);

@@ -6,8 +6,10 @@
 
 #include "platform/core/log.h"
 #include "platform/core/shared_random.h"
+#include "platform/device/browser.h"
 #include "platform/native/alert_dialog.h"
 #include "platform/native/share_plugin.h"
+#include "platform/net/web_client.h"
 #include "platform/physics/physics_world.h"
 #include "platform/render/camera.h"
 #include "platform/render/world_renderer.h"
@@ -63,6 +65,11 @@ Engine::~Engine() {
     // After the scenes, whose components hold ads and callbacks of the services; the analytics writer
     // finishes its file here.
     m_services.reset();
+    // Requests still running end as failures; handles held anywhere stay readable.
+    if (m_net) RemoveSystem(m_net.get());
+    m_net.reset();
+    if (m_browser) RemoveSystem(m_browser.get());
+    m_browser.reset();
     m_assets.reset();
     m_fonts.reset();
     m_mixer.reset();
@@ -81,6 +88,22 @@ bool Engine::Open(std::string& error) {
 Services& Engine::services() {
     if (!m_services) m_services = std::make_unique<Services>(*this);
     return *m_services;
+}
+
+WebClient& Engine::net() {
+    if (!m_net) {
+        m_net = std::make_unique<WebClient>();
+        AddSystem(m_net.get());
+    }
+    return *m_net;
+}
+
+Browser& Engine::browser() {
+    if (!m_browser) {
+        m_browser = std::make_unique<Browser>(/*recordOnly=*/m_options.graphics != GraphicsMode::Window);
+        AddSystem(m_browser.get());
+    }
+    return *m_browser;
 }
 
 FontLibrary& Engine::fonts() {

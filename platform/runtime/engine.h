@@ -9,6 +9,7 @@
 #include "platform/core/random.h"
 #include "platform/core/resources.h"
 #include "platform/core/time.h"
+#include "platform/device/device_calendar.h"
 #include "platform/input/input.h"
 #include "platform/render/assets.h"
 #include "platform/render/draw_list.h"
@@ -27,11 +28,13 @@
 namespace engine {
 
 class AlertDialogs;
+class Browser;
 class Camera;
 class Canvas;
 class PhysicsWorld;
 class SharePlugin;
 class Services;
+class WebClient;
 class WorldRenderer;
 
 /// A template builds a fresh object tree in a scene and returns its root.
@@ -76,6 +79,12 @@ public:
     SettingsStore& settings();
     /// The ad network, game services and analytics, each made on first use.
     Services& services();
+    /// The HTTP client, made on first use and pumped at the start of every frame.
+    WebClient& net();
+    /// Opens web pages; a run without a window only records the addresses. Made on first use.
+    Browser& browser();
+    /// Today's date on the device, or the day set as its override.
+    DeviceCalendar& calendar() { return m_calendar; }
     void AddSystem(EngineSystem* system) { m_systems.push_back(system); }
     void RemoveSystem(EngineSystem* system);
 
@@ -172,6 +181,9 @@ private:
     std::unique_ptr<SettingsStore> m_settings;
     std::vector<EngineSystem*> m_systems;
     std::unique_ptr<Services> m_services;
+    std::unique_ptr<WebClient> m_net;
+    std::unique_ptr<Browser> m_browser;
+    DeviceCalendar m_calendar;
 
     std::vector<Component*> m_components;  // live components, in creation order
     std::vector<Component*> m_pendingStart;

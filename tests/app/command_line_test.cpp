@@ -2,6 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
+#include "manager/language_text.h"
+#include "platform/core/resources.h"
+#include "platform/device/system_language.h"
+
+using Args = std::vector<std::string>;
+
 TEST(CommandLine, ReadsEveryFlag) {
     std::string error;
     auto o = ParseCommandLine(
@@ -22,26 +31,152 @@ TEST(CommandLine, ReadsEveryFlag) {
     EXPECT_DOUBLE_EQ(*o->adDelay, 0);
 }
 
-TEST(CommandLine, RejectsBadInputWithOneLine) {
-    const std::vector<std::vector<std::string>> bad = {
-        {"--bogus"},
-        {"--frames"},
-        {"--frames", "0"},
-        {"--frames", "12x"},
-        {"--frames", "-3"},
-        {"--seed", "-1"},
-        {"--fixed-dt", "0"},
-        {"--fixed-dt", "2"},
-        {"--fixed-dt", "nan"},
-        {"--runs", "0"},
-        {"--screenshot", "shot.bmp"},
-        {"--data-dir", ""},
-        {"--ad-delay", "-1"},
+TEST(CommandLine, AValueMayFollowAnEqualsSign) {
+    const std::vector<std::pair<std::string, std::string>> values = {
+        {"--frames", "600"},      {"--runs", "2"},           {"--seed", "0"},         {"--fixed-dt", "0.02"},
+        {"--data-dir", "/tmp/d"}, {"--screenshot", "a.png"}, {"--language", "zh-TW"}, {"--ad-delay", "1.5"},
     };
-    for (const auto& args : bad) {
+    for (const auto& [flag, value] : values) {
         std::string error;
-        EXPECT_FALSE(ParseCommandLine(args, error)) << args[0];
-        EXPECT_FALSE(error.empty()) << args[0];
-        EXPECT_EQ(error.find('\n'), std::string::npos) << args[0];
+        auto apart = ParseCommandLine({"--autoplay", flag, value}, error);
+        ASSERT_TRUE(apart) << flag << ": " << error;
+        auto joined = ParseCommandLine({"--autoplay", flag + "=" + value}, error);
+        ASSERT_TRUE(joined) << flag << ": " << error;
+        EXPECT_EQ(*apart, *joined) << flag;
     }
+}
+
+TEST(CommandLine, AcceptsWhatHangsTogether) {
+    struct Case {
+        Args args;
+        bool (*holds)(const LaunchOptions&);
+    };
+    const std::vector<Case> cases = {
+        {{"--data-dir=--odd"}, [](const LaunchOptions& o) { return o.dataDir == "--odd"; }},
+        {{"--screenshot=-a.png"}, [](const LaunchOptions& o) { return o.screenshot == "-a.png"; }},
+        {{"--headless", "--frames", "1"},
+         [](const LaunchOptions& o) { return o.headless && *o.frames == 1; }},
+        {{"--no-render", "--autoplay", "--runs", "1"},
+         [](const LaunchOptions& o) { return o.headless && o.noRender && *o.runs == 1; }},
+        {{"--headless", "--no-render", "--frames", "1"}, [](const LaunchOptions& o) { return o.noRender; }},
+        {{"--frames", "9223372036854775807"}, [](const LaunchOptions& o) { return *o.frames == INT64_MAX; }},
+        {{"--seed", "18446744073709551615"}, [](const LaunchOptions& o) { return *o.seed == UINT64_MAX; }},
+        {{"--fixed-dt", "1e-2"}, [](const LaunchOptions& o) { return *o.fixedDt == 0.01; }},
+        // --help answers whatever else is asked, even what would not run.
+        {{"--headless", "--help"}, [](const LaunchOptions& o) { return o.help; }},
+        {{"-h"}, [](const LaunchOptions& o) { return o.help; }},
+        {{}, [](const LaunchOptions& o) { return o == LaunchOptions{}; }},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        auto o = ParseCommandLine(c.args, error);
+        ASSERT_TRUE(o) << ::testing::PrintToString(c.args) << ": " << error;
+        EXPECT_TRUE(c.holds(*o)) << ::testing::PrintToString(c.args);
+    }
+}
+
+TEST(CommandLine, RejectsBadInputWithOneLineThatSaysWhy) {
+    struct Case {
+        Args args;
+        std::string says;
+    };
+    const std::string languages = "one of en, ko, ja, zh-TW, zh-CN";
+    const std::vector<Case> cases = {
+        {{"--bogus"}, "unknown option '--bogus'"},
+        {{"--bogus=1"}, "unknown option '--bogus'"},
+        {{"stray"}, "unknown option 'stray'"},
+        {{"--frames"}, "--frames needs a value"},
+        {{"--frames", "0"}, "--frames needs a positive whole number, not '0'"},
+        {{"--frames", "12x"}, "--frames needs a positive whole number"},
+        {{"--frames", "-3"}, "--frames needs a positive whole number"},
+        {{"--frames", " 5"}, "--frames needs a positive whole number"},
+        {{"--frames", "5 "}, "--frames needs a positive whole number"},
+        {{"--frames", "+5"}, "--frames needs a positive whole number"},
+        {{"--frames", "0x10"}, "--frames needs a positive whole number"},
+        {{"--frames", "9223372036854775808"}, "--frames needs a positive whole number"},
+        {{"--frames="}, "--frames needs a positive whole number, not ''"},
+        {{"--seed", "-1"}, "--seed needs a whole number of zero or more"},
+        {{"--fixed-dt", "0"}, "--fixed-dt needs seconds between 0 and 1"},
+        {{"--fixed-dt", "2"}, "--fixed-dt needs seconds between 0 and 1"},
+        {{"--fixed-dt", "nan"}, "--fixed-dt needs seconds"},
+        {{"--fixed-dt", "inf"}, "--fixed-dt needs seconds"},
+        {{"--fixed-dt", "0x1p-6"}, "--fixed-dt needs seconds"},
+        {{"--fixed-dt", " 0.01"}, "--fixed-dt needs seconds"},
+        {{"--fixed-dt", ".01"}, "--fixed-dt needs seconds"},
+        {{"--ad-delay", "-1"}, "--ad-delay needs seconds between 0 and 60"},
+        {{"--ad-delay", "61"}, "--ad-delay needs seconds between 0 and 60"},
+        {{"--runs", "0"}, "--runs needs a positive whole number"},
+        {{"--screenshot", "shot.bmp"}, "--screenshot needs a file name ending in .png"},
+        {{"--screenshot", ".png"}, "--screenshot needs a file name ending in .png"},
+        {{"--data-dir", ""}, "--data-dir needs a folder"},
+        {{"--data-dir="}, "--data-dir needs a folder"},
+        {{"--language", "fr"}, "--language needs " + languages + ", not 'fr'"},
+        {{"--language", ""}, "--language needs " + languages + ", not ''"},
+        {{"--language", "EN"}, "--language needs " + languages},
+        {{"--language", "a\nb"}, "not 'a?b'"},
+        // A forgotten value does not swallow the next flag.
+        {{"--language", "--summary"}, "--language needs a value before '--summary'"},
+        {{"--data-dir", "--headless", "--frames", "1"}, "--data-dir needs a value before '--headless'"},
+        {{"--frames", "-"}, "--frames needs a positive whole number"},
+        {{"--frames", "1", "--frames", "2"}, "--frames given twice"},
+        {{"--frames=1", "--frames", "1"}, "--frames given twice"},
+        {{"--summary", "--summary"}, "--summary given twice"},
+        {{"--headless=yes"}, "--headless takes no value"},
+        {{"--runs", "1"}, "--runs counts the bot's game overs: add --autoplay"},
+        {{"--headless"}, "--headless would never end"},
+        {{"--headless", "--autoplay"}, "--headless would never end"},
+        {{"--no-render"}, "--no-render would never end"},
+        {{"--no-render", "--frames", "5", "--screenshot", "a.png"}, "--screenshot needs a drawn frame"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_FALSE(ParseCommandLine(c.args, error)) << ::testing::PrintToString(c.args);
+        EXPECT_NE(error.find(c.says), std::string::npos) << ::testing::PrintToString(c.args) << ": " << error;
+        EXPECT_EQ(error.find('\n'), std::string::npos) << error;
+    }
+}
+
+TEST(CommandLine, TheUsageTextShowsEveryFlagAndLanguage) {
+    const std::string usage = UsageText();
+    for (const Flag& flag : Flags()) {
+        std::string written =
+            std::string(flag.name) + (flag.valueName.empty() ? "" : " ") + std::string(flag.valueName);
+        EXPECT_NE(usage.find("  " + written + " "), std::string::npos) << written;
+    }
+    EXPECT_NE(usage.find("en, ko, ja, zh-TW, zh-CN"), std::string::npos);
+}
+
+// The README's table of flags is for people; it must name the same flags, in the same order, with
+// the same values as the parser.
+TEST(CommandLine, TheReadmeTableMatchesTheFlags) {
+    std::ifstream file(std::string(PELLO_SOURCE_DIR) + "/README.md");
+    ASSERT_TRUE(file);
+    std::stringstream text;
+    text << file.rdbuf();
+    const std::string readme = text.str();
+    const size_t start = readme.find("\n## Command line\n");
+    ASSERT_NE(start, std::string::npos);
+    const std::string section = readme.substr(start, readme.find("\n## ", start + 1) - start);
+
+    std::vector<std::string> documented;
+    std::istringstream lines(section);
+    for (std::string line; std::getline(lines, line);)
+        if (line.starts_with("| `")) documented.push_back(line.substr(3, line.find('`', 3) - 3));
+    std::vector<std::string> parsed;
+    for (const Flag& flag : Flags())
+        parsed.push_back(std::string(flag.name) + (flag.valueName.empty() ? "" : " ") +
+                         std::string(flag.valueName));
+    EXPECT_EQ(documented, parsed);
+}
+
+TEST(CommandLine, LanguageTagsNameTheTextColumnsInOrder) {
+    const engine::Resources noTexts;
+    const LanguageText text(noTexts);
+    const auto tags = LanguageTags();
+    ASSERT_EQ(tags.size(), 5u);
+    for (size_t column = 0; column < tags.size(); ++column) {
+        engine::SetLocaleOverride(std::string(tags[column]));
+        EXPECT_EQ(text.GetLanguage(), int(column)) << tags[column];
+    }
+    engine::SetLocaleOverride(std::nullopt);
 }

@@ -58,7 +58,7 @@ void AddPlayPoses(PlayScene* play, PoseHash& hash) {
 
 TEST(GoldenRun, TheSeededBotRunReplaysPoseForPose) {
     test_support::TestApp app(engine::GraphicsMode::Null, kSeed);
-    AddAutoplayBot(app.engine().scenes().persistentScene().CreateObject("Session"));
+    AddAutoplayBot(app.engine().scenes().persistentScene().CreateObject("Session"), kSeed);
 
     PoseHash hash;
     int landedSteps = 0;

@@ -1,12 +1,21 @@
 // Runs the real binary the way a person or a script would.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
 
 #include <array>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
+#include <sstream>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "platform/storage/png.h"
 #include "support/temp_folder.h"
@@ -35,6 +44,24 @@ Result RunPello(const std::string& args) {
     }
     return r;
 }
+
+std::string ReadText(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Polls `done` every few milliseconds for at most `limit`; true when it came true.
+template <class Pred>
+bool WaitFor(Pred done, std::chrono::seconds limit) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
+}
 }  // namespace
 
 TEST(Launch, BadFlagExitsTwoWithOneLine) {
@@ -43,6 +70,61 @@ TEST(Launch, BadFlagExitsTwoWithOneLine) {
     EXPECT_TRUE(r.out.empty());
     ASSERT_FALSE(r.err.empty());
     EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
+}
+
+TEST(Launch, AScreenshotThatCannotBeWrittenIsRefusedBeforeTheSession) {
+    test_support::TempFolder folder;
+    std::filesystem::create_directory(folder / "taken.png");
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {(folder / "missing" / "shot.png").string(), "does not exist"},
+        {(folder / "taken.png" / "..").string() + "/taken.png", "it is a folder"},
+        {"/dev/null/shot.png", "is not a folder"},
+    };
+    for (const auto& [shot, reason] : cases) {
+        Result r = RunPello("--headless --frames 100000000 --screenshot " + shot);
+        EXPECT_EQ(r.status, 2) << shot;
+        EXPECT_NE(r.err.find(reason), std::string::npos) << r.err;
+        EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
+    }
+}
+
+// A long session stopped from outside still ends the usual way: summary printed, status 128 + signal.
+TEST(Launch, AStopSignalEndsTheSessionCleanly) {
+    const std::vector<std::pair<int, int>> cases = {{SIGTERM, 143}, {SIGINT, 130}, {SIGHUP, 129}};
+    for (const auto& [signal, status] : cases) {
+        test_support::TempFolder folder;
+        const std::string out = (folder / "stdout").string(), data = (folder / "data").string();
+        std::vector<std::string> args = {PELLO_BINARY, "--headless", "--no-render", "--fixed-dt", "0.016667",
+                                         "--frames",   "100000000",  "--summary",   "--data-dir", data};
+        std::vector<char*> argv;
+        for (std::string& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        posix_spawn_file_actions_t files;
+        posix_spawn_file_actions_init(&files);
+        posix_spawn_file_actions_addopen(&files, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        pid_t pid = -1;
+        const int spawned = posix_spawn(&pid, PELLO_BINARY, &files, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&files);
+        ASSERT_EQ(spawned, 0);
+
+        // The game writes its settings once the game manager has started, long after the handlers.
+        EXPECT_TRUE(WaitFor([&] { return std::filesystem::exists(folder / "data" / "settings.json"); },
+                            std::chrono::seconds(30)));
+        kill(pid, signal);
+        int wstatus = 0;
+        const bool ended =
+            WaitFor([&] { return waitpid(pid, &wstatus, WNOHANG) == pid; }, std::chrono::seconds(30));
+        if (!ended) {
+            kill(pid, SIGKILL);
+            waitpid(pid, &wstatus, 0);
+        }
+        ASSERT_TRUE(ended) << "signal " << signal;
+        ASSERT_TRUE(WIFEXITED(wstatus)) << "signal " << signal;
+        EXPECT_EQ(WEXITSTATUS(wstatus), status);
+        const nlohmann::json summary = nlohmann::json::parse(ReadText(out), nullptr, false);
+        ASSERT_TRUE(summary.is_object()) << ReadText(out);
+        EXPECT_LT(summary["frames"].get<int64_t>(), 100000000);
+    }
 }
 
 TEST(Launch, HeadlessStartUpReachesTheHomeScreenAndDrawsIt) {

@@ -1,0 +1,62 @@
+#pragma once
+#include <condition_variable>
+#include <deque>
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/core/image.h"
+
+namespace engine {
+
+struct WebRequestState;
+
+/// The slow part of a picture request: reading a cached file, decoding, keeping the picture as PNG.
+struct ImageJob {
+    // Carried there and back untouched: only the main thread reads or writes the request.
+    std::shared_ptr<WebRequestState> request;
+    std::string bytes;                 // the downloaded picture; unused when `sourceFile` is set
+    std::filesystem::path sourceFile;  // a cached picture to read instead
+    std::filesystem::path cacheFile;   // where to keep the decoded picture as PNG; empty for nowhere
+    size_t maxBytes = 0;               // the largest source file read
+    int maxSide = 0;
+};
+
+struct ImageOutcome {
+    std::shared_ptr<WebRequestState> request;
+    std::optional<Image> image;
+    std::string error;       // why there is no picture
+    std::string cacheError;  // why it could not be kept (the picture is there all the same)
+};
+
+/// One thread that does picture jobs in order, so no frame waits on a decoder or the disk. Outcomes
+/// wait until the main thread takes them.
+class ImageWorker {
+public:
+    ImageWorker();
+    /// Finishes the job at hand and drops those not yet begun.
+    ~ImageWorker();
+    ImageWorker(const ImageWorker&) = delete;
+    ImageWorker& operator=(const ImageWorker&) = delete;
+
+    void Submit(ImageJob job);
+    /// Appends the outcomes finished so far to `out`.
+    void TakeFinished(std::vector<ImageOutcome>& out);
+
+private:
+    void Run();
+    static ImageOutcome Process(ImageJob job);
+
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::deque<ImageJob> m_jobs;
+    std::vector<ImageOutcome> m_finished;
+    bool m_stopping = false;
+    std::thread m_thread;  // last: it starts once everything above exists
+};
+
+}  // namespace engine

@@ -1,0 +1,147 @@
+#include "platform/net/web_client.h"
+
+#include <algorithm>
+
+#include "platform/core/log.h"
+#include "platform/net/curl_transfers.h"
+#include "platform/net/image_decoder.h"
+#include "platform/net/image_worker.h"
+#include "platform/net/web_address.h"
+#include "platform/net/web_request_state.h"
+
+namespace engine {
+
+namespace {
+constexpr const char* kRefusedAddress = "Refused address: only http and https are fetched";
+}  // namespace
+
+WebClient::WebClient(const WebClientOptions& options)
+    : m_options(options), m_transfers(std::make_unique<CurlTransfers>(options)) {
+    m_pending.reserve(16);
+    m_doneTransfers.reserve(16);
+    m_doneImages.reserve(16);
+}
+
+WebClient::~WebClient() {
+    // The worker first, so that nothing it still holds is touched again; then no transfer runs either.
+    m_worker.reset();
+    m_transfers.reset();
+    while (!m_pending.empty()) Finish(*m_pending.back(), "Request cancelled: the HTTP client closed");
+}
+
+std::shared_ptr<WebRequestState> WebClient::NewRequest(const std::string& url) {
+    auto request = std::make_shared<WebRequestState>();
+    request->url = url;
+    m_pending.push_back(request);
+    ++m_started;
+    return request;
+}
+
+WebRequest WebClient::Get(const std::string& url, size_t maxBodyBytes) {
+    auto request = NewRequest(url);
+    request->maxBodyBytes = maxBodyBytes;
+    return StartTransfer(std::move(request), std::nullopt);
+}
+
+WebRequest WebClient::Post(const std::string& url, const WebForm& form, size_t maxBodyBytes) {
+    auto request = NewRequest(url);
+    request->maxBodyBytes = maxBodyBytes;
+    return StartTransfer(std::move(request), EncodeForm(form));
+}
+
+WebRequest WebClient::GetImage(const std::string& url, const ImageRequestOptions& options) {
+    auto request = NewRequest(url);
+    request->maxBodyBytes = options.maxBodyBytes;
+    request->decodesImage = true;
+    request->cacheFile = options.cacheFile;
+    return StartTransfer(std::move(request), std::nullopt);
+}
+
+WebRequest WebClient::LoadImageFile(const std::string& fileUrl, size_t maxBytes) {
+    auto request = NewRequest(fileUrl);
+    const std::optional<std::filesystem::path> path = FileAddressPath(fileUrl);
+    if (!path) {
+        Finish(*request, "Not a file:/// address");
+        return WebRequest(request);
+    }
+    request->decodesImage = true;
+    ImageJob job;
+    job.request = request;
+    job.sourceFile = *path;
+    job.maxBytes = maxBytes;
+    job.maxSide = m_options.maxImageSide;
+    worker().Submit(std::move(job));
+    return WebRequest(request);
+}
+
+WebRequest WebClient::StartTransfer(std::shared_ptr<WebRequestState> request,
+                                    std::optional<std::string> formBody) {
+    WebRequest handle(request);
+    if (!IsWebAddress(request->url)) {
+        Finish(*request, kRefusedAddress);
+        return handle;
+    }
+    std::string error;
+    TransferSpec spec{request->url, std::move(formBody), request->maxBodyBytes};
+    if (!m_transfers->Start(request, spec, error)) Finish(*request, error);
+    return handle;
+}
+
+ImageWorker& WebClient::worker() {
+    if (!m_worker) {
+        PrepareImageDecoders();
+        m_worker = std::make_unique<ImageWorker>();
+    }
+    return *m_worker;
+}
+
+void WebClient::Pump() {
+    if (m_pending.empty()) return;
+    m_transfers->Perform(m_doneTransfers);
+    for (TransferOutcome& outcome : m_doneTransfers) OnTransferDone(outcome);
+    m_doneTransfers.clear();
+    if (m_worker) {
+        m_worker->TakeFinished(m_doneImages);
+        for (ImageOutcome& outcome : m_doneImages) OnImageDone(outcome);
+        m_doneImages.clear();
+    }
+}
+
+void WebClient::OnTransferDone(TransferOutcome& outcome) {
+    WebRequestState& request = *outcome.request;
+    request.status = outcome.status;
+    if (!outcome.error.empty() || !request.decodesImage) {
+        if (!request.decodesImage) request.body = std::move(outcome.body);
+        Finish(request, std::move(outcome.error));
+        return;
+    }
+    ImageJob job;
+    job.request = std::move(outcome.request);
+    job.bytes = std::move(outcome.body);
+    job.cacheFile = request.cacheFile;
+    job.maxSide = m_options.maxImageSide;
+    worker().Submit(std::move(job));
+}
+
+void WebClient::OnImageDone(ImageOutcome& outcome) {
+    WebRequestState& request = *outcome.request;
+    request.image = std::move(outcome.image);
+    request.cacheError = std::move(outcome.cacheError);
+    if (!request.cacheError.empty()) LogWarning(request.cacheError);
+    Finish(request, std::move(outcome.error));
+}
+
+void WebClient::Finish(WebRequestState& request, std::string error) {
+    request.error = std::move(error);
+    request.done = true;
+    if (!request.error.empty()) {
+        ++m_failed;
+        LogInfo("HTTP request failed: " + request.url + ": " + request.error);
+    }
+    // Last: this may drop the client's share of the request.
+    auto it =
+        std::find_if(m_pending.begin(), m_pending.end(), [&](const auto& p) { return p.get() == &request; });
+    if (it != m_pending.end()) m_pending.erase(it);
+}
+
+}  // namespace engine

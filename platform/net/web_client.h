@@ -1,0 +1,84 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/net/web_client_options.h"
+#include "platform/net/web_form.h"
+#include "platform/net/web_request.h"
+#include "platform/runtime/engine_system.h"
+
+namespace engine {
+
+class CurlTransfers;
+class ImageWorker;
+struct ImageOutcome;
+struct TransferOutcome;
+struct WebRequestState;
+
+/// How a picture is fetched from the network.
+struct ImageRequestOptions {
+    size_t maxBodyBytes = kImageBodyLimit;
+    /// Where to keep the decoded picture as a PNG file (folders made as needed, the file replaced
+    /// atomically); empty to keep nothing. A file that cannot be written does not fail the request.
+    std::filesystem::path cacheFile;
+};
+
+/// The engine's HTTP client. Requests start at once and never block: transfers move on in Pump, which
+/// the engine calls once a frame, and pictures are read, decoded and cached on a worker thread whose
+/// results are handed over in Pump too. So a request is done during a later Pump, except one refused
+/// outright (a bad address), which is done on return.
+///
+/// Network requests go to http and https addresses only, follow at most `maxRedirects` redirects to
+/// http and https only, verify TLS peers and host names, end after the timeout or a stall, and are
+/// aborted past their body cap. Main thread only.
+class WebClient : public EngineSystem {
+public:
+    explicit WebClient(const WebClientOptions& options = {});
+    /// Requests still running are done with an error.
+    ~WebClient() override;
+    WebClient(const WebClient&) = delete;
+    WebClient& operator=(const WebClient&) = delete;
+
+    /// A GET whose answer is read as text.
+    WebRequest Get(const std::string& url, size_t maxBodyBytes);
+    /// A POST of the form, urlencoded in the given order (an empty form posts an empty body).
+    WebRequest Post(const std::string& url, const WebForm& form, size_t maxBodyBytes);
+    /// A GET of a picture (PNG, JPEG, WebP or BMP; each side at most `maxImageSide`, checked from
+    /// its header before any decoding), decoded into image().
+    WebRequest GetImage(const std::string& url, const ImageRequestOptions& options = {});
+    /// A cached picture read by its "file:///" address, on the worker, with the checks of GetImage.
+    /// No network address is taken here, and no file address anywhere else.
+    WebRequest LoadImageFile(const std::string& fileUrl, size_t maxBytes = kImageBodyLimit);
+
+    /// Moves transfers on and finishes what is done. Cheap when nothing runs.
+    void Pump();
+    void BeginFrame(float) override { Pump(); }
+
+    /// Requests made and failed since the client was made (refused ones included).
+    int requestsStarted() const { return m_started; }
+    int requestsFailed() const { return m_failed; }
+    /// Requests not done yet.
+    size_t pendingCount() const { return m_pending.size(); }
+
+private:
+    std::shared_ptr<WebRequestState> NewRequest(const std::string& url);
+    WebRequest StartTransfer(std::shared_ptr<WebRequestState> request, std::optional<std::string> formBody);
+    ImageWorker& worker();
+    void OnTransferDone(TransferOutcome& outcome);
+    void OnImageDone(ImageOutcome& outcome);
+    void Finish(WebRequestState& request, std::string error);
+
+    WebClientOptions m_options;
+    std::unique_ptr<CurlTransfers> m_transfers;
+    std::unique_ptr<ImageWorker> m_worker;  // started with the first picture
+    std::vector<std::shared_ptr<WebRequestState>> m_pending;
+    std::vector<TransferOutcome> m_doneTransfers;  // reused from frame to frame
+    std::vector<ImageOutcome> m_doneImages;
+    int m_started = 0;
+    int m_failed = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,47 @@
+#pragma once
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/core/image.h"
+#include "platform/routine/routine.h"
+
+namespace engine {
+
+struct WebRequestState;
+
+/// A handle to one request of the WebClient. Handles share the request, so one may be kept, copied and
+/// read at any time: after the request has finished and after the client is gone (a request the client
+/// could not finish is then done with an error). Main thread only.
+///
+/// In a routine, `co_await request;` resumes on a later frame once the request is done.
+class WebRequest {
+public:
+    /// An empty handle: done, with the error "No request".
+    WebRequest();
+    explicit WebRequest(std::shared_ptr<const WebRequestState> state);
+
+    bool isDone() const;
+    /// Empty while pending and on success. On failure a text that says why: "HTTP 404" for an answer
+    /// with an error status (400 and above), otherwise the transfer's or the decoder's own words.
+    const std::string& error() const;
+    bool succeeded() const { return isDone() && error().empty(); }
+    /// The HTTP status of the last answer (after redirects); 0 when none came, and for files.
+    long status() const;
+    /// The response body (also that of an error status); empty for picture requests, whose body goes to
+    /// the decoder.
+    const std::string& text() const;
+    /// The decoded picture of a successful picture request.
+    const std::optional<Image>& image() const;
+    /// Why the picture could not be kept in its cache file, empty when it was (or none was asked for).
+    /// Such a request still succeeds: the picture is there in memory.
+    const std::string& cacheError() const;
+    const std::string& url() const;
+
+    detail::WaitAwaiter operator co_await() const;
+
+private:
+    std::shared_ptr<const WebRequestState> m_state;
+};
+
+}  // namespace engine

@@ -1,0 +1,28 @@
+#pragma once
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "platform/core/image.h"
+
+namespace engine {
+
+/// One request as the client keeps it and its handles read it. Engine-internal; read and written on the
+/// main thread only.
+struct WebRequestState {
+    std::string url;
+    bool done = false;
+    std::string error;  // empty on success
+    long status = 0;
+    std::string body;
+    std::optional<Image> image;
+    std::string cacheError;
+
+    // How the client finishes it, fixed at the start.
+    bool decodesImage = false;
+    std::filesystem::path cacheFile;
+    size_t maxBodyBytes = 0;
+};
+
+}  // namespace engine

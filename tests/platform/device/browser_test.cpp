@@ -1,0 +1,82 @@
+#include "platform/device/browser.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <chrono>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "support/temp_folder.h"
+
+using engine::Browser;
+using test_support::TempFolder;
+
+namespace {
+
+// An opener that writes how many arguments it got and each one on its own line.
+std::filesystem::path WriteRecordingOpener(const TempFolder& temp) {
+    const std::filesystem::path script = temp / "opener.sh";
+    std::ofstream(script) << "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > \"" << (temp / "argv.txt").string()
+                          << ".tmp\"\nmv \"" << (temp / "argv.txt").string() << ".tmp\" \""
+                          << (temp / "argv.txt").string() << "\"\n";
+    ::chmod(script.c_str(), 0755);
+    return script;
+}
+
+bool ReapAll(Browser& browser) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (browser.runningOpeners() > 0 && std::chrono::steady_clock::now() < deadline) {
+        browser.BeginFrame(0);
+        std::this_thread::yield();
+    }
+    return browser.runningOpeners() == 0;
+}
+
+}  // namespace
+
+TEST(Browser, HandsTheAddressOverAsOneArgumentWithoutAShell) {
+    TempFolder temp;
+    Browser browser(/*recordOnly=*/false, WriteRecordingOpener(temp).string());
+    const std::string url = "https://example.org/a?b=1&c=$(touch${IFS}pwned);echo`id`|x'\"";
+    ASSERT_TRUE(browser.OpenURL(url));
+    EXPECT_EQ(browser.openedUrls(), std::vector<std::string>{url});
+    ASSERT_TRUE(ReapAll(browser));
+
+    std::ifstream in(temp / "argv.txt");
+    std::stringstream argv;
+    argv << in.rdbuf();
+    EXPECT_EQ(argv.str(), "1\n" + url + "\n");
+    EXPECT_FALSE(std::filesystem::exists("pwned"));
+}
+
+TEST(Browser, RefusesAddressesThatAreNotWebPages) {
+    TempFolder temp;
+    Browser browser(/*recordOnly=*/false, WriteRecordingOpener(temp).string());
+    for (const char* url : {"file:///etc/passwd", "javascript:alert(1)", "ftp://example.org/", "--help",
+                            "-https://example.org", "https://example.org/\n", ""}) {
+        EXPECT_FALSE(browser.OpenURL(url)) << url;
+    }
+    EXPECT_TRUE(browser.openedUrls().empty());
+    EXPECT_EQ(browser.runningOpeners(), 0u);
+    EXPECT_FALSE(std::filesystem::exists(temp / "argv.txt"));
+}
+
+TEST(Browser, AnOpenerThatCannotStartIsAFailure) {
+    TempFolder temp;
+    Browser browser(/*recordOnly=*/false, (temp / "no-such-opener").string());
+    EXPECT_FALSE(browser.OpenURL("https://example.org/"));
+    EXPECT_TRUE(browser.openedUrls().empty());
+}
+
+TEST(Browser, RecordOnlyStartsNothing) {
+    TempFolder temp;
+    Browser browser(/*recordOnly=*/true, WriteRecordingOpener(temp).string());
+    EXPECT_TRUE(browser.OpenURL("http://example.org/one"));
+    EXPECT_TRUE(browser.OpenURL("https://example.org/two"));
+    EXPECT_EQ(browser.openedUrls(),
+              (std::vector<std::string>{"http://example.org/one", "https://example.org/two"}));
+    EXPECT_EQ(browser.runningOpeners(), 0u);
+    EXPECT_FALSE(std::filesystem::exists(temp / "argv.txt"));
+}
