@@ -6,12 +6,12 @@
 #include <nlohmann/json.hpp>
 
 #include "app/autoplay_bot.h"
+#include "app/autoplay_session.h"
 #include "app/game_setup.h"
 #include "app/output_file_check.h"
 #include "app/run_recorder.h"
 #include "common/config.h"
 #include "common/safe_int.h"
-#include "gameplay/jump_advisor.h"
 #include "gameplay/play_scene.h"
 #include "manager/encrypt_prefs.h"
 #include "manager/game_manager.h"
@@ -34,14 +34,7 @@ void Application::AddSessionObjects() {
     engine::GameObject& session = m_engine->scenes().persistentScene().CreateObject("Session");
     m_recorder = &session.AddComponent<RunRecorder>();
     if (!m_options.autoplay) return;
-    m_bot = &session.AddComponent<AutoplayBot>();
-    m_bot->SeedSlips(m_options.seed.value_or(1));
-    engine::Engine* e = m_engine.get();
-    m_bot->shouldJump = [e] {
-        PlayScene* play = e->FindObjectOfType<PlayScene>();
-        return play && play->m_player && play->m_carpetRoot &&
-               IsGoodMomentToJump(*play->m_player, *play->m_carpetRoot);
-    };
+    m_bot = &AddAutoplayBot(session, m_options.seed.value_or(1));
 }
 
 bool Application::Finished() {

@@ -84,8 +84,6 @@ public:
     /// The fit of the 640 × 1136 reference screen to a device, by integer arithmetic.
     static void FitResolution(int deviceWidth, int deviceHeight, int& width, int& height);
 
-    GameData* gameData() const { return m_gameData.get(); }
-
 protected:
     void Awake() override;
     void Start() override;

@@ -48,10 +48,6 @@ RoutineHandle Component::StartCoroutine(Routine routine) {
 void Component::StopCoroutine(RoutineHandle handle) {
     engine().routines().Stop(handle);
 }
-void Component::StopAllCoroutines() {
-    engine().routines().StopAll(this);
-}
-
 void Component::ScheduleInvoke(InvokeKey key, float seconds, std::function<void()> call) {
     Engine& e = engine();
     e.invokes().Add(this, key, e.time().time() + seconds, std::move(call));

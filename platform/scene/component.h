@@ -37,7 +37,6 @@ public:
     /// is deactivated or destroyed.
     RoutineHandle StartCoroutine(Routine routine);
     void StopCoroutine(RoutineHandle handle);
-    void StopAllCoroutines();
 
     /// Calls `method` on this component after `seconds` of game time (cancelled with the component).
     template <class T>

@@ -47,7 +47,6 @@ public:
     int GetSiblingIndex() const;
     void SetSiblingIndex(int index);
     void SetAsLastSibling();
-    void SetAsFirstSibling() { SetSiblingIndex(0); }
     Transform* Find(std::string_view childName) const;
 
 private:

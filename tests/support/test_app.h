@@ -34,6 +34,16 @@ public:
     bool ReachHome() {
         return StepUntil([&] { return play() && play()->GetPlayState() == CustomEnum::PlayState::HOME; });
     }
+    /// From start-up or the home screen, starts a run as the START button does and steps on into PLAY,
+    /// half a second later, and one frame more, so the HUD shown at PLAY has had its first frame.
+    [[nodiscard]] bool StartRun() {
+        if (!ReachHome()) return false;
+        play()->SetPlayState(CustomEnum::PlayState::READY);
+        if (!StepUntil([&] { return play()->GetPlayState() == CustomEnum::PlayState::PLAY; }, 40))
+            return false;
+        Step();
+        return true;
+    }
     const std::filesystem::path& dataFolder() const { return m_engine.dataFolder(); }
 
 private:

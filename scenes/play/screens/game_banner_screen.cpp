@@ -23,10 +23,15 @@ GameBannerPopup& BuildGameBannerPopup(engine::GameObject& canvas) {
     // top right corner.
     PopupCurve& motion = MakePopup(layer, "GameBannerPanel", true);
     engine::UIButton& landing =
-        ui::MakeButton(motion.gameObject(), "LANDING", nullptr, {0.5f, 0.5f}, {0, 40}, press);
+        ui::MakeButton(motion.gameObject(), "LANDING", {.position = {0, 40}, .onClick = press});
     ui::Rect(landing.gameObject()).sizeDelta = {540, 720};
-    MakeRoundButton(landing.gameObject(), "CLOSE", ArtId::ButtonClose, {1, 1}, {-8, -8}, press, 0.72f)
-        .isBack = true;
+    ui::MakeButton(landing.gameObject(), "CLOSE",
+                   {.sprite = Art(ArtId::ButtonClose),
+                    .anchor = {1, 1},
+                    .position = {-8, -8},
+                    .scale = 0.72f,
+                    .onClick = press,
+                    .isBack = true});
 
     popup.m_popupCurve = &motion;
     popup.m_gameBannerImage = landing.gameObject().GetComponent<engine::UIImage>();

@@ -11,8 +11,8 @@ namespace ui = engine::ui;
 engine::GameObject& BuildLoadingUI(engine::GameObject& canvas) {
     // The dim catches every touch: nothing beneath can be pressed while a feed loads.
     engine::GameObject& loading = screen_kit::MakeModalLayer(canvas, "LoadingUI", 0.45f);
-    engine::UIImage& spinner =
-        ui::MakeImage(loading, "Spinner", Art(ArtId::LoadingSpinner), {0.5f, 0.5f}, {0, 60}, 1.2f);
+    engine::UIImage& spinner = ui::MakeImage(
+        loading, "Spinner", {.sprite = Art(ArtId::LoadingSpinner), .position = {0, 60}, .scale = 1.2f});
     spinner.color = screen_kit::kTitleGold;
     spinner.gameObject().AddComponent<LoadingSpinner>();
     loading.SetActive(false);

@@ -11,9 +11,9 @@
 #include "platform/ui/ui_button.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_text.h"
+#include "platform/ui/wrap_text.h"
 #include "scenes/art.h"
 #include "scenes/play/screens/screen_kit.h"
-#include "ui/wrap_text.h"
 
 namespace ui = engine::ui;
 using namespace screen_kit;
@@ -37,25 +37,34 @@ engine::GameObject& MakeOurGameItem(engine::Scene& scene) {
     button.onClick = [&itemBtn](const std::string&) { itemBtn.OnTouchButton(); };
     item.m_btn = &itemBtn;
 
-    engine::GameObject& picture = ui::MakeNode(root, "GameImage", {0, 0.5f}, {kGap + kPictureSide / 2 + 6, 0},
-                                               {kPictureSide, kPictureSide});
+    engine::GameObject& picture = ui::MakeNode(root, "GameImage",
+                                               {.anchor = {0, 0.5f},
+                                                .position = {kGap + kPictureSide / 2 + 6, 0},
+                                                .size = {kPictureSide, kPictureSide}});
     item.m_gameImage = &ui::AddImage(picture, Art(ArtId::ButtonMoreGames));
     item.m_gameImage->preserveAspect = true;
     item.m_gameImage->raycastTarget = false;
 
     const float textX = kPictureSide + 3 * kGap;
     const float textWidth = kWidth - textX - kGap;
-    item.m_nameText =
-        &MakeLabel(root, "Name", "", 32, {0, 0.5f}, {textX + textWidth / 2, 34}, {textWidth, 48});
-    item.m_nameText->alignment = engine::TextAlign::Left;
-    item.m_descText = &MakeLabel(root, "Description", "", 22, {0, 0.5f}, {textX + textWidth / 2, -22},
-                                 {textWidth, 70}, kCaption);
-    item.m_descText->alignment = engine::TextAlign::Left;
-    item.m_descText->bold = false;
+    item.m_nameText = &MakeLabel(root, "Name",
+                                 {.fontSize = 32,
+                                  .anchor = {0, 0.5f},
+                                  .position = {textX + textWidth / 2, 34},
+                                  .size = {textWidth, 48},
+                                  .align = engine::TextAlign::Left});
+    item.m_descText = &MakeLabel(root, "Description",
+                                 {.fontSize = 22,
+                                  .anchor = {0, 0.5f},
+                                  .position = {textX + textWidth / 2, -22},
+                                  .size = {textWidth, 70},
+                                  .color = kCaption,
+                                  .align = engine::TextAlign::Left,
+                                  .bold = false});
     engine::UIText* description = item.m_descText;
     item.m_fitDescription = [description, textWidth](const std::string& text) {
-        return WrapText(engine::Engine::Current().fonts(), text, description->fontSize, description->bold,
-                        textWidth);
+        return engine::WrapText(engine::Engine::Current().fonts(), text, description->fontSize,
+                                description->bold, textWidth);
     };
     item.m_nameText->raycastTarget = false;
     item.m_descText->raycastTarget = false;

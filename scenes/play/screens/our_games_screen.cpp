@@ -24,7 +24,8 @@ constexpr int kVisibleItems = 3;
 // The bottom banner: clear until its picture arrives, then the picture's own size, standing on the
 // screen's bottom edge.
 engine::UIImage& MakeBottomBanner(engine::GameObject& layer, const OnClick& press) {
-    engine::GameObject& banner = ui::MakeNode(layer, "BANNER", {0.5f, 0}, {0, 14}, {600, 100}, {0.5f, 0});
+    engine::GameObject& banner = ui::MakeNode(
+        layer, "BANNER", {.anchor = {0.5f, 0}, .position = {0, 14}, .size = {600, 100}, .pivot = {0.5f, 0}});
     engine::UIImage& image = ui::AddImage(banner, nullptr, engine::Color::Clear());
     auto& button = banner.AddComponent<engine::UIButton>();
     button.buttonName = "BANNER";
@@ -34,21 +35,29 @@ engine::UIImage& MakeBottomBanner(engine::GameObject& layer, const OnClick& pres
 
 // What the screen shows while it has no list: why, and a way out.
 void MakeNoList(engine::GameObject& layer, OurGamesUI& ourGames, const OnClick& press) {
-    engine::GameObject& node = ui::MakeNode(layer, "NoList", {0.5f, 0.5f}, {0, kPanelLift}, {560, 360});
-    ourGames.m_noListText =
-        &MakeLabel(node, "Message", OurGamesUI::LOADING_TEXT, 32, {0.5f, 0.5f}, {0, 140}, {560, 120});
-    MakePillButton(node, "CLOSE", ArtId::ButtonTeal, "CLOSE", {0.5f, 0.5f}, {0, -80}, press, 0.8f).isBack =
-        true;
+    engine::GameObject& node =
+        ui::MakeNode(layer, "NoList", {.position = {0, kPanelLift}, .size = {560, 360}});
+    ourGames.m_noListText = &MakeLabel(
+        node, "Message",
+        {.text = OurGamesUI::LOADING_TEXT, .fontSize = 32, .position = {0, 140}, .size = {560, 120}});
+    MakePillButton(node, "CLOSE", "CLOSE",
+                   {.sprite = Art(ArtId::ButtonTeal),
+                    .position = {0, -80},
+                    .scale = 0.8f,
+                    .onClick = press,
+                    .isBack = true});
     ourGames.m_noListObj = &node;
 }
 
 ScrollView& MakeList(engine::GameObject& panel) {
     const float height = float(kVisibleItems * ScrollView::ITEM_HEIGHT);
     engine::GameObject& viewport =
-        ui::MakeNode(panel, "List", {0.5f, 1}, {0, -170}, {520, height}, {0.5f, 1});
+        ui::MakeNode(panel, "List",
+                     {.anchor = {0.5f, 1}, .position = {0, -170}, .size = {520, height}, .pivot = {0.5f, 1}});
     viewport.AddComponent<engine::RectMask2D>();
     auto& list = viewport.AddComponent<ScrollView>();
-    engine::GameObject& content = ui::MakeNode(viewport, "Content", {0.5f, 1}, {0, 0}, {520, 0}, {0.5f, 1});
+    engine::GameObject& content =
+        ui::MakeNode(viewport, "Content", {.anchor = {0.5f, 1}, .size = {520, 0}, .pivot = {0.5f, 1}});
     list.m_contentTr = &ui::Rect(content);
     return list;
 }
@@ -67,11 +76,19 @@ OurGamesUI& BuildOurGamesScreen(engine::GameObject& canvas) {
     PopupCurve& popup = MakePopup(layer, "OurGamesPanel", true);
     engine::GameObject& panel = MakePanel(popup.gameObject(), ArtId::PanelLarge, {0, kPanelLift});
     ui::Rect(panel).sizeDelta = kPanelSize;
-    MakeTitle(panel, "MORE GAMES", {0.5f, 1}, {0, -66}, 56);
-    ourGames.m_descText = &MakeLabel(panel, "Description", "", 28, {0.5f, 1}, {0, -128}, {520, 44}, kCaption);
+    MakeTitle(panel, "Title",
+              {.text = "MORE GAMES", .fontSize = 56, .anchor = {0.5f, 1}, .position = {0, -66}});
+    ourGames.m_descText = &MakeLabel(
+        panel, "Description",
+        {.fontSize = 28, .anchor = {0.5f, 1}, .position = {0, -128}, .size = {520, 44}, .color = kCaption});
     ourGames.m_gameScrollView = &MakeList(panel);
-    MakePillButton(panel, "PRIVACY", ArtId::ButtonMagenta, "PRIVACY", {0.5f, 0}, {0, 72}, press, 0.6f);
-    MakeRoundButton(panel, "CLOSE", ArtId::ButtonClose, {1, 1}, {-26, -26}, press, 0.72f).isBack = true;
+    MakePillButton(panel, "PRIVACY", "PRIVACY",
+                   {.sprite = Art(ArtId::ButtonMagenta),
+                    .anchor = {0.5f, 0},
+                    .position = {0, 72},
+                    .scale = 0.6f,
+                    .onClick = press});
+    MakeCloseButton(panel, press);
 
     ourGames.m_itemPf = MakeOurGameItem;
     ourGames.m_ourGamesObj = &popup.gameObject();

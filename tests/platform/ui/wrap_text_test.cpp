@@ -1,4 +1,4 @@
-#include "ui/wrap_text.h"
+#include "platform/ui/wrap_text.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,9 @@ std::vector<std::string> Lines(const std::string& text) {
 struct WrapTextTest : ::testing::Test {
     engine::FontLibrary fonts;
     float Width(const std::string& line) { return fonts.MeasureText(line, 26, true).x; }
-    std::string Wrap(const std::string& text, float width) { return WrapText(fonts, text, 26, true, width); }
+    std::string Wrap(const std::string& text, float width) {
+        return engine::WrapText(fonts, text, 26, true, width);
+    }
 };
 
 }  // namespace
@@ -59,4 +61,9 @@ TEST_F(WrapTextTest, CjkTextBreaksBetweenCharactersButNeverBeforeAClosingMark) {
         EXPECT_EQ(joined, text);
         EXPECT_GE(lines.size(), 2u);
     }
+}
+
+TEST_F(WrapTextTest, ABrokenByteSwallowsNoneOfTheWordsAfterIt) {
+    // A lone lead byte of a three-byte sequence, as a cut-off message would end or begin.
+    EXPECT_EQ(Lines(Wrap("\xE3 word another", 10)), (std::vector<std::string>{"\xE3", "word", "another"}));
 }

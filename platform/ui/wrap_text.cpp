@@ -1,41 +1,39 @@
-#include "ui/wrap_text.h"
+#include "platform/ui/wrap_text.h"
 
 #include <algorithm>
 #include <vector>
 
+#include "platform/core/utf8.h"
 #include "platform/render/font_library.h"
+
+namespace engine {
 
 namespace {
 
 struct Char {
     size_t at;
-    uint32_t code;
+    char32_t code;
 };
 
 std::vector<Char> Decode(std::string_view text) {
     std::vector<Char> chars;
     for (size_t i = 0; i < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        const size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-        uint32_t code = length == 1 ? lead : lead & (0x7F >> length);
-        for (size_t k = 1; k < length && i + k < text.size(); ++k)
-            code = code << 6 | (static_cast<unsigned char>(text[i + k]) & 0x3F);
-        chars.push_back({i, code});
-        i += length;
+        size_t at = i;
+        chars.push_back({at, NextCodepoint(text, i)});
     }
     return chars;
 }
 
 // Everything from U+2E80 on is written without spaces; these marks of it must not begin a line.
-bool IsCjk(uint32_t c) {
+bool IsCjk(char32_t c) {
     return c >= 0x2E80;
 }
-bool IsClosingMark(uint32_t c) {
+bool IsClosingMark(char32_t c) {
     return c == 0x3001 || c == 0x3002 || c == 0x300D || c == 0x300F || c == 0xFF01 || c == 0xFF09 ||
            c == 0xFF0C || c == 0xFF1F;
 }
 
-bool MayBreakBefore(uint32_t previous, uint32_t c) {
+bool MayBreakBefore(char32_t previous, char32_t c) {
     if (IsClosingMark(c)) return false;
     if (c == ' ') return previous != ' ';
     return IsCjk(c) || IsCjk(previous);
@@ -43,8 +41,7 @@ bool MayBreakBefore(uint32_t previous, uint32_t c) {
 
 }  // namespace
 
-std::string WrapText(engine::FontLibrary& fonts, std::string_view text, int pixelSize, bool bold,
-                     float maxWidth) {
+std::string WrapText(FontLibrary& fonts, std::string_view text, int pixelSize, bool bold, float maxWidth) {
     const std::vector<Char> chars = Decode(text);
     std::vector<std::string_view> pieces;
     size_t start = 0;
@@ -67,3 +64,5 @@ std::string WrapText(engine::FontLibrary& fonts, std::string_view text, int pixe
     }
     return wrapped + line;
 }
+
+}  // namespace engine
