@@ -24,10 +24,11 @@ void MakeRecentRows(engine::GameObject& panel, LeaderboardUI& board, size_t coun
     for (size_t i = 0; i < count; ++i) {
         const float x = i < kRowsPerColumn ? -kColumnX : kColumnX;
         const float y = kFirstRowY - kRowStep * float(i % kRowsPerColumn);
-        engine::GameObject& row = ui::MakeNode(panel, "Recent", {0.5f, 1}, {x, y}, kRowSize);
+        engine::GameObject& row =
+            ui::MakeNode(panel, "Recent", {.anchor = {0.5f, 1}, .position = {x, y}, .size = kRowSize});
         ui::AddImage(row, nullptr, kRowFill).raycastTarget = false;
-        engine::UIText& text =
-            MakeLabel(row, "Score", "0", 30, {0.5f, 0.5f}, {0, 0}, kRowSize, board.m_rowColor);
+        engine::UIText& text = MakeLabel(
+            row, "Score", {.text = "0", .fontSize = 30, .size = kRowSize, .color = board.m_rowColor});
         board.m_recentRows.push_back({&row, &text});
     }
 }
@@ -44,14 +45,30 @@ LeaderboardUI& BuildLeaderboardScreen(engine::GameObject& canvas, size_t recentR
     // The panel hides the layer when it has closed.
     PopupCurve& popup = MakePopup(*board.m_layerObj, "LeaderboardPanel", true);
     engine::GameObject& panel = MakePanel(popup.gameObject(), ArtId::PanelLarge, {0, 0});
-    MakeTitle(panel, Text("ranking"), {0.5f, 1}, {0, -66}, 56);
-    MakeLabel(panel, "BestCaption", Text("your_best"), 28, {0.5f, 1}, {0, -142}, {480, 44}, kCaption);
-    board.m_bestText = &MakeTitle(panel, "0", {0.5f, 1}, {0, -214}, 88, "Best");
-    MakeLabel(panel, "RecentCaption", Text("recent_scores"), 28, {0.5f, 1}, {0, -296}, {480, 44}, kCaption);
+    MakeTitle(panel, "Title",
+              {.text = Text("ranking"), .fontSize = 56, .anchor = {0.5f, 1}, .position = {0, -66}});
+    MakeLabel(panel, "BestCaption",
+              {.text = Text("your_best"),
+               .fontSize = 28,
+               .anchor = {0.5f, 1},
+               .position = {0, -142},
+               .size = {480, 44},
+               .color = kCaption});
+    board.m_bestText =
+        &MakeTitle(panel, "Best", {.text = "0", .fontSize = 88, .anchor = {0.5f, 1}, .position = {0, -214}});
+    MakeLabel(panel, "RecentCaption",
+              {.text = Text("recent_scores"),
+               .fontSize = 28,
+               .anchor = {0.5f, 1},
+               .position = {0, -296},
+               .size = {480, 44},
+               .color = kCaption});
     MakeRecentRows(panel, board, recentRows);
     board.m_noScoresObj =
-        &MakeLabel(panel, "NoScores", Text("no_scores"), 30, {0.5f, 0.5f}, {0, -20}, {460, 200}).gameObject();
-    MakeRoundButton(panel, "CLOSE", ArtId::ButtonClose, {1, 1}, {-26, -26}, press, 0.72f).isBack = true;
+        &MakeLabel(panel, "NoScores",
+                   {.text = Text("no_scores"), .fontSize = 30, .position = {0, -20}, .size = {460, 200}})
+             .gameObject();
+    MakeCloseButton(panel, press);
     board.m_popupCurve = &popup;
     return board;
 }
