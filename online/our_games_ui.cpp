@@ -19,6 +19,9 @@
 #include "platform/ui/ui_text.h"
 
 void OurGamesUI::Start() {
+    // Read once: the line is compared on every frame the screen shows no list.
+    m_loadingMessage = GameManager::Instance().GetScreenText("games_loading");
+    m_noListMessage = GameManager::Instance().GetScreenText("games_not_loaded");
     gameObject().SetActive(false);
 }
 
@@ -132,7 +135,7 @@ bool OurGamesUI::isListLoading() const {
 void OurGamesUI::Update() {
     const bool noList = !m_ourGamesObj->activeSelf();
     if (m_noListObj->activeSelf() != noList) m_noListObj->SetActive(noList);
-    const char* message = isListLoading() ? LOADING_TEXT : NO_LIST_TEXT;
+    const std::string& message = isListLoading() ? m_loadingMessage : m_noListMessage;
     if (noList && m_noListText->text() != message) m_noListText->SetText(message);
 }
 

@@ -32,11 +32,11 @@ public:
     engine::UIText* m_noListText = nullptr;
 
     std::string m_bannerLandingPageURL;
+    /// The no-list line while the list loads and after it failed, in the player's language.
+    std::string m_loadingMessage;
+    std::string m_noListMessage;
     JsonData::OurgameJsonArray m_ourgameJsonArray;
     JsonData::OurgameBannerJsonArray m_ourgameBannerJsonArray;
-
-    static constexpr const char* LOADING_TEXT = "Loading the games...";
-    static constexpr const char* NO_LIST_TEXT = "The games could not be loaded.\nPlease try again later.";
 
     void ShowOurGamesUI();
     void SetBottomBanner();

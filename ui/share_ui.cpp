@@ -15,7 +15,6 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_text.h"
-#include "platform/ui/wrap_text.h"
 #include "ui/share_manager.h"
 
 namespace {
@@ -107,20 +106,9 @@ void ShareUI::ShowShareUI(bool isResult, const std::string& scoreText) {
             MakeMessage(GameManager::Instance().GetLanguageText(CustomEnum::LanguageTextType::SHARE_RESULT),
                         scoreText, Config::SHARE_URL);
     }
-    if (m_messageText) {
-        const float width = m_messageText->gameObject().GetComponent<engine::RectTransform>()->sizeDelta.x;
-        m_messageText->SetText(engine::WrapText(engine().fonts(), m_message, m_messageText->fontSize,
-                                                m_messageText->bold, width));
-    }
-    ShowNotice("");
+    m_messageText->SetText(m_message);
+    m_noticeText->SetText("");
     m_popupCurve->gameObject().SetActive(true);
-}
-
-void ShareUI::ShowNotice(const std::string& text) {
-    if (!m_noticeText) return;
-    const float width = m_noticeText->gameObject().GetComponent<engine::RectTransform>()->sizeDelta.x;
-    m_noticeText->SetText(
-        WrapText(engine().fonts(), text, m_noticeText->fontSize, m_noticeText->bold, width));
 }
 
 void ShareUI::OnTouchButton(const std::string& name) {
@@ -159,7 +147,7 @@ void ShareUI::OnTouchButton(const std::string& name) {
         notice += "\n" + texts.GetScreenText("share_saved", done.picturePath.string());
     else if (done.picture == ShareManager::DesktopShare::Picture::Failed)
         notice += "\n" + texts.GetScreenText("share_save_failed");
-    ShowNotice(notice);
+    m_noticeText->SetText(notice);
     if (m_isResult) FirebaseManager::Instance().SendAnalytics("result_p_share", eventName, "button_click");
 }
 

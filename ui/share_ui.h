@@ -63,7 +63,6 @@ private:
     engine::Routine CCaptureImage();
     bool IsPictureAtRest() const;
     void CaptureImage();
-    void ShowNotice(const std::string& text);
 
     std::filesystem::path m_screenShotPath;
     bool m_isCapturePending = false;

@@ -210,10 +210,10 @@ Image MakeBadgeNew() {
     SoftShadow(p, seal, {0, 2}, 2, Hex(0x000000, 0.4f));
     FillOutlined(p, seal, Paint::Radial(c - Vector2(6, 8), 40, Hex(0xFF8A6A), Hex(0xE0203E)), 1.8f);
     p.Stroke(Path().AddCircle(c, 24), 1.5f, Paint::Solid(Hex(0xFFD26A, 0.8f)));
-    Path text(Affine::RotateAbout(-12, c));
-    text.AddPath(TextPath("NEW", c, 15, 2));
-    p.Stroke(text, 7.5f, Paint::Solid(Hex(0x7A0A24)));
-    p.Stroke(text, 4.2f, Paint::Solid(Color::White()));
+    // A sparkle says "new" in every language; a word would need one picture per language.
+    Path sparkle = TwinklePath(c, 17, 0.16f);
+    p.Fill(sparkle, Paint::Solid(Hex(0x7A0A24)));
+    p.Fill(TwinklePath(c, 14, 0.14f), Paint::Solid(Color::White()));
     return img;
 }
 
@@ -277,10 +277,8 @@ Image MakeNewBestRibbon() {
     Path edge;
     edge.MoveTo({cx - 164, top + 7}).QuadTo({cx, top - 9}, {cx + 164, top + 7});
     edge.MoveTo({cx - 164, top + h - 7}).QuadTo({cx, top + h - 23}, {cx + 164, top + h - 7});
+    // The band is left clear: the screen writes the words over it in the player's language.
     p.Stroke(edge, 1.6f, Paint::Solid(Hex(0xFFD26A, 0.8f)));
-    Path text = TextPath("NEW BEST", {cx, top + h * 0.5f - 3}, 26, 3);
-    p.Stroke(text, 10, Paint::Solid(Hex(0x6E0A22)));
-    p.Stroke(text, 6, Paint::Solid(Color::White()));
     Vector2 sc(cx, 34);
     Path star = Path().AddStar(sc, 5, 30, 14);
     Glow(p, star, 3, 6, Hex(0xFFE07A, 0.7f));

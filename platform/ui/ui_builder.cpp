@@ -51,6 +51,8 @@ UIText& MakeText(GameObject& parent, const std::string& name, const TextDef& def
     label.color = def.color;
     label.alignment = def.align;
     label.bold = def.bold;
+    label.wrap = def.wrap;
+    label.minFontSize = def.minFontSize;
     return label;
 }
 

@@ -37,7 +37,7 @@ struct ImageDef {
     float scale = 1;
 };
 
-/// A text label in a node of `size` pixels.
+/// A text label in a node of `size` pixels; `wrap` and `minFontSize` make it fit there (UIText).
 struct TextDef {
     std::string text{};
     int fontSize = 36;
@@ -47,6 +47,8 @@ struct TextDef {
     Color color = Color::White();
     TextAlign align = TextAlign::Center;
     bool bold = true;
+    bool wrap = false;
+    int minFontSize = 0;
 };
 
 /// A picture, sized and placed as an image, that presses as the named button and calls `onClick(name)`;

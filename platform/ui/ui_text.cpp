@@ -2,6 +2,7 @@
 
 #include "platform/runtime/engine.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/wrap_text.h"
 
 namespace engine {
 
@@ -18,30 +19,68 @@ void UIText::SetText(std::string_view text) {
     if (m_text != text) m_text.assign(text);
 }
 
-void UIText::Rebuild() {
+bool UIText::Shrinks() const {
+    return minFontSize > 0 && minFontSize < fontSize;
+}
+
+UIText::Layout UIText::CurrentLayout(const RectTransform* rect) const {
+    Layout layout{fontSize, bold, alignment, wrap, minFontSize, {}};
+    if ((wrap || Shrinks()) && rect) layout.box = {rect->rect().width, rect->rect().height};
+    return layout;
+}
+
+UIText::Fitted UIText::Fit(FontLibrary& fonts, Vector2 box) const {
+    auto layOut = [&](int size) {
+        return Fitted{wrap ? WrapText(fonts, m_text, size, bold, box.x) : m_text, size};
+    };
+    auto fits = [&](const Fitted& fitted) {
+        const Vector2 size = fonts.MeasureText(fitted.text, fitted.fontSize, bold);
+        return size.x <= box.x && size.y <= box.y;
+    };
+    Fitted best = layOut(fontSize);
+    if (!Shrinks() || fits(best)) return best;
+    // The largest size that fits, by halving the range: a smaller size never takes more room.
+    best = layOut(minFontSize);
+    for (int low = minFontSize + 1, high = fontSize - 1; low <= high;) {
+        const int middle = (low + high) / 2;
+        Fitted candidate = layOut(middle);
+        if (fits(candidate)) {
+            best = std::move(candidate);
+            low = middle + 1;
+        } else {
+            high = middle - 1;
+        }
+    }
+    return best;
+}
+
+void UIText::Rebuild(const Layout& layout) {
     Engine& e = engine();
     if (m_texture) e.graphics().DestroyTexture(*m_texture);
     m_texture.reset();
     m_built = true;
     m_builtText = m_text;
-    m_builtSize = fontSize;
-    m_builtBold = bold;
-    m_builtAlign = alignment;
+    m_builtLayout = layout;
     if (m_text.empty() || e.graphics().mode() == GraphicsMode::Null) return;
-    Image image = e.fonts().RenderText(m_text, fontSize, bold, Color::White(), alignment);
+    const bool fits = layout.wrap || Shrinks();
+    const Fitted fitted = fits ? Fit(e.fonts(), layout.box) : Fitted{m_text, fontSize};
+    Image image = e.fonts().RenderText(fitted.text, fitted.fontSize, bold, Color::White(), alignment);
     if (image.Empty()) return;
     m_texture = e.graphics().CreateTexture(image);
     m_sprite = Sprite{m_texture.get(), {0, 0, float(image.width), float(image.height)}, {0.5f, 0.5f}, 1};
 }
 
 void UIText::Prepare() {
-    if (!m_built || m_builtText != m_text || m_builtSize != fontSize || m_builtBold != bold ||
-        m_builtAlign != alignment)
-        Rebuild();
+    Prepare(gameObject().GetComponent<RectTransform>());
+}
+
+void UIText::Prepare(const RectTransform* rect) {
+    const Layout layout = CurrentLayout(rect);
+    if (!m_built || m_builtText != m_text || !(m_builtLayout == layout)) Rebuild(layout);
 }
 
 void UIText::DrawUI(UIDrawContext& ctx, const RectTransform& rt) {
-    Prepare();
+    Prepare(&rt);
     if (!m_texture) return;
     Rect r = rt.rect();
     float w = m_sprite.source.width, h = m_sprite.source.height;

@@ -39,9 +39,9 @@ bool MayBreakBefore(char32_t previous, char32_t c) {
     return IsCjk(c) || IsCjk(previous);
 }
 
-}  // namespace
-
-std::string WrapText(FontLibrary& fonts, std::string_view text, int pixelSize, bool bold, float maxWidth) {
+// One paragraph: no line breaks of its own.
+std::string WrapParagraph(FontLibrary& fonts, std::string_view text, int pixelSize, bool bold,
+                          float maxWidth) {
     const std::vector<Char> chars = Decode(text);
     std::vector<std::string_view> pieces;
     size_t start = 0;
@@ -63,6 +63,19 @@ std::string WrapText(FontLibrary& fonts, std::string_view text, int pixelSize, b
         line = std::string(piece.substr(std::min(piece.find_first_not_of(' '), piece.size())));
     }
     return wrapped + line;
+}
+
+}  // namespace
+
+std::string WrapText(FontLibrary& fonts, std::string_view text, int pixelSize, bool bold, float maxWidth) {
+    std::string wrapped;
+    for (size_t start = 0;;) {
+        const size_t end = std::min(text.find('\n', start), text.size());
+        wrapped += WrapParagraph(fonts, text.substr(start, end - start), pixelSize, bold, maxWidth);
+        if (end == text.size()) return wrapped;
+        wrapped += '\n';
+        start = end + 1;
+    }
 }
 
 }  // namespace engine

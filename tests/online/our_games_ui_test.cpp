@@ -142,7 +142,7 @@ TEST(OurGamesUI, TheBannerReopensTheScreenAfterTheListFailed) {
     EXPECT_TRUE(screen.gameObject().activeSelf()) << "the banner feed brought the screen back";
     EXPECT_FALSE(screen.m_ourGamesObj->activeSelf());
     EXPECT_TRUE(screen.m_noListObj->activeSelf());
-    EXPECT_EQ(screen.m_noListText->text(), OurGamesUI::NO_LIST_TEXT);
+    EXPECT_EQ(screen.m_noListText->text(), GameManager::Instance().GetScreenText("games_not_loaded"));
     EXPECT_NE(screen.m_bannerImage->sprite, nullptr);
     screen.OnTouchButton("CLOSE");
     EXPECT_FALSE(screen.gameObject().activeSelf()) << "its own close button still closes it";
@@ -160,7 +160,7 @@ TEST(OurGamesUI, AListThatTimesOutLeavesTheScreenOpenWithAWayOut) {
     while (client.pendingCount() > 1) client.Pump();
     online.app.Step(30);
     EXPECT_TRUE(online.app.play()->m_loadingUIObj->activeSelf());
-    EXPECT_EQ(online.ourGames().m_noListText->text(), OurGamesUI::LOADING_TEXT);
+    EXPECT_EQ(online.ourGames().m_noListText->text(), GameManager::Instance().GetScreenText("games_loading"));
     // The banner's end at the first poll set the shared count back: the list gives up at eleven seconds.
     online.app.Step(10 * 60);
     EXPECT_EQ(online.alerts(), 0);
@@ -168,7 +168,8 @@ TEST(OurGamesUI, AListThatTimesOutLeavesTheScreenOpenWithAWayOut) {
     EXPECT_EQ(online.alerts(), 1);
     EXPECT_FALSE(online.app.play()->m_loadingUIObj->activeSelf());
     EXPECT_TRUE(online.ourGames().gameObject().activeSelf());
-    EXPECT_EQ(online.ourGames().m_noListText->text(), OurGamesUI::NO_LIST_TEXT);
+    EXPECT_EQ(online.ourGames().m_noListText->text(),
+              GameManager::Instance().GetScreenText("games_not_loaded"));
 }
 
 TEST(OurGamesUI, ASecondLaunchReadsThePicturesFromTheCache) {

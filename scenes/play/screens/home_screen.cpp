@@ -57,9 +57,13 @@ HomePanel& BuildHomeScreen(engine::GameObject& canvas) {
                                .gameObject();
     engine::GameObject& hint =
         ui::MakeNode(home, "Hint", {.anchor = {0.5f, 0}, .position = {0, 378}, .size = {400, 50}});
-    engine::GameObject& hintText =
-        MakeLabel(hint, "Text", {.text = "TAP TO PLAY", .fontSize = 32, .size = {400, 50}, .color = kCaption})
-            .gameObject();
+    engine::GameObject& hintText = MakeLabel(hint, "Text",
+                                             {.text = Text("tap_to_play"),
+                                              .fontSize = 32,
+                                              .size = {400, 50},
+                                              .color = kCaption,
+                                              .minFontSize = 22})
+                                       .gameObject();
     hint.AddComponent<Blink>().m_blinkObject = &hintText;
     panel.m_homeUIArray.push_back(&SlidesAway(hint));
 

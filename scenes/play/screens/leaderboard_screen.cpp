@@ -46,28 +46,39 @@ LeaderboardUI& BuildLeaderboardScreen(engine::GameObject& canvas, size_t recentR
     PopupCurve& popup = MakePopup(*board.m_layerObj, "LeaderboardPanel", true);
     engine::GameObject& panel = MakePanel(popup.gameObject(), ArtId::PanelLarge, {0, 0});
     MakeTitle(panel, "Title",
-              {.text = Text("ranking"), .fontSize = 56, .anchor = {0.5f, 1}, .position = {0, -66}});
+              {.text = Text("ranking"),
+               .fontSize = 56,
+               .anchor = {0.5f, 1},
+               .position = {0, -66},
+               .width = kPanelTitleWidth});
     MakeLabel(panel, "BestCaption",
               {.text = Text("your_best"),
                .fontSize = 28,
                .anchor = {0.5f, 1},
                .position = {0, -142},
-               .size = {480, 44},
-               .color = kCaption});
+               .size = {480, LineHeight(28)},
+               .color = kCaption,
+               .minFontSize = 20});
     board.m_bestText =
-        &MakeTitle(panel, "Best", {.text = "0", .fontSize = 88, .anchor = {0.5f, 1}, .position = {0, -214}});
+        &MakeTitle(panel, "Best",
+                   {.text = "0", .fontSize = 88, .anchor = {0.5f, 1}, .position = {0, -214}, .width = 480});
     MakeLabel(panel, "RecentCaption",
               {.text = Text("recent_scores"),
                .fontSize = 28,
                .anchor = {0.5f, 1},
                .position = {0, -296},
-               .size = {480, 44},
-               .color = kCaption});
+               .size = {480, LineHeight(28)},
+               .color = kCaption,
+               .minFontSize = 20});
     MakeRecentRows(panel, board, recentRows);
-    board.m_noScoresObj =
-        &MakeLabel(panel, "NoScores",
-                   {.text = Text("no_scores"), .fontSize = 30, .position = {0, -20}, .size = {460, 200}})
-             .gameObject();
+    board.m_noScoresObj = &MakeLabel(panel, "NoScores",
+                                     {.text = Text("no_scores"),
+                                      .fontSize = 30,
+                                      .position = {0, -20},
+                                      .size = {460, 200},
+                                      .wrap = true,
+                                      .minFontSize = 20})
+                               .gameObject();
     MakeCloseButton(panel, press);
     board.m_popupCurve = &popup;
     return board;

@@ -39,8 +39,8 @@ void MakeNoList(engine::GameObject& layer, OurGamesUI& ourGames, const OnClick& 
         ui::MakeNode(layer, "NoList", {.position = {0, kPanelLift}, .size = {560, 360}});
     ourGames.m_noListText = &MakeLabel(
         node, "Message",
-        {.text = OurGamesUI::LOADING_TEXT, .fontSize = 32, .position = {0, 140}, .size = {560, 120}});
-    MakePillButton(node, "CLOSE", "CLOSE",
+        {.fontSize = 32, .position = {0, 140}, .size = {520, 120}, .wrap = true, .minFontSize = 20});
+    MakePillButton(node, "CLOSE", Text("close"),
                    {.sprite = Art(ArtId::ButtonTeal),
                     .position = {0, -80},
                     .scale = 0.8f,
@@ -77,12 +77,20 @@ OurGamesUI& BuildOurGamesScreen(engine::GameObject& canvas) {
     engine::GameObject& panel = MakePanel(popup.gameObject(), ArtId::PanelLarge, {0, kPanelLift});
     ui::Rect(panel).sizeDelta = kPanelSize;
     MakeTitle(panel, "Title",
-              {.text = "MORE GAMES", .fontSize = 56, .anchor = {0.5f, 1}, .position = {0, -66}});
-    ourGames.m_descText = &MakeLabel(
-        panel, "Description",
-        {.fontSize = 28, .anchor = {0.5f, 1}, .position = {0, -128}, .size = {520, 44}, .color = kCaption});
+              {.text = Text("more_games"),
+               .fontSize = 56,
+               .anchor = {0.5f, 1},
+               .position = {0, -66},
+               .width = kPanelTitleWidth});
+    ourGames.m_descText = &MakeLabel(panel, "Description",
+                                     {.fontSize = 28,
+                                      .anchor = {0.5f, 1},
+                                      .position = {0, -128},
+                                      .size = {500, LineHeight(28)},
+                                      .color = kCaption,
+                                      .minFontSize = 18});
     ourGames.m_gameScrollView = &MakeList(panel);
-    MakePillButton(panel, "PRIVACY", "PRIVACY",
+    MakePillButton(panel, "PRIVACY", Text("privacy"),
                    {.sprite = Art(ArtId::ButtonMagenta),
                     .anchor = {0.5f, 0},
                     .position = {0, 72},

@@ -13,12 +13,36 @@ using namespace screen_kit;
 
 namespace {
 
+// The ribbon's band, where its word goes: 15 pixels below the picture's middle, in deep red ink.
+constexpr float kRibbonBandY = -15;
+constexpr engine::Color kRibbonInk = engine::Color::FromBytes(0x6E, 0x0A, 0x22);
+
 void MakeCaptionedButton(engine::GameObject& parent, const std::string& name, ArtId art, const char* caption,
                          float x, const OnClick& press) {
     ui::MakeButton(parent, name,
                    {.sprite = Art(art), .position = {x, -226}, .scale = 0.95f, .onClick = press});
     MakeLabel(parent, "Caption",
-              {.text = caption, .fontSize = 20, .position = {x, -292}, .size = {160, 30}, .color = kCaption});
+              {.text = Text(caption),
+               .fontSize = 20,
+               .position = {x, -292},
+               .size = {140, LineHeight(20)},
+               .color = kCaption,
+               .minFontSize = 14});
+}
+
+// The ribbon's word is written over its band, so that it can be in the player's language.
+engine::GameObject& MakeNewBestRibbon(engine::GameObject& content) {
+    engine::GameObject& ribbon =
+        ui::MakeImage(content, "NewBest", {.sprite = Art(ArtId::NewBestRibbon), .position = {0, 392}})
+            .gameObject();
+    engine::UIText& word = MakeLabel(ribbon, "Word",
+                                     {.text = Text("new_best"),
+                                      .fontSize = 30,
+                                      .position = {0, kRibbonBandY},
+                                      .size = {290, LineHeight(30)},
+                                      .minFontSize = 20});
+    word.shadowColor = kRibbonInk;
+    return ribbon;
 }
 
 }  // namespace
@@ -34,26 +58,32 @@ GameOverUI& BuildResultScreen(engine::GameObject& canvas) {
     engine::GameObject& panel = MakePanel(content, ArtId::PanelLarge, {0, -40});
 
     engine::UIText& gameOver =
-        MakeTitle(content, "Title", {.text = "GAME OVER", .fontSize = 78, .position = {0, 392}});
-    engine::GameObject& newBest =
-        ui::MakeImage(content, "NewBest", {.sprite = Art(ArtId::NewBestRibbon), .position = {0, 392}})
-            .gameObject();
-    result.m_titleObj = {&gameOver.gameObject(), &newBest};
+        MakeTitle(content, "Title", {.text = Text("game_over"), .fontSize = 78, .position = {0, 392}});
+    result.m_titleObj = {&gameOver.gameObject(), &MakeNewBestRibbon(content)};
 
     MakeLabel(panel, "ScoreCaption",
-              {.text = "SCORE", .fontSize = 32, .position = {0, 262}, .size = {400, 44}, .color = kCaption});
-    result.m_scoreText = &MakeTitle(panel, "Score", {.text = "0", .fontSize = 124, .position = {0, 178}});
+              {.text = Text("score"),
+               .fontSize = 32,
+               .position = {0, 262},
+               .size = {400, LineHeight(32)},
+               .color = kCaption,
+               .minFontSize = 22});
+    result.m_scoreText =
+        &MakeTitle(panel, "Score", {.text = "0", .fontSize = 124, .position = {0, 178}, .width = 480});
+    // Filled when the screen opens; the best score may be long, so both lines may be drawn smaller.
     result.m_BestText =
-        &MakeLabel(panel, "Best", {.text = "BEST 0", .fontSize = 40, .position = {0, 78}, .size = {480, 56}});
-    result.m_rankPerText = &MakeLabel(
-        panel, "TopPercent", {.text = "TOP ??.??%", .fontSize = 36, .position = {0, 24}, .size = {480, 50}});
+        &MakeLabel(panel, "Best",
+                   {.fontSize = 40, .position = {0, 80}, .size = {480, LineHeight(40)}, .minFontSize = 26});
+    result.m_rankPerText =
+        &MakeLabel(panel, "TopPercent",
+                   {.fontSize = 36, .position = {0, 24}, .size = {480, LineHeight(36)}, .minFontSize = 24});
 
     MakePillButton(
-        panel, "RESTART", "RESTART",
+        panel, "RESTART", Text("restart"),
         {.sprite = Art(ArtId::ButtonGold), .position = {0, -98}, .onClick = press, .isDefault = true});
-    MakeCaptionedButton(panel, "SHARE", ArtId::ButtonShare, "SHARE", -150, press);
-    MakeCaptionedButton(panel, "RANK", ArtId::ButtonLeaderboard, "RANKING", 0, press);
-    MakeCaptionedButton(panel, "OURGAMES", ArtId::ButtonMoreGames, "MORE GAMES", 150, press);
+    MakeCaptionedButton(panel, "SHARE", ArtId::ButtonShare, "share", -150, press);
+    MakeCaptionedButton(panel, "RANK", ArtId::ButtonLeaderboard, "ranking", 0, press);
+    MakeCaptionedButton(panel, "OURGAMES", ArtId::ButtonMoreGames, "more_games", 150, press);
 
     result.m_gameOverObj = &content;
     return result;

@@ -1,5 +1,7 @@
 #include "scenes/play/screens/screen_kit.h"
 
+#include <cmath>
+
 #include "manager/game_manager.h"
 #include "manager/popup_curve.h"
 #include "platform/scene/game_object.h"
@@ -17,9 +19,14 @@ namespace screen_kit {
 namespace {
 // The reference screen: popups are laid out on it and stay centred on taller screens.
 constexpr engine::Vector2 kReferenceSize{640, 1136};
-// A pill's face is its upper 100 pixels; the bottom 10 are its lip.
+// A pill's face is its upper 100 pixels; the bottom 10 are its lip. Its round ends take 30 pixels each.
 constexpr float kPillFaceLift = 5;
+constexpr float kPillEnds = 60;
 }  // namespace
+
+float LineHeight(int fontSize) {
+    return std::ceil(float(fontSize) * kLineSpacing);
+}
 
 std::string Text(std::string_view key) {
     return GameManager::Instance().GetScreenText(key);
@@ -52,8 +59,9 @@ engine::UIText& MakeTitle(engine::GameObject& parent, const std::string& name, c
                                           .fontSize = def.fontSize,
                                           .anchor = def.anchor,
                                           .position = def.position,
-                                          .size = {600, float(def.fontSize) * 1.4f},
-                                          .color = kTitleGold});
+                                          .size = {def.width, LineHeight(def.fontSize)},
+                                          .color = kTitleGold,
+                                          .minFontSize = def.fontSize * 2 / 3});
     title.shadowColor = kInkShadow;
     title.shadowOffset = {0, -5};
     return title;
@@ -70,11 +78,14 @@ engine::UIButton& MakePillButton(engine::GameObject& parent, const std::string& 
                                  const std::string& caption, ui::ButtonDef def) {
     const float scale = def.scale;
     engine::UIButton& button = ui::MakeButton(parent, name, std::move(def));
+    const engine::Vector2 face =
+        ui::Rect(button.gameObject()).sizeDelta - engine::Vector2{kPillEnds, 0} * scale;
     engine::UIText& label = MakeLabel(button.gameObject(), "Caption",
                                       {.text = caption,
                                        .fontSize = int(40 * scale),
                                        .position = {0, kPillFaceLift * scale},
-                                       .size = ui::Rect(button.gameObject()).sizeDelta});
+                                       .size = face,
+                                       .minFontSize = int(26 * scale)});
     label.shadowOffset = {0, -3 * scale};
     return button;
 }

@@ -26,6 +26,10 @@ inline constexpr engine::Color kInkShadow = engine::Color::FromBytes(0x1E, 0x0E,
 
 /// A label's text in the player's language, by its key in the screen texts.
 std::string Text(std::string_view key);
+/// The height a line of text takes at `fontSize`, in every language: the CJK faces have the tallest
+/// lines (1.45 of their size).
+inline constexpr float kLineSpacing = 1.5f;
+float LineHeight(int fontSize);
 
 /// A full-screen layer whose dark backdrop catches every touch meant for what lies beneath.
 engine::GameObject& MakeModalLayer(engine::GameObject& parent, const std::string& name, float dim = 0.6f);
@@ -36,18 +40,22 @@ PopupCurve& MakePopup(engine::GameObject& parent, const std::string& name, bool 
 engine::GameObject& MakePanel(engine::GameObject& parent, ArtId panel, engine::Vector2 position,
                               float scale = 1);
 
-/// A large golden heading with a shadow, as wide as a popup.
+/// A large golden heading with a shadow, on one line of `width` pixels: a longer one is drawn smaller,
+/// down to two thirds of its size.
 struct TitleDef {
     std::string text{};
     int fontSize = 64;
     engine::Vector2 anchor{0.5f, 0.5f};
     engine::Vector2 position{};
+    float width = 600;
 };
+/// A popup panel's title keeps clear of the close button in the panel's corner.
+inline constexpr float kPanelTitleWidth = 400;
 engine::UIText& MakeTitle(engine::GameObject& parent, const std::string& name, const TitleDef& def);
 /// A label with a soft shadow.
 engine::UIText& MakeLabel(engine::GameObject& parent, const std::string& name,
                           const engine::ui::TextDef& def);
-/// A wide pill button (the def's sprite) with its caption written on its face.
+/// A wide pill button (the def's sprite) with its caption written on its face, smaller where it is long.
 engine::UIButton& MakePillButton(engine::GameObject& parent, const std::string& name,
                                  const std::string& caption, engine::ui::ButtonDef def);
 /// The round close button, named "CLOSE", in a popup panel's top right corner; the back key presses it.

@@ -28,12 +28,25 @@ ShareUI& BuildShareScreen(engine::GameObject& canvas) {
     PopupCurve& popup = MakePopup(layer, "SharePopup", false);
     engine::GameObject& panel = MakePanel(popup.gameObject(), ArtId::PanelLarge, {0, 178});
     MakeTitle(panel, "Title",
-              {.text = "SHARE YOUR SCORE", .fontSize = 40, .anchor = {0.5f, 1}, .position = {0, -64}});
+              {.text = Text("share_title"),
+               .fontSize = 40,
+               .anchor = {0.5f, 1},
+               .position = {0, -64},
+               .width = kPanelTitleWidth});
     // Nothing may be drawn over the picture: what the screen shows of it is what gets kept.
     share.m_screenShotImage = &ui::MakeImage(
         panel, "Picture", {.sprite = Art(ArtId::ShareCard), .position = {0, 72}, .scale = kPictureScale});
-    share.m_messageText =
-        &MakeLabel(panel, "Message", {.fontSize = 26, .position = {0, -214}, .size = {480, 150}});
+    share.m_messageText = &MakeLabel(
+        panel, "Message",
+        {.fontSize = 26, .position = {0, -196}, .size = {480, 110}, .wrap = true, .minFontSize = 16});
+    // What a share did on this desktop: the message copied, where the picture was kept.
+    share.m_noticeText = &MakeLabel(panel, "Notice",
+                                    {.fontSize = 20,
+                                     .position = {0, -298},
+                                     .size = {480, 84},
+                                     .color = kCaption,
+                                     .wrap = true,
+                                     .minFontSize = 12});
     MakeCloseButton(panel, press);
     share.m_popupCurve = &popup;
 

@@ -18,17 +18,21 @@ TipPopup& BuildTipPopup(engine::GameObject& canvas) {
     PopupCurve& popup = MakePopup(layer, "TipPanel", true);
     engine::GameObject& panel = MakePanel(popup.gameObject(), ArtId::PanelLarge, {0, 0});
     MakeTitle(panel, "Title",
-              {.text = "HOW TO PLAY", .fontSize = 54, .anchor = {0.5f, 1}, .position = {0, -62}});
+              {.text = Text("tip_title"),
+               .fontSize = 54,
+               .anchor = {0.5f, 1},
+               .position = {0, -62},
+               .width = kPanelTitleWidth});
     ui::MakeImage(panel, "Picture", {.sprite = Art(ArtId::TipPicture), .position = {0, 60}});
-    const char* const lines[] = {"Tap to jump to the carpet above.", "5 potions arm a double jump!",
-                                 "Beware the wild red carpets."};
+    const char* const lines[] = {"tip_jump", "tip_potions", "tip_mad_carpets"};
     for (int i = 0; i < 3; ++i)
         MakeLabel(panel, "Line",
-                  {.text = lines[i],
+                  {.text = Text(lines[i]),
                    .fontSize = 26,
                    .anchor = {0.5f, 0},
                    .position = {0, 180.0f - 48 * i},
-                   .size = {520, 44}});
+                   .size = {500, 44},
+                   .minFontSize = 18});
     MakeCloseButton(panel, press);
     tip.m_popupCurve = &popup;
     return tip;

@@ -67,3 +67,18 @@ TEST_F(WrapTextTest, ABrokenByteSwallowsNoneOfTheWordsAfterIt) {
     // A lone lead byte of a three-byte sequence, as a cut-off message would end or begin.
     EXPECT_EQ(Lines(Wrap("\xE3 word another", 10)), (std::vector<std::string>{"\xE3", "word", "another"}));
 }
+
+TEST_F(WrapTextTest, LineBreaksInTheTextStayAndEachParagraphWrapsAlone) {
+    const std::string first = "メッセージをクリップボードにコピーしました。";
+    const std::string second = "Saved the picture to /a/folder/pello-27.png";
+    const std::vector<std::string> lines = Lines(Wrap(first + "\n" + second, 260));
+    size_t i = 0;
+    std::string joinedFirst, joinedSecond;
+    while (i < lines.size() && joinedFirst.size() < first.size()) joinedFirst += lines[i++];
+    for (; i < lines.size(); ++i) joinedSecond += (joinedSecond.empty() ? "" : " ") + lines[i];
+    EXPECT_EQ(joinedFirst, first) << "the first paragraph ends a line of its own";
+    EXPECT_EQ(joinedSecond, second);
+    EXPECT_GE(lines.size(), 4u) << "both paragraphs were wrapped";
+    EXPECT_EQ(Lines(Wrap("a\n\nb", 100)), (std::vector<std::string>{"a", "", "b"}))
+        << "an empty line is kept";
+}
