@@ -17,6 +17,10 @@ const Color kSurface = Color::FromBytes(0x2b, 0x2b, 0x30);
 const Color kText = Color::FromBytes(0xee, 0xee, 0xee);
 const Color kAccent = Color::FromBytes(0x80, 0xcb, 0xc4);
 constexpr float kWidth = 560;
+constexpr float kTextWidth = kWidth - 60;
+constexpr float kMinMessageHeight = 80;
+constexpr float kMaxMessageHeight = 700;
+constexpr float kButtonArea = 130;  // the buttons' row under the message
 }  // namespace
 
 AlertDialogs::AlertDialogs(Engine& engine) : m_engine(engine) {}
@@ -34,9 +38,11 @@ void AlertDialogs::Show(AlertDialogRequest request) {
     GameObject& root = ui::MakeStretched(Canvas(), "AlertDialog");
     ui::AddImage(root, nullptr, kScrim);  // catches every touch under the dialog
 
-    bool hasTitle = !request.title.empty();
-    float height = hasTitle ? 300 : 240;
-    GameObject& box = ui::MakeNode(root, "Box", {.size = {kWidth, height}});
+    // The dialog grows with its message, as a phone's does; only a message taller than the screen
+    // allows is drawn smaller.
+    const bool hasTitle = !request.title.empty();
+    const float messageTop = hasTitle ? 80 : 30;
+    GameObject& box = ui::MakeNode(root, "Box", {.size = {kWidth, 0}});
     ui::AddImage(box, nullptr, kSurface);
     if (hasTitle)
         ui::MakeText(box, "Title",
@@ -44,18 +50,27 @@ void AlertDialogs::Show(AlertDialogRequest request) {
                       .fontSize = 34,
                       .anchor = {0.5f, 1},
                       .position = {0, -50},
-                      .size = {kWidth - 60, 50},
+                      .size = {kTextWidth, 50},
                       .color = kText,
-                      .align = TextAlign::Left});
-    ui::MakeText(box, "Message",
-                 {.text = request.message,
-                  .fontSize = 30,
-                  .anchor = {0.5f, 1},
-                  .position = {0, hasTitle ? -120.0f : -70.0f},
-                  .size = {kWidth - 60, 80},
-                  .color = kText,
-                  .align = TextAlign::Left,
-                  .bold = false});
+                      .align = TextAlign::Left,
+                      .minFontSize = 24});
+    UIText& message = ui::MakeText(box, "Message",
+                                   {.text = request.message,
+                                    .fontSize = 30,
+                                    .anchor = {0.5f, 1},
+                                    .color = kText,
+                                    .align = TextAlign::Left,
+                                    .bold = false,
+                                    .wrap = true,
+                                    .minFontSize = 20});
+    message.verticalAlign = 1;
+    const UIText::Fitted fitted = message.Fit(m_engine.fonts(), {kTextWidth, kMaxMessageHeight});
+    const float measured = m_engine.fonts().MeasureText(fitted.text, fitted.fontSize, message.bold).y;
+    const float messageHeight = std::clamp(measured, kMinMessageHeight, kMaxMessageHeight);
+    RectTransform& messageRect = ui::Rect(message.gameObject());
+    messageRect.sizeDelta = {kTextWidth, messageHeight};
+    messageRect.anchoredPosition = {0, -(messageTop + messageHeight / 2)};
+    ui::Rect(box).sizeDelta = {kWidth, messageTop + messageHeight + kButtonArea};
 
     auto button = [&](const std::string& text, float x, bool positive) {
         UIButton& b = ui::MakeButton(

@@ -44,13 +44,14 @@ ScoreUI& BuildScore(engine::GameObject& panel) {
     engine::GameObject& node =
         ui::MakeNode(panel, "ScoreUI", {.anchor = {0.5f, 1}, .position = {0, -100}, .size = {480, 200}});
     auto& score = node.AddComponent<ScoreUI>();
+    // Written by the score display when the run starts, in the player's language.
     score.m_bestText = &MakeLabel(node, "Best",
-                                  {.text = "BEST 0",
-                                   .fontSize = 30,
+                                  {.fontSize = 30,
                                    .anchor = {0.5f, 1},
                                    .position = {0, -24},
-                                   .size = {480, 44},
-                                   .color = engine::Color::FromBytes(0xFF, 0xD8, 0x6E)});
+                                   .size = {480, 46},
+                                   .color = engine::Color::FromBytes(0xFF, 0xD8, 0x6E),
+                                   .minFontSize = 20});
     score.m_scoreText = &MakeLabel(
         node, "Score",
         {.text = "0", .fontSize = 100, .anchor = {0.5f, 1}, .position = {0, -106}, .size = {480, 124}});
