@@ -143,9 +143,12 @@ void ShareUI::OnTouchButton(const std::string& name) {
         manager.ShareOnDesktop(m_message, Config::SHARE_URL, imageName, m_scoreText);
     const GameManager& texts = GameManager::Instance();
     std::string notice = texts.GetScreenText(done.copied ? "share_copied" : "share_copy_failed");
-    if (done.picture == ShareManager::DesktopShare::Picture::Kept)
-        notice += "\n" + texts.GetScreenText("share_saved", done.picturePath.string());
-    else if (done.picture == ShareManager::DesktopShare::Picture::Failed)
+    if (done.picture == ShareManager::DesktopShare::Picture::Kept) {
+        // The folder and the file name each end a line: a path has no spaces to wrap at.
+        const std::string where =
+            (done.picturePath.parent_path() / "").string() + "\n" + done.picturePath.filename().string();
+        notice += "\n" + texts.GetScreenText("share_saved", where);
+    } else if (done.picture == ShareManager::DesktopShare::Picture::Failed)
         notice += "\n" + texts.GetScreenText("share_save_failed");
     m_noticeText->SetText(notice);
     if (m_isResult) FirebaseManager::Instance().SendAnalytics("result_p_share", eventName, "button_click");

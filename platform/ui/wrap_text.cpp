@@ -24,13 +24,20 @@ std::vector<Char> Decode(std::string_view text) {
     return chars;
 }
 
-// Everything from U+2E80 on is written without spaces; these marks of it must not begin a line.
+// Chinese and Japanese, everything from U+2E80 on, are written without spaces and may break between
+// any two characters. Korean puts spaces between words and breaks only there, so its syllables and
+// letters are not counted in. Closing marks, theirs and ours (a Korean sentence ends in a plain full
+// stop), must not begin a line.
+bool IsHangul(char32_t c) {
+    return (c >= 0x1100 && c <= 0x11FF) || (c >= 0x3130 && c <= 0x318F) || (c >= 0xAC00 && c <= 0xD7AF);
+}
 bool IsCjk(char32_t c) {
-    return c >= 0x2E80;
+    return c >= 0x2E80 && !IsHangul(c);
 }
 bool IsClosingMark(char32_t c) {
     return c == 0x3001 || c == 0x3002 || c == 0x300D || c == 0x300F || c == 0xFF01 || c == 0xFF09 ||
-           c == 0xFF0C || c == 0xFF1F;
+           c == 0xFF0C || c == 0xFF1A || c == 0xFF1F || c == '.' || c == ',' || c == '!' || c == '?' ||
+           c == ':' || c == ';' || c == ')' || c == '%';
 }
 
 bool MayBreakBefore(char32_t previous, char32_t c) {

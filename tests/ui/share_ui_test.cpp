@@ -222,3 +222,32 @@ TEST_F(ShareUITest, ADesktopShareCopiesTheMessageAndKeepsThePictureAmongThePictu
     EXPECT_TRUE(missing.copied);
     EXPECT_EQ(missing.picture, ShareManager::DesktopShare::Picture::Failed);
 }
+
+TEST_F(ShareUITest, TheScreenTellsWhatEachShareDidOnTheDesktop) {
+    ASSERT_TRUE(engine::WriteFileAtomically(app.dataFolder() / "screenShot.png", std::vector<uint8_t>{'p'}));
+    app.engine().calendar().SetOverride(engine::LocalDate{2026, 12, 24});
+    GameManager& texts = GameManager::Instance();
+    Open("27");
+    EXPECT_EQ(share->m_noticeText->text(), "");
+
+    ASSERT_TRUE(Press(share->gameObject(), "TWITTER"));
+    EXPECT_EQ(app.engine().clipboard().lastText(), share->m_message);
+    const std::filesystem::path kept = app.dataFolder() / "pictures" / "pello-27-2026-12-24.png";
+    EXPECT_TRUE(engine::FileExists(kept));
+    const std::string where = (app.dataFolder() / "pictures" / "").string() + "\npello-27-2026-12-24.png";
+    EXPECT_EQ(share->m_noticeText->text(),
+              texts.GetScreenText("share_copied") + "\n" + texts.GetScreenText("share_saved", where));
+
+    ASSERT_TRUE(Press(share->gameObject(), "QUENZO"));
+    EXPECT_EQ(share->m_noticeText->text(), texts.GetScreenText("share_copied"))
+        << "a share without a picture";
+
+    std::filesystem::remove(app.dataFolder() / "screenShot.png");
+    ASSERT_TRUE(Press(share->gameObject(), "FACEBOOK"));
+    EXPECT_EQ(share->m_noticeText->text(),
+              texts.GetScreenText("share_copied") + "\n" + texts.GetScreenText("share_save_failed"));
+
+    share->OnTouchButton("CLOSE");
+    Open("28");
+    EXPECT_EQ(share->m_noticeText->text(), "") << "a new opening starts without a notice";
+}

@@ -15,7 +15,7 @@ using namespace screen_kit;
 namespace {
 // The panel with the picture and the message fills the upper part of the screen; the buttons rise
 // into the lower part on a panel of their own that rests 10 pixels below the bottom edge.
-constexpr float kPictureScale = 0.85f;
+constexpr float kPictureScale = 0.8f;
 constexpr float kTrayScale = 0.8f;
 }  // namespace
 
@@ -35,15 +35,15 @@ ShareUI& BuildShareScreen(engine::GameObject& canvas) {
                .width = kPanelTitleWidth});
     // Nothing may be drawn over the picture: what the screen shows of it is what gets kept.
     share.m_screenShotImage = &ui::MakeImage(
-        panel, "Picture", {.sprite = Art(ArtId::ShareCard), .position = {0, 72}, .scale = kPictureScale});
+        panel, "Picture", {.sprite = Art(ArtId::ShareCard), .position = {0, 86}, .scale = kPictureScale});
     share.m_messageText = &MakeLabel(
         panel, "Message",
-        {.fontSize = 26, .position = {0, -196}, .size = {480, 110}, .wrap = true, .minFontSize = 16});
+        {.fontSize = 26, .position = {0, -132}, .size = {480, 110}, .wrap = true, .minFontSize = 16});
     // What a share did on this desktop: the message copied, where the picture was kept.
     share.m_noticeText = &MakeLabel(panel, "Notice",
                                     {.fontSize = 20,
-                                     .position = {0, -298},
-                                     .size = {480, 84},
+                                     .position = {0, -258},
+                                     .size = {480, 110},
                                      .color = kCaption,
                                      .wrap = true,
                                      .minFontSize = 12});

@@ -82,3 +82,26 @@ TEST_F(WrapTextTest, LineBreaksInTheTextStayAndEachParagraphWrapsAlone) {
     EXPECT_EQ(Lines(Wrap("a\n\nb", 100)), (std::vector<std::string>{"a", "", "b"}))
         << "an empty line is kept";
 }
+
+TEST_F(WrapTextTest, NoLineBeginsWithAClosingMark) {
+    // Chinese written with plain stops and marks, as texts typed on a Latin keyboard are.
+    const std::string text = "目前无法保存游戏进度.请确认磁盘是否还有可用空间!确认了吗?好,再试一次:成功率100%";
+    for (float width = 100; width <= 600; width += 7) {
+        for (const std::string& line : Lines(Wrap(text, width))) {
+            ASSERT_FALSE(line.empty());
+            EXPECT_EQ(std::string(".,!?:;)%").find(line.front()), std::string::npos) << width << ": " << line;
+        }
+    }
+}
+
+TEST_F(WrapTextTest, KoreanBreaksBetweenWordsOnly) {
+    const std::string text = "지금은 진행 상황을 저장할 수 없습니다. 디스크 여유 공간을 확인해 주세요.";
+    for (float width : {150.0f, 220.0f, 300.0f}) {
+        std::string joined;
+        for (const std::string& line : Lines(Wrap(text, width))) {
+            EXPECT_LE(Width(line), width) << line;
+            joined += (joined.empty() ? "" : " ") + line;
+        }
+        EXPECT_EQ(joined, text) << "only spaces became line breaks at " << width;
+    }
+}
