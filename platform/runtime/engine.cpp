@@ -380,6 +380,9 @@ void Engine::RunFrame() {
         BuildFrame();
         if (m_rasterize) RasterizeFrame();
     }
+    m_lastFrameWorkMs =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - now).count();
+    m_frameTimes.Record(m_lastFrameWorkMs);
     PaceFrame(now);
 }
 

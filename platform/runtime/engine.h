@@ -19,6 +19,7 @@
 #include "platform/routine/routine_scheduler.h"
 #include "platform/runtime/engine_options.h"
 #include "platform/runtime/engine_system.h"
+#include "platform/runtime/frame_times.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/scene_manager.h"
@@ -133,6 +134,10 @@ public:
     /// Runs one whole frame.
     void RunFrame();
     int64_t frameCount() const { return m_time.frameCount(); }
+    /// Milliseconds of work of the last frame: everything it did before waiting for the next one.
+    double lastFrameWorkMs() const { return m_lastFrameWorkMs; }
+    /// The work times of every frame so far.
+    const FrameTimes& frameTimes() const { return m_frameTimes; }
     const DrawList& drawList() const { return m_drawList; }
     /// When false, frames build their draw lists but nothing is rasterised (headless runs, benchmarks).
     void SetRasterize(bool on) { m_rasterize = on; }
@@ -209,6 +214,8 @@ private:
     bool m_quitRequested = false;
     bool m_rasterize = true;
     std::chrono::steady_clock::time_point m_lastFrame;
+    double m_lastFrameWorkMs = 0;
+    FrameTimes m_frameTimes;
     bool m_firstFrame = true;
 };
 
