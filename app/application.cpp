@@ -82,7 +82,7 @@ int Application::Run() {
     if (m_options.adDelay) ads.loadDelaySeconds = *m_options.adDelay;
     m_engine->services().SetOptions(ads);
     m_engine->services().SetOptions(engine::GameServicesOptions{.signInSucceeds = !m_options.signInFails});
-    SetUpGame(*m_engine, DrawAllArt());
+    SetUpGame(*m_engine);
     m_engine->LoadSceneNow(scene_names::kBoot);
     AddSessionObjects();
     m_manager = m_engine->FindObjectOfType<GameManager>();

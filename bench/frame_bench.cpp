@@ -46,7 +46,7 @@ public:
         std::string error;
         m_engine->Open(error);
         m_engine->SetRasterize(false);
-        SetUpGame(*m_engine, DrawAllArt());
+        SetUpGame(*m_engine);
         m_engine->LoadSceneNow(scene_names::kBoot);
         for (int i = 0; i < 2000 && !Playing(); ++i) {
             PlayScene* play = m_engine->FindObjectOfType<PlayScene>();
@@ -91,10 +91,5 @@ void BM_PlayFrameRasterization(benchmark::State& state) {
     state.counters["vertices"] = double(game.engine().drawList().vertices().size());
 }
 BENCHMARK(BM_PlayFrameRasterization)->Unit(benchmark::kMicrosecond);
-
-void BM_StartUpArt(benchmark::State& state) {
-    for (auto _ : state) benchmark::DoNotOptimize(DrawAllArt());
-}
-BENCHMARK(BM_StartUpArt)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

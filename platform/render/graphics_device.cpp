@@ -109,17 +109,24 @@ std::unique_ptr<Texture> GraphicsDevice::CreateTexture(const Image& image) {
     auto texture = std::make_unique<Texture>();
     texture->width = image.width;
     texture->height = image.height;
-    if (!m_renderer || image.Empty()) return texture;
+    Upload(*texture, image);
+    return texture;
+}
+
+void GraphicsDevice::Upload(Texture& texture, const Image& image) {
+    if (!m_renderer || image.Empty()) return;
     SDL_Texture* t = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                        image.width, image.height);
     if (!t) {
         LogWarning(std::string("texture not created: ") + SDL_GetError());
-        return texture;
+        return;
     }
     SDL_UpdateTexture(t, nullptr, image.pixels.data(), image.width * 4);
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    texture->native = t;
-    return texture;
+    DestroyTexture(texture);
+    texture.width = image.width;
+    texture.height = image.height;
+    texture.native = t;
 }
 
 void GraphicsDevice::DestroyTexture(Texture& texture) {

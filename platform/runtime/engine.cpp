@@ -22,6 +22,8 @@ namespace engine {
 namespace {
 Engine* g_current = nullptr;
 constexpr int kMaxFixedStepsPerFrame = 8;
+// Turning drawn pictures into textures takes at most about this much of a frame.
+constexpr double kPictureUploadBudgetMs = 3;
 }  // namespace
 
 Engine& Engine::Current() {
@@ -351,6 +353,8 @@ void Engine::RunFrame() {
     for (size_t i = 0; i < m_systems.size(); ++i) m_systems[i]->BeginFrame(m_time.unscaledDeltaTime());
     m_mixer->Update(m_time.unscaledDeltaTime());
 
+    m_assets->Update(kPictureUploadBudgetMs);
+
     m_fixedAccumulator = std::min(m_fixedAccumulator + m_time.deltaTime(),
                                   double(kMaxFixedStepsPerFrame) * m_time.fixedDeltaTime());
     while (m_fixedAccumulator + 1e-9 >= m_time.fixedDeltaTime()) {
@@ -367,7 +371,7 @@ void Engine::RunFrame() {
         if (Component* c = m_components[i]; c && c->m_started && c->isActiveAndEnabled()) c->LateUpdate();
 
     bool activated = false;
-    std::unique_ptr<Scene> retired = m_scenes.Step(activated);
+    std::unique_ptr<Scene> retired = m_scenes.Step(activated, HoldActivationForPictures());
     if (activated) {
         RetireScene(std::move(retired));
         std::vector<Transform*> roots = m_scenes.activeScene()->rootTransforms();
@@ -378,7 +382,10 @@ void Engine::RunFrame() {
 
     if (!m_windowHidden) {
         BuildFrame();
-        if (m_rasterize) RasterizeFrame();
+        if (m_rasterize) {
+            m_assets->RequestDrawnBy(m_drawList);  // drawn in a frame or two; until then they are left out
+            RenderDrawList();
+        }
     }
     m_lastFrameWorkMs =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - now).count();
@@ -402,8 +409,25 @@ void Engine::PaceFrame(std::chrono::steady_clock::time_point frameStart) {
     std::this_thread::sleep_until(next);
 }
 
+bool Engine::HoldActivationForPictures() {
+    if (!m_scenes.isBuilt() || m_assets->pendingCount() == 0) return false;
+    // A scene comes to life with the pictures asked for so far. A fixed-step run waits for them inside
+    // the frame, so it activates on the same frame on any machine; a real-time one holds the activation
+    // for a frame or two (the fader keeps the screen dark meanwhile).
+    if (!m_options.fixedDeltaTime) return true;
+    m_assets->FinishRequested();
+    return false;
+}
+
 void Engine::RasterizeFrame() {
     if (m_graphics.mode() == GraphicsMode::Null) return;
+    // A frame that is read back shows every picture it draws, so the output does not depend on timing.
+    m_assets->RequestDrawnBy(m_drawList);
+    m_assets->FinishRequested();
+    RenderDrawList();
+}
+
+void Engine::RenderDrawList() {
     Camera* cam = mainCamera();
     m_graphics.Render(m_drawList, cam ? cam->backgroundColor : Color::Black());
     m_graphics.Present();

@@ -141,7 +141,7 @@ public:
     const DrawList& drawList() const { return m_drawList; }
     /// When false, frames build their draw lists but nothing is rasterised (headless runs, benchmarks).
     void SetRasterize(bool on) { m_rasterize = on; }
-    /// Rasterises the last built frame now (a screenshot of a headless run).
+    /// Rasterises the last built frame now, with every picture it draws (a screenshot of a headless run).
     void RasterizeFrame();
 
 private:
@@ -159,6 +159,9 @@ private:
     void RunStarts();
     void ProcessDestroyQueue();
     void BuildFrame();
+    void RenderDrawList();
+    /// Whether a built scene's activation waits for pictures still being drawn.
+    bool HoldActivationForPictures();
     void PumpWindowEvents();
     void OpenWindowExtras();
     void CloseWindowExtras();

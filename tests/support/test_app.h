@@ -13,8 +13,7 @@ class TestApp {
 public:
     explicit TestApp(engine::GraphicsMode mode = engine::GraphicsMode::Null, uint64_t seed = 1)
         : m_engine(mode, seed) {
-        static const std::vector<engine::Image> art = DrawAllArt();  // drawn once per test binary
-        SetUpGame(*m_engine, art);
+        SetUpGame(*m_engine);
         m_engine->LoadSceneNow(scene_names::kBoot);
     }
     engine::Engine& engine() { return *m_engine; }
