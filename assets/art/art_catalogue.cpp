@@ -281,7 +281,6 @@ ArtLoad LoadOf(ArtId id) {
         case ArtId::PelloFull:
             return ArtLoad::Logo;
         case ArtId::PanelLarge:
-        case ArtId::PanelSmall:
         case ArtId::NewBestRibbon:
         case ArtId::TipPicture:
         case ArtId::ShareCard:
