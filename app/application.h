@@ -27,6 +27,8 @@ private:
     void LogFrame();
     bool WriteScreenshot();
     std::string Summary() const;
+    /// The best score the saved file holds.
+    int32_t StoredBestScore() const;
 
     LaunchOptions m_options;
     std::unique_ptr<engine::Engine> m_engine;
