@@ -22,6 +22,7 @@ run: build
 bench: deps
 	@cmake --preset release >/dev/null && cmake --build --preset release -j $(JOBS) --target pello_bench
 	@build/release/pello_bench
+	@bash bench/compare.sh
 
 clean:
 	rm -rf build
