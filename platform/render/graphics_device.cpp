@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/core/log.h"
+#include "platform/render/frame_cover.h"
 
 namespace engine {
 
@@ -56,6 +57,10 @@ bool GraphicsDevice::Open(GraphicsMode mode, int width, int height, const std::s
         error = SDL_GetError();
         return false;
     }
+    // SDL's software renderer shows its frames through the window's surface, which SDL by default puts on
+    // screen through an OpenGL texture: with no GPU that is a second software rasteriser, slower than
+    // the frame itself. The plain X11 (shared-memory) blit is much cheaper; a GPU renderer never uses it.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_ACCELERATED);
     if (!m_renderer) m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_SOFTWARE);
     if (!m_renderer) {
@@ -139,7 +144,13 @@ void GraphicsDevice::Render(const DrawList& list, Color clear) {
     SDL_SetRenderDrawColor(m_renderer, Uint8(clear.r * 255), Uint8(clear.g * 255), Uint8(clear.b * 255), 255);
     SDL_RenderClear(m_renderer);
     const auto* vertices = reinterpret_cast<const SDL_Vertex*>(list.vertices().data());
-    for (const DrawBatch& b : list.batches()) {
+    const uint32_t firstVisible = FirstVisibleVertex(list, float(m_width), float(m_height));
+    for (DrawBatch b : list.batches()) {
+        if (b.firstVertex + b.vertexCount <= firstVisible) continue;
+        if (b.firstVertex < firstVisible) {
+            b.vertexCount -= firstVisible - b.firstVertex;
+            b.firstVertex = firstVisible;
+        }
         SDL_Texture* t = b.texture ? static_cast<SDL_Texture*>(b.texture->native) : nullptr;
         if (b.texture && !t) continue;
         // Flat geometry takes the renderer's draw mode (SDL's default, none, would overwrite the

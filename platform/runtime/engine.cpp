@@ -427,7 +427,11 @@ bool Engine::HoldActivationForPictures() {
 
 void Engine::RasterizeFrame() {
     if (m_graphics.mode() == GraphicsMode::Null) return;
-    // A frame that is read back shows every picture it draws, so the output does not depend on timing.
+    // A frame that is read back shows every label and picture it draws, so the output does not depend
+    // on timing: it is drawn again without the text budget, and waits for its pictures.
+    m_ui.SetTextBudget(false);
+    BuildFrame();
+    m_ui.SetTextBudget(true);
     m_assets->RequestDrawnBy(m_drawList);
     m_assets->FinishRequested();
     RenderDrawList();
