@@ -27,15 +27,26 @@ public:
     int lastLandings() const { return m_runs.empty() ? m_lastLandings : m_runs.back().landings; }
     /// The play state at the end of the last frame; NONE while no play scene is loaded.
     CustomEnum::PlayState playState() const { return m_lastState; }
+    /// Times the start-of-run banner popup opened.
+    int bannersShown() const { return m_bannersShown; }
+    /// Games the more-games list showed at its last opening.
+    int ourGamesListed() const { return m_ourGamesListed; }
 
 protected:
     void LateUpdate() override;
 
 private:
+    void WatchPromotions();
+
     std::vector<Run> m_runs;
     PlayScene* m_play = nullptr;  // the controller of the loaded play scene, if one is loaded
     size_t m_sceneLoads = 0;      // scene loads seen; m_play is looked up again after each
     CustomEnum::PlayState m_lastState = CustomEnum::PlayState::NONE;
     int m_lastScore = 0;
     int m_lastLandings = 0;
+    bool m_bannerWasOpen = false;
+    bool m_ourGamesWasOpen = false;
+    bool m_ourGamesListWasShown = false;
+    int m_bannersShown = 0;
+    int m_ourGamesListed = 0;
 };

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdio>
+#include <string>
 #include <string_view>
 
 #include "platform/core/log.h"
@@ -25,7 +27,18 @@ public:
         if constexpr (isDebugBuild)
             if (!condition) engine::LogError(message);
     }
-    /// No debug-drawing overlay exists on this platform; the calls are kept so diagnostics compile.
-    static void DrawLine(engine::Vector3 from, engine::Vector3 to) {}
-    static void DrawRay(engine::Vector3 from, engine::Vector3 direction) {}
+    /// This platform has no debug overlay to draw on: lines and rays are written to the log instead.
+    static void DrawLine(engine::Vector3 from, engine::Vector3 to) {
+        if constexpr (isDebugBuild) engine::LogInfo("line " + Text(from) + " to " + Text(to));
+    }
+    static void DrawRay(engine::Vector3 from, engine::Vector3 direction) {
+        if constexpr (isDebugBuild) engine::LogInfo("ray from " + Text(from) + " along " + Text(direction));
+    }
+
+private:
+    static std::string Text(engine::Vector3 v) {
+        char text[64];
+        std::snprintf(text, sizeof text, "(%g, %g, %g)", v.x, v.y, v.z);
+        return text;
+    }
 };

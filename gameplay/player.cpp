@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "common/collision_tags.h"
 #include "common/config.h"
 #include "gameplay/carpet.h"
 #include "gameplay/carpet_root.h"
@@ -28,12 +29,6 @@ const std::string kIdle = "mcs01_persian_idle";
 const std::string kJump = "mcs01_persian_jump";
 const std::string kIncline = "mcs01_persian_incline";
 const std::string kFall = "mcs01_persian_fall";
-
-const char* const kCarpetTag = "CARPET";
-const char* const kCarpetGameOverTag = "CARPET_GAMEOVER_BOX";
-const char* const kPotionTag = "PELLO_POTION";
-const char* const kGameOverTag = "GAMEOVER_BOX";
-const char* const kGameOverSideTag = "GAMEOVER_BOX_SIDE";
 
 // A contact counts as a landing only when it pushes Pello up this steeply: coming down on the top,
 // not bumping an end.
@@ -172,7 +167,7 @@ void Player::Jump() {
 }
 
 void Player::OnCollisionEnter2D(const engine::Collision2D& collision) {
-    if (!collision.gameObject || !collision.gameObject->CompareTag(kCarpetTag)) return;
+    if (!collision.gameObject || !collision.gameObject->CompareTag(CollisionTag::CARPET)) return;
     if (collision.normal.y <= kLandingNormalY) return;
     if (Carpet* carpet = collision.gameObject->GetComponent<Carpet>()) Land(*carpet);
 }
@@ -213,15 +208,15 @@ void Player::Land(Carpet& carpet) {
 }
 
 void Player::OnTriggerEnter2D(engine::Collider2D& other) {
-    if (other.CompareTag(kGameOverTag)) {
+    if (other.CompareTag(CollisionTag::GAMEOVER_BOX)) {
         Die(DeathCause::FellBelow);
         m_boxCollider->SetEnabled(false);
         m_playScene->SetPlayState(PlayState::GAMEOVER);
-    } else if (other.CompareTag(kCarpetGameOverTag)) {
+    } else if (other.CompareTag(CollisionTag::CARPET_GAMEOVER_BOX)) {
         HitCarpetSide();
-    } else if (other.CompareTag(kGameOverSideTag)) {
+    } else if (other.CompareTag(CollisionTag::GAMEOVER_BOX_SIDE)) {
         if (m_isMadCarpet) CrossScreenSide(other);
-    } else if (other.CompareTag(kPotionTag)) {
+    } else if (other.CompareTag(CollisionTag::PELLO_POTION)) {
         TakePotion(other);
     }
 }

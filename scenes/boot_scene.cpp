@@ -1,6 +1,8 @@
 #include "scenes/boot_scene.h"
 
 #include "assets/audio/sound_bank.h"
+#include "common/sorting_order.h"
+#include "gameplay/play_scene.h"
 #include "manager/bgm_player.h"
 #include "manager/fade_in_out.h"
 #include "manager/game_manager.h"
@@ -14,7 +16,6 @@
 namespace {
 // The fade quad is far larger than any view the camera frames, so it covers wherever it is placed.
 constexpr engine::Vector2 kFadeSize{80, 80};
-constexpr int kFadeSortingOrder = 1000;
 
 void BuildManager(engine::Scene& scene) {
     engine::GameObject& root = scene.CreateObject("GameManager");
@@ -23,7 +24,7 @@ void BuildManager(engine::Scene& scene) {
     auto& fadeSprite = fader.AddComponent<engine::SpriteRenderer>();
     fadeSprite.size = kFadeSize;
     fadeSprite.color = engine::Color{0, 0, 0, 1};
-    fadeSprite.sortingOrder = kFadeSortingOrder;
+    fadeSprite.sortingOrder = SortingOrder::FADE;
     auto& fade = fader.AddComponent<FadeInOut>();
     fade.m_fadeSr = &fadeSprite;
 
@@ -42,6 +43,10 @@ void BuildManager(engine::Scene& scene) {
     manager.m_soundPlayer = &soundPlayer;
     manager.m_bgmPlayer = &bgmPlayer;
     WireOnlineServices(manager);
+    // The loading indicator belongs to whichever play scene is loaded when a request asks for it.
+    manager.m_online.showLoadingUI = [](bool isShow) {
+        if (PlayScene* play = PlayScene::Instance()) play->ShowLoadingUI(isShow);
+    };
 }
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "scenes/logo_scene.h"
 
 #include "assets/art/art_catalogue.h"
+#include "common/sorting_order.h"
 #include "platform/render/camera.h"
 #include "platform/runtime/engine.h"
 #include "platform/ui/rect_transform.h"
@@ -18,14 +19,14 @@ void BuildLogo(engine::Scene& scene) {
     auto& camera = cameraObject.AddComponent<engine::Camera>();
     camera.backgroundColor = engine::Color::FromBytes(0x1b, 0x14, 0x3a);
 
-    engine::GameObject& canvas = ui::MakeCanvas(scene, "LogoCanvas", 0);
+    engine::GameObject& canvas = ui::MakeCanvas(scene, "LogoCanvas", SortingOrder::LOGO_CANVAS);
     ui::AddImage(ui::MakeStretched(canvas, "Backdrop"), nullptr, engine::Color::FromBytes(0x1b, 0x14, 0x3a));
-    engine::GameObject& stage = ui::MakeNode(canvas, "Stage", {0.5f, 0.5f}, {0, 40}, {600, 600});
+    engine::GameObject& stage = ui::MakeNode(canvas, "Stage", {.position = {0, 40}, .size = {600, 600}});
     // Pello is first among the siblings, so he starts behind the mark until SetPelloZ.
-    engine::UIImage& pello =
-        ui::MakeImage(stage, "LogoPello", Art(ArtId::PelloFull), {0.5f, 0.5f}, {0, -40}, 1.4f);
+    engine::UIImage& pello = ui::MakeImage(
+        stage, "LogoPello", {.sprite = Art(ArtId::PelloFull), .position = {0, -40}, .scale = 1.4f});
     engine::UIImage& mark =
-        ui::MakeImage(stage, "StudioMark", Art(ArtId::StudioLogo), {0.5f, 0.5f}, {0, -60});
+        ui::MakeImage(stage, "StudioMark", {.sprite = Art(ArtId::StudioLogo), .position = {0, -60}});
 
     auto& logo = canvas.AddComponent<Logo>();
     logo.m_logoPelloTr = &ui::Rect(pello.gameObject());

@@ -14,8 +14,8 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_text.h"
+#include "platform/ui/wrap_text.h"
 #include "ui/share_manager.h"
-#include "ui/wrap_text.h"
 
 namespace {
 
@@ -111,8 +111,8 @@ void ShareUI::ShowShareUI(bool isResult, const std::string& scoreText) {
                         scoreText, Config::SHARE_URL);
     if (m_messageText) {
         const float width = m_messageText->gameObject().GetComponent<engine::RectTransform>()->sizeDelta.x;
-        m_messageText->SetText(
-            WrapText(engine().fonts(), m_message, m_messageText->fontSize, m_messageText->bold, width));
+        m_messageText->SetText(engine::WrapText(engine().fonts(), m_message, m_messageText->fontSize,
+                                                m_messageText->bold, width));
     }
     m_popupCurve->gameObject().SetActive(true);
 }

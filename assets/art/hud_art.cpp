@@ -45,8 +45,8 @@ Image MakeEdgeGlow(float phase) {
             float a = 1.0f - clear;
             if (a < 0.5f / 255.0f) continue;
             Color c = engine::math::Lerp(edge, deep, std::min(1.0f, nearest / (falloff * 2.0f)));
-            img.At(x, y) = Image::Pack(uint8_t(c.r * 255 + 0.5f), uint8_t(c.g * 255 + 0.5f),
-                                       uint8_t(c.b * 255 + 0.5f), uint8_t(std::min(1.0f, a) * 255 + 0.5f));
+            img.At(x, y) = Image::Pack(engine::math::UnitToByte(c.r), engine::math::UnitToByte(c.g),
+                                       engine::math::UnitToByte(c.b), engine::math::UnitToByte(a));
         }
     }
     return img;

@@ -36,21 +36,37 @@ void AlertDialogs::Show(AlertDialogRequest request) {
 
     bool hasTitle = !request.title.empty();
     float height = hasTitle ? 300 : 240;
-    GameObject& box = ui::MakeNode(root, "Box", {0.5f, 0.5f}, {0, 0}, {kWidth, height});
+    GameObject& box = ui::MakeNode(root, "Box", {.size = {kWidth, height}});
     ui::AddImage(box, nullptr, kSurface);
     if (hasTitle)
-        ui::MakeText(box, "Title", request.title, 34, {0.5f, 1}, {0, -50}, {kWidth - 60, 50}, kText,
-                     TextAlign::Left);
-    ui::MakeText(box, "Message", request.message, 30, {0.5f, 1}, {0, hasTitle ? -120.0f : -70.0f},
-                 {kWidth - 60, 80}, kText, TextAlign::Left, false);
+        ui::MakeText(box, "Title",
+                     {.text = request.title,
+                      .fontSize = 34,
+                      .anchor = {0.5f, 1},
+                      .position = {0, -50},
+                      .size = {kWidth - 60, 50},
+                      .color = kText,
+                      .align = TextAlign::Left});
+    ui::MakeText(box, "Message",
+                 {.text = request.message,
+                  .fontSize = 30,
+                  .anchor = {0.5f, 1},
+                  .position = {0, hasTitle ? -120.0f : -70.0f},
+                  .size = {kWidth - 60, 80},
+                  .color = kText,
+                  .align = TextAlign::Left,
+                  .bold = false});
 
     auto button = [&](const std::string& text, float x, bool positive) {
-        UIButton& b =
-            ui::MakeButton(box, positive ? "Positive" : "Negative", nullptr, {1, 0}, {x, 50},
-                           [this, id, positive](const std::string&) { Close(id, positive, !positive); });
+        UIButton& b = ui::MakeButton(
+            box, positive ? "Positive" : "Negative",
+            {.anchor = {1, 0}, .position = {x, 50}, .onClick = [this, id, positive](const std::string&) {
+                 Close(id, positive, !positive);
+             }});
         b.gameObject().GetComponent<UIImage>()->color = Color::Clear();
         ui::Rect(b.gameObject()).sizeDelta = {150, 70};
-        ui::MakeText(b.gameObject(), "Label", text, 30, {0.5f, 0.5f}, {0, 0}, {150, 70}, kAccent);
+        ui::MakeText(b.gameObject(), "Label",
+                     {.text = text, .fontSize = 30, .size = {150, 70}, .color = kAccent});
     };
     button(request.positiveText, -95, true);
     if (!request.negativeText.empty()) button(request.negativeText, -255, false);

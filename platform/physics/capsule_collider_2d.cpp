@@ -2,16 +2,6 @@
 
 namespace engine {
 
-void CapsuleCollider2D::SetSize(Vector2 size) {
-    m_size = size;
-    MarkChanged();
-}
-
-void CapsuleCollider2D::SetDirection(CapsuleDirection2D direction) {
-    m_direction = direction;
-    MarkChanged();
-}
-
 void CapsuleCollider2D::BuildShapes(Vector2 scale, ColliderShapes& out) const {
     Vector2 s = Scaled(m_size, scale);
     Vector2 center = Scaled(offset(), scale);

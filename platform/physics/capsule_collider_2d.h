@@ -5,21 +5,31 @@ namespace engine {
 
 enum class CapsuleDirection2D { Vertical, Horizontal };
 
+/// How a capsule collider starts out:
+/// `AddComponent<CapsuleCollider2D>(CapsuleDef{.size = {3, 0.4f}, .direction = Horizontal, .oneWay = true})`.
+struct CapsuleDef {
+    Vector2 size{0.5f, 1};
+    CapsuleDirection2D direction = CapsuleDirection2D::Vertical;
+    Vector2 offset{};
+    bool isTrigger = false;
+    bool oneWay = false;
+};
+
 /// A capsule that fills `size`: rounded at the top and bottom when vertical, at the sides when horizontal.
 /// A capsule shorter than it is wide becomes a circle as wide as the capsule.
 class CapsuleCollider2D : public Collider2D {
 public:
+    explicit CapsuleCollider2D(const CapsuleDef& def = {})
+        : Collider2D(def.offset, def.isTrigger, def.oneWay), m_size(def.size), m_direction(def.direction) {}
+
     Vector2 size() const { return m_size; }
-    void SetSize(Vector2 size);
-    CapsuleDirection2D direction() const { return m_direction; }
-    void SetDirection(CapsuleDirection2D direction);
 
 protected:
     void BuildShapes(Vector2 scale, ColliderShapes& out) const override;
 
 private:
-    Vector2 m_size{0.5f, 1};
-    CapsuleDirection2D m_direction = CapsuleDirection2D::Vertical;
+    const Vector2 m_size;
+    const CapsuleDirection2D m_direction;
 };
 
 }  // namespace engine

@@ -23,21 +23,6 @@ void ColliderShapes::AddCircle(Vector2 center, float radius) {
     parts[size_t(count++)] = {center, {}, radius};
 }
 
-void Collider2D::SetTrigger(bool on) {
-    m_isTrigger = on;
-    MarkChanged();
-}
-
-// Read when a contact begins, so the shape need not be rebuilt (which would end its current contacts).
-void Collider2D::SetOneWay(bool on) {
-    m_oneWay = on;
-}
-
-void Collider2D::SetOffset(Vector2 offset) {
-    m_offset = offset;
-    MarkChanged();
-}
-
 const std::string& Collider2D::tag() const {
     return gameObject().tag();
 }

@@ -31,21 +31,18 @@ struct ColliderShapes {
 };
 
 /// A 2D collision shape on an object. It belongs to the nearest Rigidbody2D on its object or an ancestor;
-/// with none it is a static shape that follows its transform. Enabling the component switches the shape on
-/// and off; a trigger reports overlaps and never pushes; the tag is its object's tag. Size, offset and scale
-/// are read when the shape is (re)built: when the collider is enabled or one of its settings changes.
+/// with none it is a static shape that follows its transform. Its outline is set when it is made (a BoxDef
+/// or a CapsuleDef) and read with the object's scale whenever the shape is (re)built: when the collider is
+/// enabled or moves to another body. Enabling the component switches the shape on and off; a trigger
+/// reports overlaps and never pushes; the tag is its object's tag.
 class Collider2D : public Component {
 public:
-    bool isTrigger() const { return m_isTrigger; }
-    void SetTrigger(bool on);
     /// A platform that bodies pass through from below and stand on from above (facing world up). Each contact
     /// is judged when it begins: a body rising, or with its bottom below the top, goes through for the whole
-    /// of that contact. A change applies to contacts that begin afterwards.
+    /// of that contact.
     bool oneWay() const { return m_oneWay; }
-    void SetOneWay(bool on);
     /// Centre of the shape in the object's local space (scaled with it).
     Vector2 offset() const { return m_offset; }
-    void SetOffset(Vector2 offset);
 
     const std::string& tag() const;
     bool CompareTag(std::string_view tag) const;
@@ -53,10 +50,10 @@ public:
     Rigidbody2D* attachedRigidbody() const;
 
 protected:
+    Collider2D(Vector2 offset, bool isTrigger, bool oneWay)
+        : m_isTrigger(isTrigger), m_oneWay(oneWay), m_offset(offset) {}
     /// The outline of the shape for an object of the given lossy scale.
     virtual void BuildShapes(Vector2 scale, ColliderShapes& out) const = 0;
-    /// Subclasses call this when a setting of the outline changes.
-    void MarkChanged();
     static Vector2 Scaled(Vector2 v, Vector2 scale) { return {v.x * scale.x, v.y * scale.y}; }
 
     void Awake() override;
@@ -68,6 +65,8 @@ private:
     friend class PhysicsWorld;
     friend class Rigidbody2D;
 
+    /// Queues a rebuild before the next step, once the collider is in the world.
+    void MarkChanged();
     /// Makes the shape's fixtures anew on the body the collider now belongs to, or none when it is off.
     void Rebuild();
     /// Destroys the fixtures; returns the body whose mass they counted in, if any.
@@ -76,9 +75,9 @@ private:
     void ForgetFixtures();
     void ReleaseOwnBody();
 
-    bool m_isTrigger = false;
-    bool m_oneWay = false;
-    Vector2 m_offset;
+    const bool m_isTrigger;
+    const bool m_oneWay;
+    const Vector2 m_offset;
 
     bool m_awake = false;
     bool m_changed = false;       // queued for a rebuild before the next step

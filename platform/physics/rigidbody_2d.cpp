@@ -60,10 +60,6 @@ void Rigidbody2D::SetVelocity(Vector2 velocity) {
     if (m_body) m_body->SetLinearVelocity({velocity.x, velocity.y});
 }
 
-void Rigidbody2D::AddForce(Vector2 force) {
-    if (m_body) m_body->ApplyForceToCenter({force.x, force.y}, true);
-}
-
 void Rigidbody2D::AddImpulse(Vector2 impulse) {
     if (m_body) m_body->ApplyLinearImpulseToCenter({impulse.x, impulse.y}, true);
 }

@@ -47,8 +47,6 @@ public:
 
     Vector2 velocity() const;
     void SetVelocity(Vector2 velocity);
-    /// A force in newtons, acting through the next step.
-    void AddForce(Vector2 force);
     /// An instant push: the velocity changes by impulse / mass.
     void AddImpulse(Vector2 impulse);
 

@@ -34,6 +34,10 @@ public:
     /// `draw` runs on a worker thread: it must touch nothing the main thread changes.
     const Sprite& AddPicture(const std::string& name, int width, int height, Draw draw,
                              Vector2 pivot = {0.5f, 0.5f}, float pixelsPerUnit = 100);
+    /// A sprite of a picture that arrived at run time (a download), covering all of it. Its texture
+    /// lives as long as the returned pointer: the widgets showing it keep it.
+    std::shared_ptr<const Sprite> CreateSprite(const Image& image, Vector2 pivot = {0.5f, 0.5f},
+                                               float pixelsPerUnit = 100);
     /// The named sprite, or null when there is none.
     const Sprite* sprite(const std::string& name) const;
     /// Same, but a missing name is a programmer error.

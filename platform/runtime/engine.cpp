@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 #include <thread>
+#include <utility>
 
 #include "platform/core/log.h"
 #include "platform/core/shared_random.h"
@@ -232,6 +233,7 @@ void Engine::ForgetComponent(Component& c) {
     }
     if (c.m_awoken) c.OnDestroy();
     c.m_destroyed = true;
+    if (c.m_alive) *c.m_alive = false;
     m_routines.StopAll(&c);
     m_invokes.Cancel(&c, nullptr);
     m_ui.Forget(&c);
@@ -386,12 +388,13 @@ void Engine::RunFrame() {
     ProcessDestroyQueue();
     std::erase(m_components, nullptr);
 
-    if (!m_windowHidden) {
-        BuildFrame();
-        if (m_rasterize) {
-            m_assets->RequestDrawnBy(m_drawList);  // drawn in a frame or two; until then they are left out
-            RenderDrawList();
-        }
+    // A frame nobody sees gets no draw list; its interface is still laid out, for the touches of the next.
+    if (m_rasterize && m_graphics.mode() != GraphicsMode::Null && !m_windowHidden) {
+        BuildFrame(&m_drawList, true);
+        m_assets->RequestDrawnBy(m_drawList);  // drawn in a frame or two; until then they are left out
+        RenderDrawList();
+    } else {
+        BuildFrame(nullptr, true);
     }
     m_lastFrameWorkMs =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - now).count();
@@ -400,7 +403,11 @@ void Engine::RunFrame() {
 }
 
 void Engine::PaceFrame(std::chrono::steady_clock::time_point frameStart) {
-    if (m_options.fixedDeltaTime || m_targetFrameRate <= 0) return;
+    if (m_options.fixedDeltaTime) {
+        if (m_options.realTimeWhileNetworking) PaceFixedStepToNetwork(frameStart);
+        return;
+    }
+    if (m_targetFrameRate <= 0) return;
     if (m_windowHidden) {
         // Nothing to show: wake for the event that brings the window back (or for quitting).
         WaitForWindowEvent(0.25);
@@ -425,12 +432,43 @@ bool Engine::HoldActivationForPictures() {
     return false;
 }
 
+const DrawList& Engine::DrawFrame() {
+    BuildFrame(&m_drawList, false);
+    return m_drawList;
+}
+
+void Engine::PaceFixedStepToNetwork(std::chrono::steady_clock::time_point frameStart) {
+    if (!m_net) return;
+    const int startedBefore = std::exchange(m_netStartedBefore, m_net->requestsStarted());
+    if (m_net->pendingCount() == 0) return;
+    // A fixed step outruns the wall clock; while an answer is awaited the frames keep to it, so a
+    // server's delay and a time-out span the same game time as in a window. The client is pumped
+    // meanwhile: an answer that comes within the frame's time is in before the next frame, so a
+    // reachable server answers on the same frame in every run. A request made in this frame gets a
+    // little longer (a first connection); a picture being decoded or cached is local work that ends by
+    // itself, and is waited for within a bound. A server that never answers costs no more than the wall
+    // clock, bar one grace a request.
+    constexpr auto kFirstFrameGrace = std::chrono::milliseconds(100);
+    constexpr auto kPictureWorkBound = std::chrono::seconds(2);
+    auto next = frameStart + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                 std::chrono::duration<double>(*m_options.fixedDeltaTime));
+    if (m_net->requestsStarted() != startedBefore) next += kFirstFrameGrace;
+    for (;;) {
+        const auto clock = std::chrono::steady_clock::now();
+        const bool transfers = m_net->pendingCount() > size_t(m_net->imagesInWork());
+        const bool pictures = m_net->imagesInWork() > 0;
+        if (!(transfers && clock < next) && !(pictures && clock < frameStart + kPictureWorkBound)) break;
+        std::this_thread::sleep_for(std::chrono::microseconds(250));
+        m_net->Pump();
+    }
+}
+
 void Engine::RasterizeFrame() {
     if (m_graphics.mode() == GraphicsMode::Null) return;
     // A frame that is read back shows every label and picture it draws, so the output does not depend
-    // on timing: it is drawn again without the text budget, and waits for its pictures.
+    // on timing: it is drawn without the text budget, and waits for its pictures.
     m_ui.SetTextBudget(false);
-    BuildFrame();
+    DrawFrame();
     m_ui.SetTextBudget(true);
     m_assets->RequestDrawnBy(m_drawList);
     m_assets->FinishRequested();
@@ -443,13 +481,16 @@ void Engine::RenderDrawList() {
     m_graphics.Present();
 }
 
-void Engine::BuildFrame() {
-    m_drawList.Clear();
+void Engine::BuildFrame(DrawList* list, bool collectTouchTargets) {
+    if (list) {
+        list->Clear();
+        list->SetFrameSize(float(m_graphics.width()), float(m_graphics.height()));
+    }
     m_drawItems.clear();
-    m_ui.BeginFrame();
+    if (collectTouchTargets) m_ui.BeginFrame();
     Camera* cam = mainCamera();
     uint32_t seq = 0;
-    if (cam)
+    if (cam && list)
         for (WorldRenderer* r : m_renderers)
             if (r->isActiveAndEnabled())
                 m_drawItems.push_back({r->sortingOrder, 0, -r->transform().position().z, seq++, r});
@@ -468,15 +509,15 @@ void Engine::BuildFrame() {
         view.center = cam->transform().position().xy();
         view.pixelsPerUnit = view.screenHeight / (2.0f * cam->orthographicSize);
     }
-    WorldDrawContext worldContext(m_drawList, view);
     for (const DrawItem& item : m_drawItems) {
-        if (item.kind == 0)
-            static_cast<WorldRenderer*>(item.component)->Draw(worldContext);
-        else
-            m_ui.BuildCanvas(*static_cast<Canvas*>(item.component), view.screenWidth, view.screenHeight,
-                             &m_drawList);
+        if (item.kind == 0) {
+            WorldDrawContext context(*list, view);  // world renderers are collected only when drawing
+            static_cast<WorldRenderer*>(item.component)->Draw(context);
+        } else
+            m_ui.BuildCanvas(*static_cast<Canvas*>(item.component), view.screenWidth, view.screenHeight, list,
+                             collectTouchTargets);
     }
-    m_ui.EndFrame();
+    if (collectTouchTargets) m_ui.EndFrame();
 }
 
 }  // namespace engine

@@ -140,10 +140,13 @@ public:
     double lastFrameWorkMs() const { return m_lastFrameWorkMs; }
     /// The work times of every frame so far.
     const FrameTimes& frameTimes() const { return m_frameTimes; }
-    const DrawList& drawList() const { return m_drawList; }
-    /// When false, frames build their draw lists but nothing is rasterised (headless runs, benchmarks).
+    /// When false, frames are neither drawn nor rasterised (headless runs, benchmarks); the interface is
+    /// still laid out every frame, so touches find their buttons. The null device never draws.
     void SetRasterize(bool on) { m_rasterize = on; }
-    /// Rasterises the last built frame now, with every picture it draws (a screenshot of a headless run).
+    /// Draws the scene as it stands into the draw list and returns it, leaving touch targets alone.
+    const DrawList& DrawFrame();
+    /// Draws the scene as it stands and rasterises it now with every label and picture it shows, however
+    /// long they take (a screenshot of a headless run).
     void RasterizeFrame();
 
 private:
@@ -160,7 +163,9 @@ private:
     void RetireScene(std::unique_ptr<Scene> scene);
     void RunStarts();
     void ProcessDestroyQueue();
-    void BuildFrame();
+    /// Lays out the interface and, given a list, draws the scene into it; with collectTouchTargets the
+    /// interface's touch targets become the ones of the next frame's hit tests.
+    void BuildFrame(DrawList* list, bool collectTouchTargets);
     void RenderDrawList();
     /// Whether a built scene's activation waits for pictures still being drawn.
     bool HoldActivationForPictures();
@@ -170,6 +175,7 @@ private:
     /// Sleeps until the window system has an event or `seconds` have passed.
     void WaitForWindowEvent(double seconds);
     void PaceFrame(std::chrono::steady_clock::time_point frameStart);
+    void PaceFixedStepToNetwork(std::chrono::steady_clock::time_point frameStart);
 
     EngineOptions m_options;
     Time m_time;
@@ -222,6 +228,7 @@ private:
     double m_lastFrameWorkMs = 0;
     FrameTimes m_frameTimes;
     bool m_firstFrame = true;
+    int m_netStartedBefore = 0;  // the HTTP client's request count at the end of the last frame
 };
 
 }  // namespace engine

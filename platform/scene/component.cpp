@@ -5,6 +5,15 @@
 
 namespace engine {
 
+Component::~Component() {
+    if (m_alive) *m_alive = false;
+}
+
+std::shared_ptr<const bool> Component::lifeToken() {
+    if (!m_alive) m_alive = std::make_shared<bool>(!m_destroyed);
+    return m_alive;
+}
+
 Transform& Component::transform() const {
     return m_gameObject->transform();
 }
@@ -39,10 +48,6 @@ RoutineHandle Component::StartCoroutine(Routine routine) {
 void Component::StopCoroutine(RoutineHandle handle) {
     engine().routines().Stop(handle);
 }
-void Component::StopAllCoroutines() {
-    engine().routines().StopAll(this);
-}
-
 void Component::ScheduleInvoke(InvokeKey key, float seconds, std::function<void()> call) {
     Engine& e = engine();
     e.invokes().Add(this, key, e.time().time() + seconds, std::move(call));

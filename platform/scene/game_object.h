@@ -21,7 +21,6 @@ public:
     GameObject& operator=(const GameObject&) = delete;
 
     const std::string& name() const { return m_name; }
-    void SetName(std::string name) { m_name = std::move(name); }
     const std::string& tag() const { return m_tag; }
     void SetTag(std::string tag) { m_tag = std::move(tag); }
     bool CompareTag(std::string_view tag) const { return m_tag == tag; }
@@ -31,7 +30,9 @@ public:
     Scene& scene() const { return *m_scene; }
 
     bool activeSelf() const { return m_activeSelf; }
-    bool activeInHierarchy() const;
+    /// Active itself and under active parents all the way up; kept as objects are shown, hidden and
+    /// re-parented, so asking costs nothing.
+    bool activeInHierarchy() const { return m_activeInHierarchy; }
     /// Shows or hides the object and its children; hooks run at once for live objects.
     void SetActive(bool active);
 
@@ -81,12 +82,15 @@ private:
     friend class Engine;
     void Attach(std::unique_ptr<Component> component);
     void PropagateActivation(bool nowActive);
+    /// Recomputes activeInHierarchy from the parent's, for this object and whatever below it changes.
+    void RefreshActiveInHierarchy();
 
     std::string m_name;
     std::string m_tag = "Untagged";
     Scene* m_scene;
     Transform m_transform;
     bool m_activeSelf = true;
+    bool m_activeInHierarchy = true;
     bool m_live = false;
     bool m_destroyPending = false;
     std::vector<std::unique_ptr<Component>> m_components;

@@ -16,10 +16,6 @@ void SceneManager::Register(const std::string& name, SceneBuilder builder) {
     m_builders[name] = std::move(builder);
 }
 
-bool SceneManager::HasScene(const std::string& name) const {
-    return m_builders.count(name) != 0;
-}
-
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name) {
     auto op = std::make_shared<AsyncOperation>();
     auto it = m_builders.find(name);

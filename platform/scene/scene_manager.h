@@ -29,7 +29,6 @@ public:
     ~SceneManager();
 
     void Register(const std::string& name, SceneBuilder builder);
-    bool HasScene(const std::string& name) const;
     /// Starts building `name` over the next frames, to replace the loaded scenes when activated.
     /// A load asked for while another is pending replaces it.
     std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name);

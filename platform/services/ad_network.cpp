@@ -248,7 +248,8 @@ void AdNetwork::AddCreative(GameObject& parent, const AdUnit& unit) {
     GameObject& node = ui::MakeStretched(parent, "AD");
     UIImage& image = ui::AddImage(node, m_creative, m_creative ? Color::White() : kPanel);
     image.preserveAspect = true;
-    if (!m_creative) ui::MakeText(node, "Label", "ADVERTISEMENT", 40, {0.5f, 0.5f}, {0, 0}, {600, 80});
+    if (!m_creative)
+        ui::MakeText(node, "Label", {.text = "ADVERTISEMENT", .fontSize = 40, .size = {600, 80}});
     UIButton& button = node.AddComponent<UIButton>();
     button.buttonName = "AD";
     const uint64_t id = unit.m_id;

@@ -166,9 +166,16 @@ void GameServices::ShowAchievementsUI() {
 void GameServices::OpenScreen(const std::string& name, const std::string& title, const std::string& body) {
     Trace(name + " screen shown");
     GameObject& content = m_screen.OpenFullScreen(m_engine, name, kScreenSortingOrder, [] {});
-    ui::MakeText(content, "Title", title, 60, {0.5f, 1}, {0, -150}, {600, 100});
-    UIText& text = ui::MakeText(content, "Scores", body, 34, {0.5f, 1}, {0, -620}, {600, 820}, Color::White(),
-                                TextAlign::Center, false);
+    ui::MakeText(
+        content, "Title",
+        {.text = title, .fontSize = 60, .anchor = {0.5f, 1}, .position = {0, -150}, .size = {600, 100}});
+    UIText& text = ui::MakeText(content, "Scores",
+                                {.text = body,
+                                 .fontSize = 34,
+                                 .anchor = {0.5f, 1},
+                                 .position = {0, -620},
+                                 .size = {600, 820},
+                                 .bold = false});
     text.verticalAlign = 1;
 }
 

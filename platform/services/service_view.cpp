@@ -49,13 +49,16 @@ GameObject& ServiceView::OpenFullScreen(Engine& engine, const std::string& name,
     m_onClose = std::move(onClose);
     ui::AddImage(ui::MakeStretched(root, "Backdrop"), nullptr, kBackdrop);
     GameObject& content = ui::MakeStretched(root, "Content");
-    GameObject& close =
-        ui::MakeNode(root, "CLOSE", {1, 1}, {-kCloseMargin, -kCloseMargin}, {kCloseSize, kCloseSize}, {1, 1});
+    GameObject& close = ui::MakeNode(root, "CLOSE",
+                                     {.anchor = {1, 1},
+                                      .position = {-kCloseMargin, -kCloseMargin},
+                                      .size = {kCloseSize, kCloseSize},
+                                      .pivot = {1, 1}});
     ui::AddImage(close, nullptr, kCloseFill);
     UIButton& button = close.AddComponent<UIButton>();
     button.buttonName = "CLOSE";
     button.onClick = [this](const std::string&) { Close(); };
-    ui::MakeText(close, "X", "X", 56, {0.5f, 0.5f}, {0, 0}, {kCloseSize, kCloseSize});
+    ui::MakeText(close, "X", {.text = "X", .fontSize = 56, .size = {kCloseSize, kCloseSize}});
     return content;
 }
 

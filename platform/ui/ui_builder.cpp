@@ -17,10 +17,9 @@ GameObject& MakeCanvas(Scene& scene, const std::string& name, int sortingOrder) 
     return root;
 }
 
-GameObject& MakeNode(GameObject& parent, const std::string& name, Vector2 anchor, Vector2 position,
-                     Vector2 size, Vector2 pivot) {
+GameObject& MakeNode(GameObject& parent, const std::string& name, const NodeDef& def) {
     GameObject& node = parent.CreateChild(name);
-    node.AddComponent<RectTransform>().Place(anchor, position, size, pivot);
+    node.AddComponent<RectTransform>().Place(def.anchor, def.position, def.size, def.pivot);
     return node;
 }
 
@@ -37,30 +36,33 @@ UIImage& AddImage(GameObject& object, const Sprite* sprite, Color color) {
     return image;
 }
 
-UIImage& MakeImage(GameObject& parent, const std::string& name, const Sprite* sprite, Vector2 anchor,
-                   Vector2 position, float scale) {
-    Vector2 size = sprite ? sprite->pixelSize() * scale : Vector2{100, 100};
-    return AddImage(MakeNode(parent, name, anchor, position, size), sprite);
+UIImage& MakeImage(GameObject& parent, const std::string& name, const ImageDef& def) {
+    Vector2 size = def.sprite ? def.sprite->pixelSize() * def.scale : Vector2{100, 100};
+    return AddImage(MakeNode(parent, name, {.anchor = def.anchor, .position = def.position, .size = size}),
+                    def.sprite);
 }
 
-UIText& MakeText(GameObject& parent, const std::string& name, const std::string& text, int fontSize,
-                 Vector2 anchor, Vector2 position, Vector2 size, Color color, TextAlign align, bool bold) {
-    GameObject& node = MakeNode(parent, name, anchor, position, size);
+UIText& MakeText(GameObject& parent, const std::string& name, const TextDef& def) {
+    GameObject& node =
+        MakeNode(parent, name, {.anchor = def.anchor, .position = def.position, .size = def.size});
     UIText& label = node.AddComponent<UIText>();
-    label.SetText(text);
-    label.fontSize = fontSize;
-    label.color = color;
-    label.alignment = align;
-    label.bold = bold;
+    label.SetText(def.text);
+    label.fontSize = def.fontSize;
+    label.color = def.color;
+    label.alignment = def.align;
+    label.bold = def.bold;
     return label;
 }
 
-UIButton& MakeButton(GameObject& parent, const std::string& name, const Sprite* sprite, Vector2 anchor,
-                     Vector2 position, std::function<void(const std::string&)> onClick, float scale) {
-    UIImage& image = MakeImage(parent, name, sprite, anchor, position, scale);
+UIButton& MakeButton(GameObject& parent, const std::string& name, ButtonDef def) {
+    UIImage& image =
+        MakeImage(parent, name,
+                  {.sprite = def.sprite, .anchor = def.anchor, .position = def.position, .scale = def.scale});
     UIButton& button = image.gameObject().AddComponent<UIButton>();
     button.buttonName = name;
-    button.onClick = std::move(onClick);
+    button.onClick = std::move(def.onClick);
+    button.isDefault = def.isDefault;
+    button.isBack = def.isBack;
     return button;
 }
 

@@ -20,7 +20,6 @@ public:
 
     /// Presses the button as a finished tap would (the bot and tests use it too).
     void Click();
-    bool isPressed() const { return m_pressed; }
 
 private:
     friend class UISystem;

@@ -37,10 +37,17 @@ void UIText::Rebuild() {
     m_sprite = Sprite{m_texture.get(), {0, 0, float(image.width), float(image.height)}, {0.5f, 0.5f}, 1};
 }
 
+bool UIText::Stale() const {
+    return !m_built || m_builtText != m_text || m_builtSize != fontSize || m_builtBold != bold ||
+           m_builtAlign != alignment;
+}
+
+void UIText::Prepare() {
+    if (Stale()) Rebuild();
+}
+
 void UIText::DrawUI(UIDrawContext& ctx, const RectTransform& rt) {
-    const bool stale = !m_built || m_builtText != m_text || m_builtSize != fontSize || m_builtBold != bold ||
-                       m_builtAlign != alignment;
-    if (stale) {
+    if (Stale()) {
         // Over the frame's text budget a label waits for the next frame, showing what it showed before.
         UISystem& ui = engine().ui();
         if (!ui.MayRenderText()) {

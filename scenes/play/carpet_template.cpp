@@ -1,5 +1,21 @@
+// The tree MakeCarpet builds, each object with its components:
+//
+// Carpet                CapsuleCollider2D (one-way landing, "CARPET"), Carpet
+// ├── Image             SkeletonAnimation (the weave)
+// │   └── Potion        SpriteRenderer, BoxCollider2D (trigger, "PELLO_POTION")
+// │       └── Glow      ParticleSystem
+// ├── GameOverBoxLeft   BoxCollider2D (trigger, "CARPET_GAMEOVER_BOX")
+// ├── GameOverBoxRight  BoxCollider2D (trigger, "CARPET_GAMEOVER_BOX")
+// ├── LandingParticle   ParticleSystem, ParticlePlayInParent
+// ├── PotionParticle    ParticleSystem, ParticlePlayInParent
+// │   └── Ring          ParticleSystem
+// ├── CreateParticle    ParticleSystem
+// │   └── Ring          ParticleSystem
+// └── LeaveParticle     ParticleSystem
 #include "scenes/play/carpet_template.h"
 
+#include "common/collision_tags.h"
+#include "common/sorting_order.h"
 #include "gameplay/carpet.h"
 #include "gameplay/particle_play_in_parent.h"
 #include "platform/anim/skeleton_animation.h"
@@ -28,17 +44,12 @@ constexpr engine::Vector2 kPotionPosition{0, 0.22f};
 constexpr engine::Vector2 kPotionBoxSize{0.36f, 0.46f};
 constexpr engine::Vector2 kPotionBoxOffset{0, 0.06f};
 
-constexpr int kCarpetOrder = 0;
-constexpr int kPotionOrder = 2;
-
 engine::BoxCollider2D& MakeSideBox(engine::GameObject& carpet, const char* name, float side) {
     engine::GameObject& object = carpet.CreateChild(name);
-    object.SetTag("CARPET_GAMEOVER_BOX");
+    object.SetTag(CollisionTag::CARPET_GAMEOVER_BOX);
     object.transform().SetLocalPosition({side * (kSideBoxInner + kSideBoxSize.x * 0.5f), kSideBoxCentreY, 0});
-    auto& box = object.AddComponent<engine::BoxCollider2D>();
-    box.SetTrigger(true);
-    box.SetSize(kSideBoxSize);
-    return box;
+    return object.AddComponent<engine::BoxCollider2D>(
+        engine::BoxDef{.size = kSideBoxSize, .isTrigger = true});
 }
 
 ParticlePlayInParent& MakeDetachable(engine::GameObject& carpet, const char* name,
@@ -51,19 +62,19 @@ ParticlePlayInParent& MakeDetachable(engine::GameObject& carpet, const char* nam
 
 engine::GameObject& MakeCarpet(engine::Scene& scene, const std::shared_ptr<const engine::SkeletonData>& rig) {
     engine::GameObject& object = scene.CreateObject("Carpet");
-    object.SetTag("CARPET");
+    object.SetTag(CollisionTag::CARPET);
     auto& carpet = object.AddComponent<Carpet>();
 
-    auto& landing = object.AddComponent<engine::CapsuleCollider2D>();
-    landing.SetDirection(engine::CapsuleDirection2D::Horizontal);
-    landing.SetSize(kLandingSize);
-    landing.SetOffset({0, -kLandingSize.y * 0.5f});
-    landing.SetOneWay(true);  // Pello rises through from below and lands from above
-    carpet.m_carpetBox = &landing;
+    // Pello rises through it from below and lands on it from above.
+    carpet.m_carpetBox = &object.AddComponent<engine::CapsuleCollider2D>(
+        engine::CapsuleDef{.size = kLandingSize,
+                           .direction = engine::CapsuleDirection2D::Horizontal,
+                           .offset = {0, -kLandingSize.y * 0.5f},
+                           .oneWay = true});
 
     engine::GameObject& image = object.CreateChild("Image");
     auto& spine = image.AddComponent<engine::SkeletonAnimation>(rig);
-    spine.sortingOrder = kCarpetOrder;
+    spine.sortingOrder = SortingOrder::CARPET;
     carpet.m_carpetImageObj = &image;
     carpet.m_carpetSpine = &spine;
 
@@ -72,35 +83,32 @@ engine::GameObject& MakeCarpet(engine::Scene& scene, const std::shared_ptr<const
 
     // On the picture, so a carpet waiting to appear shows no potion either.
     engine::GameObject& potion = image.CreateChild("Potion");
-    potion.SetTag("PELLO_POTION");
+    potion.SetTag(CollisionTag::PELLO_POTION);
     potion.transform().SetLocalPosition(kPotionPosition);
     auto& potionSprite = potion.AddComponent<engine::SpriteRenderer>();
     potionSprite.sprite = Art(ArtId::Potion);
-    potionSprite.sortingOrder = kPotionOrder;
-    auto& potionBox = potion.AddComponent<engine::BoxCollider2D>();
-    potionBox.SetTrigger(true);
-    potionBox.SetSize(kPotionBoxSize);
-    potionBox.SetOffset(kPotionBoxOffset);
-    fx::AddEffect(potion, "Glow", fx::PotionGlow(), {}, kPotionOrder + 1);
+    potionSprite.sortingOrder = SortingOrder::POTION;
+    carpet.m_potionBox = &potion.AddComponent<engine::BoxCollider2D>(
+        engine::BoxDef{.size = kPotionBoxSize, .offset = kPotionBoxOffset, .isTrigger = true});
+    fx::AddEffect(potion, "Glow", fx::PotionGlow(), {}, SortingOrder::POTION + 1);
     carpet.m_potionObj = &potion;
-    carpet.m_potionBox = &potionBox;
 
     ParticlePlayInParent& landingEffect =
-        MakeDetachable(object, "LandingParticle", fx::LandingDust(), {}, 12);
+        MakeDetachable(object, "LandingParticle", fx::LandingDust(), {}, SortingOrder::LANDING_DUST);
     carpet.m_landingParticleTr = &landingEffect.transform();
     carpet.m_landingParticle = &landingEffect;
 
-    ParticlePlayInParent& potionEffect =
-        MakeDetachable(object, "PotionParticle", fx::PotionTaken(), kPotionPosition, 21);
-    fx::AddEffect(potionEffect.gameObject(), "Ring", fx::PotionRing(), {}, 20);
+    ParticlePlayInParent& potionEffect = MakeDetachable(object, "PotionParticle", fx::PotionTaken(),
+                                                        kPotionPosition, SortingOrder::CARPET_SPARKLE);
+    fx::AddEffect(potionEffect.gameObject(), "Ring", fx::PotionRing(), {}, SortingOrder::CARPET_FLASH);
     carpet.m_potionParticle = &potionEffect;
 
-    engine::ParticleSystem& create =
-        fx::AddEffect(object, "CreateParticle", fx::AppearSparkle(), {0, -0.05f}, 21);
-    fx::AddEffect(create.gameObject(), "Ring", fx::AppearRing(), {}, 20);
+    engine::ParticleSystem& create = fx::AddEffect(object, "CreateParticle", fx::AppearSparkle(), {0, -0.05f},
+                                                   SortingOrder::CARPET_SPARKLE);
+    fx::AddEffect(create.gameObject(), "Ring", fx::AppearRing(), {}, SortingOrder::CARPET_FLASH);
     carpet.m_createParticle = &create;
 
     carpet.m_leaveParticle =
-        &fx::AddEffect(object, "LeaveParticle", fx::LeaveWind(), {0, -0.08f}, kCarpetOrder - 1);
+        &fx::AddEffect(object, "LeaveParticle", fx::LeaveWind(), {0, -0.08f}, SortingOrder::CARPET - 1);
     return object;
 }

@@ -1,5 +1,17 @@
+// The trees the two firework templates build, each object with its components:
+//
+// SparkFirework   ParticleSystem (the burst), FireCracker, FireworkTint
+// ├── Trail       ParticleSystem
+// ├── Flash       ParticleSystem
+// └── Glitter     ParticleSystem
+//
+// StarFirework    ParticleSystem (the stars), FireCracker, FireworkTint
+// ├── Trail       ParticleSystem
+// ├── Flash       ParticleSystem
+// └── Ring        ParticleSystem
 #include "scenes/play/firework_templates.h"
 
+#include "common/sorting_order.h"
 #include "gameplay/fire_cracker.h"
 #include "gameplay/firework_tint.h"
 #include "platform/fx/particle_system.h"
@@ -12,7 +24,6 @@ namespace {
 using engine::ParticleSystem;
 using Settings = engine::ParticleSystemSettings;
 
-constexpr int kSortingOrder = -60;   // over the sky, behind the clouds
 constexpr float kBurstTime = 0.45f;  // the trail's climb
 constexpr float kTrailRise = 2.4f;
 
@@ -30,7 +41,7 @@ Settings OneShot(float duration) {
 
 ParticleSystem& AddParticles(engine::GameObject& object, Settings settings) {
     auto& particles = object.AddComponent<ParticleSystem>(std::move(settings));
-    particles.sortingOrder = kSortingOrder;
+    particles.sortingOrder = SortingOrder::FIREWORK;
     return particles;
 }
 

@@ -1,5 +1,19 @@
+// The tree BuildPello builds, each object with its components:
+//
+// Pello                   Rigidbody2D, BoxCollider2D, Player
+// ├── DoubleJumpReady     SkeletonAnimation (the marker over his head)
+// ├── Spine               SkeletonAnimation (Pello)
+// ├── DoubleJumpParticle  ParticleSystem
+// ├── WindParticle        ParticleSystem
+// ├── JumpWindParticle    ParticleSystem
+// │   └── Sparks          ParticleSystem
+// ├── DieParticle         ParticleSystem, ParticlePlayInParent
+// │   └── Sparks          ParticleSystem
+// └── DieSideParticle     ParticleSystem, ParticlePlayInParent
+//     └── Sparks          ParticleSystem
 #include "scenes/play/pello_template.h"
 
+#include "common/sorting_order.h"
 #include "gameplay/particle_play_in_parent.h"
 #include "gameplay/play_camera.h"
 #include "gameplay/player.h"
@@ -11,7 +25,6 @@
 #include "platform/scene/scene.h"
 #include "scenes/play/play_effects.h"
 #include "scenes/play/play_rigs.h"
-#include "scenes/play/play_scene_refs.h"
 
 namespace fx = play_effects;
 
@@ -27,11 +40,9 @@ constexpr float kDrag = 0;
 // brim, short enough that the top of a double jump (4.5) keeps his head 0.2 under the side boxes of the
 // carpet above the one he lands on. Its bottom is his soles, the object's origin.
 constexpr engine::Vector2 kBoxSize{0.44f, 1.0f};
-
-constexpr int kPelloOrder = 10;
 }  // namespace
 
-Player& BuildPello(engine::Scene& scene, const PlaySceneRefs& refs) {
+Player& BuildPello(engine::Scene& scene, CarpetRoot& carpetRoot, PlayCamera& playCamera) {
     engine::GameObject& pello = scene.CreateObject("Pello");
     auto& body = pello.AddComponent<engine::Rigidbody2D>();
     body.SetMass(kMass);
@@ -40,45 +51,44 @@ Player& BuildPello(engine::Scene& scene, const PlaySceneRefs& refs) {
     // He rides his carpet and jumps straight up; only being thrown off the screen lets him tumble.
     body.SetConstraints(engine::RigidbodyConstraints2D::FreezePositionX |
                         engine::RigidbodyConstraints2D::FreezeRotation);
-    auto& box = pello.AddComponent<engine::BoxCollider2D>();
-    box.SetSize(kBoxSize);
-    box.SetOffset({0, kBoxSize.y * 0.5f});
+    auto& box = pello.AddComponent<engine::BoxCollider2D>(
+        engine::BoxDef{.size = kBoxSize, .offset = {0, kBoxSize.y * 0.5f}});
     auto& player = pello.AddComponent<Player>();
     player.m_rb = &body;
     player.m_boxCollider = &box;
-    player.m_carpetRoot = refs.carpetRoot;
-    player.m_playCamera = refs.playCamera;
-    player.m_playCameraTr = &refs.playCamera->transform();
+    player.m_carpetRoot = &carpetRoot;
+    player.m_playCamera = &playCamera;
+    player.m_playCameraTr = &playCamera.transform();
 
     engine::GameObject& marker = pello.CreateChild("DoubleJumpReady");
     marker.transform().SetLocalPosition({0, 0.62f, 0});
     auto& halo = marker.AddComponent<engine::SkeletonAnimation>(MakeDoubleJumpMarkerRig());
-    halo.sortingOrder = kPelloOrder - 1;
+    halo.sortingOrder = SortingOrder::PELLO - 1;
     halo.state().SetAnimation(0, "pulse", true);
     player.m_doubleJumpReadyObj = &marker;
 
     engine::GameObject& spineObject = pello.CreateChild("Spine");
     auto& spine = spineObject.AddComponent<engine::SkeletonAnimation>(MakePelloRig());
-    spine.sortingOrder = kPelloOrder;
+    spine.sortingOrder = SortingOrder::PELLO;
     player.m_pelloSpine = &spine;
 
     player.m_doubleJumpParticle =
-        &fx::AddEffect(pello, "DoubleJumpParticle", fx::DoubleJumpAura(), {0, 0.6f}, kPelloOrder + 1);
+        &fx::AddEffect(pello, "DoubleJumpParticle", fx::DoubleJumpAura(), {0, 0.6f}, SortingOrder::PELLO + 1);
     player.m_windParticle =
-        &fx::AddEffect(pello, "WindParticle", fx::GaugeWind(), {0, 0.05f}, kPelloOrder + 1);
+        &fx::AddEffect(pello, "WindParticle", fx::GaugeWind(), {0, 0.05f}, SortingOrder::PELLO + 1);
     engine::ParticleSystem& trail =
-        fx::AddEffect(pello, "JumpWindParticle", fx::DoubleJumpTrail(), {0, 0.5f}, kPelloOrder - 2);
-    fx::AddEffect(trail.gameObject(), "Sparks", fx::DoubleJumpTrailSparks(), {}, kPelloOrder - 1);
+        fx::AddEffect(pello, "JumpWindParticle", fx::DoubleJumpTrail(), {0, 0.5f}, SortingOrder::PELLO - 2);
+    fx::AddEffect(trail.gameObject(), "Sparks", fx::DoubleJumpTrailSparks(), {}, SortingOrder::PELLO - 1);
     player.m_jumpWindParticle = &trail;
 
     engine::ParticleSystem& hit =
-        fx::AddEffect(pello, "DieParticle", fx::HitStar(), {0, 0.95f}, kPelloOrder + 2);
-    fx::AddEffect(hit.gameObject(), "Sparks", fx::HitSparks(), {}, kPelloOrder + 3);
+        fx::AddEffect(pello, "DieParticle", fx::HitStar(), {0, 0.95f}, SortingOrder::PELLO + 2);
+    fx::AddEffect(hit.gameObject(), "Sparks", fx::HitSparks(), {}, SortingOrder::PELLO + 3);
     player.m_dieParticle = &hit.gameObject().AddComponent<ParticlePlayInParent>();
 
     engine::ParticleSystem& side =
-        fx::AddEffect(pello, "DieSideParticle", fx::SideOutRing(), {0, 0.6f}, kPelloOrder + 2);
-    fx::AddEffect(side.gameObject(), "Sparks", fx::SideOutSparks(), {}, kPelloOrder + 3);
+        fx::AddEffect(pello, "DieSideParticle", fx::SideOutRing(), {0, 0.6f}, SortingOrder::PELLO + 2);
+    fx::AddEffect(side.gameObject(), "Sparks", fx::SideOutSparks(), {}, SortingOrder::PELLO + 3);
     player.m_dieSideParticle = &side.gameObject().AddComponent<ParticlePlayInParent>();
     return player;
 }

@@ -1,4 +1,5 @@
 #include "gameplay/carpet_root.h"
+#include "gameplay/play_scene.h"
 #include "manager/game_manager.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
@@ -6,9 +7,8 @@
 #include "scenes/play/pello_template.h"
 #include "scenes/play/play_builders.h"
 #include "scenes/play/play_rigs.h"
-#include "scenes/play/play_scene_refs.h"
 
-void BuildPlayCarpets(engine::Scene& scene, PlaySceneRefs& refs) {
+void BuildPlayCarpets(engine::Scene& scene, PlayScene& play) {
     // In the middle of the view at carpet 0's height, so carpet n rests at (x, 2n) in its space.
     engine::GameObject& root = scene.CreateObject("CarpetRoot");
     root.transform().SetLocalPosition({GameManager::Instance().ScreenRectX() * 0.5f, 0, 0});
@@ -17,6 +17,6 @@ void BuildPlayCarpets(engine::Scene& scene, PlaySceneRefs& refs) {
     carpetRoot.m_carpetPf = [rig = MakeCarpetRig()](engine::Scene& s) -> engine::GameObject& {
         return MakeCarpet(s, rig);
     };
-    refs.carpetRoot = &carpetRoot;
-    refs.player = &BuildPello(scene, refs);
+    play.m_carpetRoot = &carpetRoot;
+    play.m_player = &BuildPello(scene, carpetRoot, *play.m_playCamera);
 }

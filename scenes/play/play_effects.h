@@ -12,8 +12,8 @@ namespace play_effects {
 
 /// A child object at `localPosition` carrying an emitter with these settings.
 engine::ParticleSystem& AddEffect(engine::GameObject& parent, const char* name,
-                                  engine::ParticleSystemSettings settings, engine::Vector2 localPosition = {},
-                                  int sortingOrder = 20);
+                                  engine::ParticleSystemSettings settings, engine::Vector2 localPosition,
+                                  int sortingOrder);
 
 // Carpets.
 engine::ParticleSystemSettings LandingDust();    // puffs kicked up where Pello touches down

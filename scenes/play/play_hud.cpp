@@ -1,4 +1,8 @@
+#include "common/sorting_order.h"
+#include "gameplay/play_camera.h"
 #include "gameplay/play_panel.h"
+#include "gameplay/play_scene.h"
+#include "gameplay/player.h"
 #include "gameplay/potion_gauge_ui.h"
 #include "gameplay/score_ui.h"
 #include "gameplay/ui_world_pin.h"
@@ -13,22 +17,19 @@
 #include "platform/ui/ui_text.h"
 #include "scenes/art.h"
 #include "scenes/play/play_builders.h"
-#include "scenes/play/play_scene_refs.h"
 #include "scenes/play/plus_score_popup.h"
 
 namespace ui = engine::ui;
 
 namespace {
 
-constexpr int kCanvasOrder = 100;
 const engine::Color kLabelShadow{0.09f, 0.04f, 0.24f, 0.75f};
 
 /// Labels and pictures of the HUD let taps through to the play field; only the pause button takes them.
-engine::UIText& MakeLabel(engine::GameObject& parent, const std::string& name, const std::string& text,
-                          int fontSize, engine::Vector2 position, engine::Vector2 size, engine::Color color) {
-    engine::UIText& label = ui::MakeText(parent, name, text, fontSize, {0.5f, 1}, position, size, color);
+engine::UIText& MakeLabel(engine::GameObject& parent, const std::string& name, const ui::TextDef& def) {
+    engine::UIText& label = ui::MakeText(parent, name, def);
     label.shadowColor = kLabelShadow;
-    label.shadowOffset = {0, -float(fontSize) * 0.06f};
+    label.shadowOffset = {0, -float(def.fontSize) * 0.06f};
     label.raycastTarget = false;
     return label;
 }
@@ -40,11 +41,19 @@ engine::UIImage& MakePicture(engine::GameObject& parent, const std::string& name
 }
 
 ScoreUI& BuildScore(engine::GameObject& panel) {
-    engine::GameObject& node = ui::MakeNode(panel, "ScoreUI", {0.5f, 1}, {0, -100}, {480, 200});
+    engine::GameObject& node =
+        ui::MakeNode(panel, "ScoreUI", {.anchor = {0.5f, 1}, .position = {0, -100}, .size = {480, 200}});
     auto& score = node.AddComponent<ScoreUI>();
-    score.m_bestText = &MakeLabel(node, "Best", "BEST 0", 30, {0, -24}, {480, 44},
-                                  engine::Color::FromBytes(0xFF, 0xD8, 0x6E));
-    score.m_scoreText = &MakeLabel(node, "Score", "0", 100, {0, -106}, {480, 124}, engine::Color::White());
+    score.m_bestText = &MakeLabel(node, "Best",
+                                  {.text = "BEST 0",
+                                   .fontSize = 30,
+                                   .anchor = {0.5f, 1},
+                                   .position = {0, -24},
+                                   .size = {480, 44},
+                                   .color = engine::Color::FromBytes(0xFF, 0xD8, 0x6E)});
+    score.m_scoreText = &MakeLabel(
+        node, "Score",
+        {.text = "0", .fontSize = 100, .anchor = {0.5f, 1}, .position = {0, -106}, .size = {480, 124}});
     return score;
 }
 
@@ -70,7 +79,7 @@ engine::ParticleSystem& BuildFullGaugeEffect(engine::GameObject& gauge, engine::
     halo.sprite = Art(ArtId::GaugeFullGlow);
     halo.blendMode = engine::BlendMode::Additive;
     auto& haloParticles = effect.AddComponent<engine::ParticleSystem>(std::move(halo));
-    haloParticles.sortingOrder = kCanvasOrder - 1;  // behind the bar
+    haloParticles.sortingOrder = SortingOrder::HUD_CANVAS - 1;  // behind the bar
 
     engine::ParticleSystemSettings sparkles;
     sparkles.playOnAwake = false;
@@ -90,19 +99,23 @@ engine::ParticleSystem& BuildFullGaugeEffect(engine::GameObject& gauge, engine::
     sparkles.sprite = Art(ArtId::Sparkle);
     sparkles.blendMode = engine::BlendMode::Additive;
     engine::GameObject& sparkleObject = effect.CreateChild("Sparkles");
-    sparkleObject.AddComponent<engine::ParticleSystem>(std::move(sparkles)).sortingOrder = kCanvasOrder + 1;
+    sparkleObject.AddComponent<engine::ParticleSystem>(std::move(sparkles)).sortingOrder =
+        SortingOrder::HUD_CANVAS + 1;
     return haloParticles;
 }
 
 PotionGaugeUI& BuildGauge(engine::GameObject& panel, engine::Camera& camera) {
-    engine::GameObject& gauge = ui::MakeNode(panel, "PotionGauge", {0.5f, 0}, {14, 96}, {300, 50});
+    engine::GameObject& gauge =
+        ui::MakeNode(panel, "PotionGauge", {.anchor = {0.5f, 0}, .position = {14, 96}, .size = {300, 50}});
     auto& gaugeUI = gauge.AddComponent<PotionGaugeUI>();
     MakePicture(gauge, "Frame", ArtId::GaugeFrame);
     engine::UIImage& fill = MakePicture(gauge, "Fill", ArtId::GaugeFill);
     fill.fillMethod = engine::UIImage::FillMethod::Horizontal;
     fill.fillAmount = 0;
     // A full flask at the bar's left end says what fills it.
-    engine::UIImage& potion = ui::MakeImage(gauge, "Potion", Art(ArtId::Potion), {0, 0.5f}, {-14, 4}, 1.1f);
+    engine::UIImage& potion = ui::MakeImage(
+        gauge, "Potion",
+        {.sprite = Art(ArtId::Potion), .anchor = {0, 0.5f}, .position = {-14, 4}, .scale = 1.1f});
     potion.raycastTarget = false;
     gaugeUI.m_gaugeImage = &fill;
     gaugeUI.m_maxParticle = &BuildFullGaugeEffect(gauge, camera);
@@ -111,8 +124,8 @@ PotionGaugeUI& BuildGauge(engine::GameObject& panel, engine::Camera& camera) {
 
 }  // namespace
 
-void BuildPlayHud(engine::Scene& scene, PlaySceneRefs& refs) {
-    engine::GameObject& canvas = ui::MakeCanvas(scene, "PlayCanvas", kCanvasOrder);
+void BuildPlayHud(engine::Scene& scene, PlayScene& play) {
+    engine::GameObject& canvas = ui::MakeCanvas(scene, "PlayCanvas", SortingOrder::HUD_CANVAS);
     // The panel hides itself on its first frame and shows when play starts.
     engine::GameObject& panel = ui::MakeStretched(canvas, "PlayPanel");
     auto& playPanel = panel.AddComponent<PlayPanel>();
@@ -123,9 +136,14 @@ void BuildPlayHud(engine::Scene& scene, PlaySceneRefs& refs) {
     playPanel.m_djScreenSprite = {Art(ArtId::DoubleJumpFrame0), Art(ArtId::DoubleJumpFrame1)};
 
     playPanel.m_scoreUI = &BuildScore(panel);
-    ui::MakeButton(panel, "PAUSE", Art(ArtId::PauseButton), {1, 1}, {-62, -62},
-                   [&playPanel](const std::string& name) { playPanel.OnTouchButton(name); });
-    refs.playPanel = &playPanel;
-    refs.potionGaugeUI = &BuildGauge(panel, *refs.camera);
-    refs.plusScoreSpine = &MakePlusScorePopup(scene);
+    ui::MakeButton(panel, "PAUSE",
+                   {.sprite = Art(ArtId::PauseButton),
+                    .anchor = {1, 1},
+                    .position = {-62, -62},
+                    .onClick = [&playPanel](const std::string& name) { playPanel.OnTouchButton(name); }});
+    play.m_playPanel = &playPanel;
+    play.m_potionGaugeUI = &BuildGauge(panel, *play.m_playCamera->m_camera);
+    // Pello, built before the HUD, fills the same gauge.
+    play.m_player->m_potionGaugeUI = play.m_potionGaugeUI;
+    play.m_plusScoreSpine = &MakePlusScorePopup(scene);
 }

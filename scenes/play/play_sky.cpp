@@ -1,5 +1,8 @@
+#include "common/sorting_order.h"
 #include "gameplay/cloud.h"
 #include "gameplay/fire_maker.h"
+#include "gameplay/play_camera.h"
+#include "gameplay/play_scene.h"
 #include "gameplay/sky_scroll.h"
 #include "manager/game_manager.h"
 #include "platform/render/camera.h"
@@ -9,12 +12,8 @@
 #include "scenes/art.h"
 #include "scenes/play/firework_templates.h"
 #include "scenes/play/play_builders.h"
-#include "scenes/play/play_scene_refs.h"
 
 namespace {
-
-constexpr int kSkyOrder = -100;
-constexpr int kCloudOrder = -50;  // in front of the fireworks, behind the carpets
 
 engine::SpriteRenderer& AddSprite(engine::GameObject& object, ArtId art, int sortingOrder) {
     auto& sprite = object.AddComponent<engine::SpriteRenderer>();
@@ -29,12 +28,13 @@ void BuildSkyBackdrop(engine::Scene& scene, engine::Camera& camera) {
     auto& scroll = sky.AddComponent<SkyScroll>();
     scroll.m_camera = &camera;
     engine::GameObject& backdrop = sky.CreateChild("SkyBackground");
-    const engine::Sprite* backdropSprite = AddSprite(backdrop, ArtId::SkyBackground, kSkyOrder).sprite;
+    const engine::Sprite* backdropSprite =
+        AddSprite(backdrop, ArtId::SkyBackground, SortingOrder::SKY).sprite;
     scroll.m_backdrop = &backdrop.transform();
     scroll.m_backdropHeight = backdropSprite->worldSize().y;
     for (size_t i = 0; i < scroll.m_starTiles.size(); ++i) {
         engine::GameObject& tile = sky.CreateChild("StarField");
-        scroll.m_starTileHeight = AddSprite(tile, ArtId::StarField, kSkyOrder).sprite->worldSize().y;
+        scroll.m_starTileHeight = AddSprite(tile, ArtId::StarField, SortingOrder::SKY).sprite->worldSize().y;
         scroll.m_starTiles[i] = &tile.transform();
     }
 }
@@ -56,23 +56,24 @@ void BuildClouds(engine::Scene& scene, engine::Transform& cameraTr) {
     for (const Placement& p : placements) {
         engine::GameObject& cloud = clouds.CreateChild("Cloud");
         cloud.transform().SetLocalPosition({0, p.height, 0});
-        AddSprite(cloud, p.art, kCloudOrder).color = {1, 1, 1, p.alpha};
+        AddSprite(cloud, p.art, SortingOrder::CLOUD).color = {1, 1, 1, p.alpha};
         cloud.AddComponent<Cloud>().m_cameraTr = &cameraTr;
     }
 }
 
 }  // namespace
 
-void BuildPlaySky(engine::Scene& scene, PlaySceneRefs& refs) {
-    BuildSkyBackdrop(scene, *refs.camera);
-    BuildClouds(scene, refs.camera->transform());
+void BuildPlaySky(engine::Scene& scene, PlayScene& play) {
+    engine::Camera& camera = *play.m_playCamera->m_camera;
+    BuildSkyBackdrop(scene, camera);
+    BuildClouds(scene, camera.transform());
 
     // The spawner sits at world height 0, centred on the view, which is where its fireworks are
     // placed from.
     engine::GameObject& maker = scene.CreateObject("FireMaker");
     maker.transform().SetLocalPosition({GameManager::Instance().ScreenRectX() * 0.5f, 0, 0});
     auto& fireMaker = maker.AddComponent<FireMaker>();
-    fireMaker.m_cameraTr = &refs.camera->transform();
+    fireMaker.m_cameraTr = &camera.transform();
     fireMaker.m_fireCracker = {MakeSparkFirework, MakeStarFirework};
-    refs.fireMaker = &fireMaker;
+    play.m_fireMaker = &fireMaker;
 }

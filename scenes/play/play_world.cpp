@@ -1,12 +1,13 @@
+#include "common/collision_tags.h"
 #include "common/config.h"
 #include "gameplay/play_camera.h"
+#include "gameplay/play_scene.h"
 #include "manager/game_manager.h"
 #include "platform/physics/box_collider_2d.h"
 #include "platform/render/camera.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
 #include "scenes/play/play_builders.h"
-#include "scenes/play/play_scene_refs.h"
 
 namespace {
 // The camera's boxes reach this far past the view on every side, so nothing slips round them.
@@ -15,18 +16,15 @@ constexpr float kBoxReach = 2;
 constexpr float kBoxThickness = 1;
 
 engine::Transform& MakeBox(engine::GameObject& camera, const char* name, const char* tag,
-                           engine::Vector2 size, engine::Vector2 offset) {
+                           const engine::BoxDef& box) {
     engine::GameObject& object = camera.CreateChild(name);
     object.SetTag(tag);
-    auto& box = object.AddComponent<engine::BoxCollider2D>();
-    box.SetTrigger(true);
-    box.SetSize(size);
-    box.SetOffset(offset);
+    object.AddComponent<engine::BoxCollider2D>(box);
     return object.transform();
 }
 }  // namespace
 
-void BuildPlayWorld(engine::Scene& scene, PlaySceneRefs& refs) {
+void BuildPlayWorld(engine::Scene& scene, PlayScene& play) {
     float width = GameManager::Instance().ScreenRectX();
     engine::GameObject& cameraObject = scene.CreateObject("Main Camera");
     // The view spans world x 0 to the screen's width; its bottom edge lies one carpet step under the first
@@ -36,7 +34,6 @@ void BuildPlayWorld(engine::Scene& scene, PlaySceneRefs& refs) {
     auto& camera = cameraObject.AddComponent<engine::Camera>();
     camera.orthographicSize = Config::SCREEN_HALF_RECT_Y;
     camera.backgroundColor = engine::Color::FromBytes(0x14, 0x10, 0x36);
-    refs.camera = &camera;
 
     auto& playCamera = cameraObject.AddComponent<PlayCamera>();
     playCamera.m_camera = &camera;
@@ -44,11 +41,14 @@ void BuildPlayWorld(engine::Scene& scene, PlaySceneRefs& refs) {
     // The play camera puts the boxes in place on its first frame. The bottom box hangs under the view's
     // bottom edge, so Pello is caught as his soles leave the view; the side boxes stand the whole height.
     float viewHeight = 2 * Config::SCREEN_HALF_RECT_Y;
-    playCamera.m_gameOverTr[0] = &MakeBox(cameraObject, "GameOverBox", "GAMEOVER_BOX",
-                                          {width + 2 * kBoxReach, kBoxThickness}, {0, -kBoxThickness * 0.5f});
-    playCamera.m_gameOverTr[1] = &MakeBox(cameraObject, "GameOverBoxLeft", "GAMEOVER_BOX_SIDE",
-                                          {kBoxThickness, viewHeight + 2 * kBoxReach}, {});
-    playCamera.m_gameOverTr[2] = &MakeBox(cameraObject, "GameOverBoxRight", "GAMEOVER_BOX_SIDE",
-                                          {kBoxThickness, viewHeight + 2 * kBoxReach}, {});
-    refs.playCamera = &playCamera;
+    const engine::BoxDef bottom{.size = {width + 2 * kBoxReach, kBoxThickness},
+                                .offset = {0, -kBoxThickness * 0.5f},
+                                .isTrigger = true};
+    const engine::BoxDef side{.size = {kBoxThickness, viewHeight + 2 * kBoxReach}, .isTrigger = true};
+    playCamera.m_gameOverTr[0] = &MakeBox(cameraObject, "GameOverBox", CollisionTag::GAMEOVER_BOX, bottom);
+    playCamera.m_gameOverTr[1] =
+        &MakeBox(cameraObject, "GameOverBoxLeft", CollisionTag::GAMEOVER_BOX_SIDE, side);
+    playCamera.m_gameOverTr[2] =
+        &MakeBox(cameraObject, "GameOverBoxRight", CollisionTag::GAMEOVER_BOX_SIDE, side);
+    play.m_playCamera = &playCamera;
 }

@@ -1,5 +1,6 @@
 #include "scenes/play/plus_score_popup.h"
 
+#include "common/sorting_order.h"
 #include "platform/anim/skeleton_animation.h"
 #include "platform/anim/skeleton_builder.h"
 #include "platform/scene/game_object.h"
@@ -8,7 +9,6 @@
 
 namespace {
 
-constexpr int kSortingOrder = 50;  // over Pello and the carpets, under the HUD
 constexpr float kLength = 1.0f;
 
 std::shared_ptr<const engine::SkeletonData> BuildRig() {
@@ -36,7 +36,7 @@ std::shared_ptr<const engine::SkeletonData> BuildRig() {
 
 engine::GameObject& MakePlusScorePopup(engine::Scene& scene) {
     engine::GameObject& popup = scene.CreateObject("PlusScoreSpine");
-    popup.AddComponent<engine::SkeletonAnimation>(BuildRig()).sortingOrder = kSortingOrder;
+    popup.AddComponent<engine::SkeletonAnimation>(BuildRig()).sortingOrder = SortingOrder::PLUS_SCORE;
     // Hidden until the first double-jump landing shows it; the clip's last frame is invisible, so it
     // may stay shown afterwards.
     popup.SetActive(false);

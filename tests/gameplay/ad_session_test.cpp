@@ -15,9 +15,7 @@ struct AdSessionTest : ::testing::Test {
     void PlayUntilGameOver() {
         ASSERT_TRUE(app.ReachHome());
         app.Step(60);  // the interstitial preloads at HOME
-        app.play()->SetPlayState(PlayState::READY);
-        app.Step(30);
-        ASSERT_EQ(app.play()->GetPlayState(), PlayState::PLAY);
+        ASSERT_TRUE(app.StartRun());
         app.play()->SetPlayState(PlayState::GAMEOVER);
     }
     void Restart() {

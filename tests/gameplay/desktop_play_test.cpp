@@ -48,7 +48,7 @@ TEST_F(DesktopPlayTest, TheConfirmKeysStartFromHomeAndJumpInPlay) {
 }
 
 TEST_F(DesktopPlayTest, PPausesAndContinues) {
-    StartRun();
+    ASSERT_TRUE(app.StartRun());
     Press(Key::P);
     EXPECT_EQ(play->GetPlayState(), PlayState::PAUSE);
     app.Step(30);
@@ -60,7 +60,7 @@ TEST_F(DesktopPlayTest, MSwitchesTheSoundAnywhere) {
     const std::string before = manager().GetData(GameDataKey::SETTING_SOUND);
     Press(Key::M);
     EXPECT_NE(manager().GetData(GameDataKey::SETTING_SOUND), before) << "on the home screen";
-    StartRun();
+    ASSERT_TRUE(app.StartRun());
     Press(Key::M);
     EXPECT_EQ(manager().GetData(GameDataKey::SETTING_SOUND), before) << "during play";
 }

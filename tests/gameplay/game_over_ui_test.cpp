@@ -147,9 +147,8 @@ TEST_F(GameOverUITest, RestartReloadsThePlaySceneOnceThroughTheFaderAndLogsNothi
 
 TEST_F(GameOverUITest, ARunThatBeatsTheBestEndsOnTheNewBestScreen) {
     manager->SetData(GameDataKey::BEST_SCORE, "3");
+    ASSERT_TRUE(app.StartRun());
     PlayScene& play = *app.play();
-    play.SetPlayState(PlayState::READY);
-    app.Step(30);
     play.PlusScore(4);
     play.SetPlayState(PlayState::GAMEOVER);
     app.Step(59);

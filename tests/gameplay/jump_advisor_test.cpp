@@ -43,7 +43,7 @@ TEST_F(JumpAdvisorTest, LooksAheadByTheFrameBeforeTheTapIsRead) {
 }
 
 TEST_F(JumpAdvisorTest, AnArmedDoubleJumpAimsAtTheCarpetTwoAbove) {
-    StartRun();
+    ASSERT_TRUE(app.StartRun());
     for (int i = 0; i < 5; ++i) play->PlusGauge();
     Tap();
     PlaceUnderPello(carpet(1), 0);
@@ -59,7 +59,7 @@ TEST_F(JumpAdvisorTest, AnArmedDoubleJumpAimsAtTheCarpetTwoAbove) {
 }
 
 TEST_F(JumpAdvisorTest, SaysNothingWhileHeIsInTheAirOrDead) {
-    StartRun();
+    ASSERT_TRUE(app.StartRun());
     PlaceUnderPello(carpet(1), 0);
     Tap();
     EXPECT_EQ(pello->GetPlayerState(), PlayerState::JUMP);
@@ -69,10 +69,8 @@ TEST_F(JumpAdvisorTest, SaysNothingWhileHeIsInTheAirOrDead) {
 TEST(JumpAdvisorRun, TappingWhenAdvisedClimbsThirtyCarpets) {
     // A seeded run: the draws of the carpets (and of every particle) are the same each time.
     test_support::TestApp app(engine::GraphicsMode::Null, 2);
-    ASSERT_TRUE(app.ReachHome());
+    ASSERT_TRUE(app.StartRun());
     PlayScene* play = app.play();
-    play->SetPlayState(PlayState::READY);
-    ASSERT_TRUE(app.StepUntil([&] { return play->GetPlayState() == PlayState::PLAY; }, 40));
     int cooldown = 0;
     for (int f = 0; f < 4000 && play->GetCarpetStep() < 31 && play->GetPlayState() == PlayState::PLAY; ++f) {
         if (cooldown > 0) {

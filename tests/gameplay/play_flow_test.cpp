@@ -24,11 +24,6 @@ struct PlayFlowTest : ::testing::Test {
         ASSERT_TRUE(app.ReachHome());
         play = app.play();
     }
-    void StartRun() {
-        play->SetPlayState(PlayState::READY);
-        app.Step(30);
-        ASSERT_EQ(play->GetPlayState(), PlayState::PLAY);
-    }
     GameManager& manager() { return *app.engine().FindObjectOfType<GameManager>(); }
 };
 }  // namespace
@@ -58,7 +53,7 @@ TEST_F(PlayFlowTest, ApplicationPauseOnlyPausesPlay) {
     app.engine().SetApplicationPaused(true);
     app.engine().SetApplicationPaused(false);
     EXPECT_EQ(play->GetPlayState(), PlayState::HOME);
-    StartRun();
+    ASSERT_TRUE(app.StartRun());
     app.engine().SetApplicationPaused(true);
     EXPECT_EQ(play->GetPlayState(), PlayState::PAUSE);
     EXPECT_EQ(app.engine().time().timeScale(), 0.0f);
@@ -67,14 +62,14 @@ TEST_F(PlayFlowTest, ApplicationPauseOnlyPausesPlay) {
 }
 
 TEST_F(PlayFlowTest, ScoreAddsOneOrThree) {
-    StartRun();
+    ASSERT_TRUE(app.StartRun());
     play->PlusScore(1);
     play->PlusScore(3);
     EXPECT_EQ(play->score(), 4);
 }
 
 TEST_F(PlayFlowTest, GameOverRunsOnceAndOpensTheResultOneSecondLater) {
-    StartRun();
+    ASSERT_TRUE(app.StartRun());
     play->PlusScore(7);
     play->SetPlayState(PlayState::GAMEOVER);
     play->SetPlayState(PlayState::GAMEOVER);  // a repeated request starts no second routine
@@ -91,7 +86,7 @@ TEST_F(PlayFlowTest, GameOverRunsOnceAndOpensTheResultOneSecondLater) {
 
 TEST_F(PlayFlowTest, BestScoreIsStoredOnlyWhenBeaten) {
     manager().SetData(CustomEnum::GameDataKey::BEST_SCORE, "5");
-    StartRun();
+    ASSERT_TRUE(app.StartRun());
     play->PlusScore(5);
     EXPECT_FALSE(play->SaveBestScore()) << "a tie is not a new best";
     EXPECT_EQ(manager().GetData(CustomEnum::GameDataKey::BEST_SCORE), "5");
@@ -126,13 +121,13 @@ TEST_F(PlayFlowTest, BackKeyAsksToQuitOnlyOnTheHomeScreen) {
     alerts.PressTop(true);  // "Yes" quits
     EXPECT_TRUE(app.engine().quitRequested());
 
-    StartRun();
+    ASSERT_TRUE(app.StartRun());
     pressBack();
     EXPECT_EQ(alerts.openCount(), 0) << "the back key does nothing during play";
 }
 
 TEST_F(PlayFlowTest, GameOverDrawsTheViewBackOverTheClimbKeepingItsTopEdge) {
-    StartRun();
+    ASSERT_TRUE(app.StartRun());
     PlayCamera& camera = *play->m_playCamera;
     const float top = camera.transform().position().y + Config::SCREEN_HALF_RECT_Y;
     play->SetPlayState(PlayState::GAMEOVER);

@@ -22,13 +22,10 @@ struct PlayPanelTest : ::testing::Test {
     TestApp app;
     PlayScene* play = nullptr;
     PlayPanel* panel = nullptr;
-    void SetUp() override { ASSERT_TRUE(app.ReachHome()); }
-    void StartRun() {
+    void SetUp() override {
+        ASSERT_TRUE(app.ReachHome());
         play = app.play();
         panel = play->m_playPanel;
-        play->SetPlayState(PlayState::READY);
-        app.Step(31);
-        ASSERT_EQ(play->GetPlayState(), PlayState::PLAY);
     }
     GameManager& manager() { return *app.engine().FindObjectOfType<GameManager>(); }
     const engine::Sprite* screenSprite() const { return panel->m_djScreenImage->sprite; }
@@ -38,7 +35,7 @@ struct PlayPanelTest : ::testing::Test {
 }  // namespace
 
 TEST_F(PlayPanelTest, ThePauseButtonPlaysTheSoundAndPausesAnyOtherNameOnlyPlaysTheSound) {
-    StartRun();
+    ASSERT_TRUE(app.StartRun());
     engine::Mixer& audio = app.engine().audio();
     int voices = audio.activeVoices();
     panel->OnTouchButton("CLOSE");
@@ -54,7 +51,7 @@ TEST_F(PlayPanelTest, ThePauseButtonPlaysTheSoundAndPausesAnyOtherNameOnlyPlaysT
 }
 
 TEST_F(PlayPanelTest, TheDoubleJumpScreenShowsItsFirstFrameAtOnceAndAlternatesEveryFiftiethOfASecond) {
-    StartRun();
+    ASSERT_TRUE(app.StartRun());
     const engine::Sprite* first = Art(ArtId::DoubleJumpFrame0);
     const engine::Sprite* second = Art(ArtId::DoubleJumpFrame1);
     EXPECT_FALSE(screenShown());
@@ -73,7 +70,7 @@ TEST_F(PlayPanelTest, TheDoubleJumpScreenShowsItsFirstFrameAtOnceAndAlternatesEv
 }
 
 TEST_F(PlayPanelTest, TurningTheScreenOnAgainNeverFlipsFramesFasterThanTheArtIsMadeFor) {
-    StartRun();
+    ASSERT_TRUE(app.StartRun());
     panel->SetIsDoubleJumpScreen(true);
     app.Step(2);
     panel->SetIsDoubleJumpScreen(false);
@@ -91,7 +88,7 @@ TEST_F(PlayPanelTest, TurningTheScreenOnAgainNeverFlipsFramesFasterThanTheArtIsM
 }
 
 TEST_F(PlayPanelTest, GameOverHidesTheHudAndEndsTheFlashing) {
-    StartRun();
+    ASSERT_TRUE(app.StartRun());
     panel->SetIsDoubleJumpScreen(true);
     play->SetPlayState(PlayState::GAMEOVER);
     EXPECT_FALSE(panel->gameObject().activeSelf());
@@ -102,7 +99,7 @@ TEST_F(PlayPanelTest, GameOverHidesTheHudAndEndsTheFlashing) {
 
 TEST_F(PlayPanelTest, TheBestLabelKeepsTheBestStoredBeforeTheRun) {
     manager().SetData(CustomEnum::GameDataKey::BEST_SCORE, "12");
-    StartRun();
+    ASSERT_TRUE(app.StartRun());
     app.Step(1);
     ScoreUI& score = *panel->m_scoreUI;
     EXPECT_EQ(score.m_bestText->text(), "BEST 12");

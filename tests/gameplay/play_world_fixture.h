@@ -34,13 +34,6 @@ struct PlayWorldTest : ::testing::Test {
         ASSERT_TRUE(app.StepUntil([&] { return pello->currentCarpet() != nullptr; }, 10));
     }
 
-    /// READY, and on into PLAY half a second later.
-    void StartRun() {
-        play->SetPlayState(CustomEnum::PlayState::READY);
-        ASSERT_TRUE(app.StepUntil([&] { return play->GetPlayState() == CustomEnum::PlayState::PLAY; }, 40));
-        app.Step();  // the HUD, shown at PLAY, has its first frame (the gauge starts empty)
-    }
-
     engine::Vector3 PelloPosition() const { return pello->transform().position(); }
     /// Puts `carpet` so that its middle lies `dx` to the side of Pello.
     void PlaceUnderPello(Carpet& carpet, float dx) {

@@ -30,7 +30,7 @@ TEST_F(PlayerTest, TheFirstLandingCountsAStepButScoresNothingAndIsSilent) {
 }
 
 TEST_F(PlayerTest, AJumpOfSixteenLandsOnTheCarpetAbove) {
-    StartRun();
+    ASSERT_TRUE(app.StartRun());
     float start = PelloPosition().y;
     JumpTo(carpet(1), 0);
     EXPECT_TRUE(carpet(0).IsLeave()) << "the carpet he left flies away";
@@ -47,7 +47,7 @@ TEST_F(PlayerTest, AJumpOfSixteenLandsOnTheCarpetAbove) {
 }
 
 TEST_F(PlayerTest, ADoubleJumpPassesTheCarpetAboveScoresThreeAndEmptiesTheGauge) {
-    StartRun();
+    ASSERT_TRUE(app.StartRun());
     FillGauge(5);
     JumpTo(carpet(1), 0);
     ASSERT_TRUE(StepUntilLandedOn(carpet(1)));
@@ -74,7 +74,7 @@ TEST_F(PlayerTest, ADoubleJumpPassesTheCarpetAboveScoresThreeAndEmptiesTheGauge)
 }
 
 TEST_F(PlayerTest, PotionsPickedUpWhileArmedAreLostWithTheDoubleJump) {
-    StartRun();
+    ASSERT_TRUE(app.StartRun());
     FillGauge(5);
     JumpTo(carpet(1), 0);
     ASSERT_TRUE(StepUntilLandedOn(carpet(1)));
@@ -86,7 +86,7 @@ TEST_F(PlayerTest, PotionsPickedUpWhileArmedAreLostWithTheDoubleJump) {
 }
 
 TEST_F(PlayerTest, LandingOnePotionShortOfFullStartsTheWind) {
-    StartRun();
+    ASSERT_TRUE(app.StartRun());
     NoPotionOn(carpet(1));
     FillGauge(4);
     JumpTo(carpet(1), 0);
@@ -103,7 +103,7 @@ TEST_F(PlayerTest, LandingOnePotionShortOfFullStartsTheWind) {
 }
 
 TEST_F(PlayerTest, TouchingASideBoxFreezesHimAndEndsTheRunOneSecondLater) {
-    StartRun();
+    ASSERT_TRUE(app.StartRun());
     JumpTo(carpet(1), 0.7f);  // his head meets the carpet's left end on the way up
     ASSERT_TRUE(app.StepUntil([&] { return pello->GetPlayerState() == PlayerState::FALL; }, 30));
     EXPECT_EQ(pello->deathCause(), Player::DeathCause::CarpetHit);
@@ -123,7 +123,7 @@ TEST_F(PlayerTest, TouchingASideBoxFreezesHimAndEndsTheRunOneSecondLater) {
 }
 
 TEST_F(PlayerTest, FallingBelowTheViewEndsTheRunAtOnceWithoutChangingHisState) {
-    StartRun();
+    ASSERT_TRUE(app.StartRun());
     JumpTo(carpet(1), 3);  // nothing to land on
     float bottom = pello->m_playCameraTr->position().y - Config::SCREEN_HALF_RECT_Y;
     ASSERT_TRUE(app.StepUntil([&] { return play->GetPlayState() == PlayState::GAMEOVER; }, 120));
@@ -134,7 +134,7 @@ TEST_F(PlayerTest, FallingBelowTheViewEndsTheRunAtOnceWithoutChangingHisState) {
 }
 
 TEST_F(PlayerTest, AMadCarpetThrowsHimOffTheSideAndEndsTheRunAtTheEdge) {
-    StartRun();
+    ASSERT_TRUE(app.StartRun());
     Carpet& mad = carpet(1);
     for (int i = 0; i < 100 && mad.CarpetType() != CustomEnum::CarpetType::MAD; ++i)
         mad.Init(1, 200, false, false);
@@ -161,7 +161,7 @@ TEST_F(PlayerTest, AMadCarpetThrowsHimOffTheSideAndEndsTheRunAtTheEdge) {
 }
 
 TEST_F(PlayerTest, TheScreenSideIsHarmlessAfterANormalLanding) {
-    StartRun();
+    ASSERT_TRUE(app.StartRun());
     Carpet& normal = carpet(0);
     ASSERT_EQ(normal.CarpetType(), CustomEnum::CarpetType::NORMAL);
     // Carried out through the side box and back: nothing happens.
@@ -180,7 +180,7 @@ TEST_F(PlayerTest, OnlyASingleFreshTouchOffTheInterfaceDuringPlayJumps) {
     Tap();
     EXPECT_EQ(pello->GetPlayerState(), PlayerState::IDLE) << "no jump at home";
 
-    StartRun();
+    ASSERT_TRUE(app.StartRun());
     input.InjectTouchDown(0, {300, 500});
     input.InjectTouchDown(1, {340, 500});
     app.Step();
@@ -192,7 +192,8 @@ TEST_F(PlayerTest, OnlyASingleFreshTouchOffTheInterfaceDuringPlayJumps) {
     app.Step();
 
     engine::GameObject& canvas = engine::ui::MakeCanvas(*app.engine().scenes().activeScene(), "Overlay", 500);
-    engine::ui::AddImage(engine::ui::MakeNode(canvas, "Blocker", {0, 0}, {320, 500}, {100, 100}), nullptr);
+    engine::ui::AddImage(engine::ui::MakeNode(canvas, "Blocker", {.anchor = {0, 0}, .position = {320, 500}}),
+                         nullptr);
     app.Step();
     Tap();
     EXPECT_EQ(pello->GetPlayerState(), PlayerState::IDLE) << "a touch on the interface";
@@ -208,14 +209,14 @@ TEST_F(PlayerTest, OnlyASingleFreshTouchOffTheInterfaceDuringPlayJumps) {
 }
 
 TEST_F(PlayerTest, APauseBlocksTheTap) {
-    StartRun();
+    ASSERT_TRUE(app.StartRun());
     play->SetPlayState(PlayState::PAUSE);
     Tap();
     EXPECT_EQ(pello->GetPlayerState(), PlayerState::IDLE);
 }
 
 TEST_F(PlayerTest, ARepeatedContactWithTheCarpetHeStandsOnIsNotAnotherLanding) {
-    StartRun();
+    ASSERT_TRUE(app.StartRun());
     JumpTo(carpet(1), 0);
     ASSERT_TRUE(StepUntilLandedOn(carpet(1)));
     const int steps = play->GetCarpetStep(), score = play->score();

@@ -22,10 +22,7 @@ struct PotionGaugeUITest : ::testing::Test {
     TestApp app;
     PotionGaugeUI* gauge = nullptr;
     void SetUp() override {
-        ASSERT_TRUE(app.ReachHome());
-        app.play()->SetPlayState(PlayState::READY);
-        app.Step(31);
-        ASSERT_EQ(app.play()->GetPlayState(), PlayState::PLAY);
+        ASSERT_TRUE(app.StartRun());
         gauge = app.play()->m_potionGaugeUI;
     }
     float fill() const { return gauge->m_gaugeImage->fillAmount; }

@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "manager/bgm_player.h"
 #include "manager/fade_in_out.h"
+#include "manager/sound_player.h"
+#include "platform/audio/audio_source.h"
 #include "platform/native/alert_dialog.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/storage/settings_store.h"
@@ -57,6 +62,33 @@ TEST(GameManager, StartUpRunsInitThenLogoThenPlay) {
     EXPECT_EQ(manager->GetGameState(), GameState::PLAY);
     EXPECT_EQ(app.engine().scenes().activatedScenes(), (std::vector<std::string>{"LogoScene", "PlayScene"}));
     EXPECT_EQ(app.engine().FindObjectOfType<GameManager>(), manager) << "the manager survives scene changes";
+}
+
+TEST(GameManager, PauseBGMAndPauseSoundHoldTheirChannelUntilToldToGoOn) {
+    test_support::TestApp app;
+    ASSERT_TRUE(app.ReachHome());  // the home screen's music is playing
+    GameManager& manager = GameManager::Instance();
+    manager.PlaySound(CustomEnum::Sound::BTN_COMMON, true);  // a looped effect, so that it keeps sounding
+    struct Case {
+        const char* name;
+        engine::AudioSource& source;
+        std::function<void(bool)> pause;
+    };
+    const Case cases[] = {
+        {"music", *manager.m_bgmPlayer->m_audioSource, [&](bool on) { manager.PauseBGM(on); }},
+        {"effects", *manager.m_soundPlayer->m_audioSource, [&](bool on) { manager.PauseSound(on); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(c.source.IsPlaying());
+        const auto clip = c.source.clip();
+        c.pause(true);
+        app.Step(30);
+        EXPECT_FALSE(c.source.IsPlaying());
+        c.pause(false);
+        EXPECT_TRUE(c.source.IsPlaying());
+        EXPECT_EQ(c.source.clip(), clip) << "the same clip goes on";
+    }
 }
 
 TEST(FadeInOut, FadesOutInHalfASecondOfRealTimeAndLoadsOnce) {

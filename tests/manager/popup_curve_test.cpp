@@ -20,7 +20,7 @@ struct PopupCurveTest : ::testing::Test {
     engine::GameObject& layer = engine::ui::MakeStretched(canvas, "Layer");
 
     PopupCurve& MakePanel(bool hidesParent = false, bool awakeActive = false) {
-        engine::GameObject& node = engine::ui::MakeNode(layer, "Panel", {0.5f, 0.5f}, {0, 0}, {400, 400});
+        engine::GameObject& node = engine::ui::MakeNode(layer, "Panel", {.size = {400, 400}});
         node.SetActive(false);  // fields are set before it comes to life, as in a scene
         auto& popup = node.AddComponent<PopupCurve>();
         popup.m_animCurve = {AnimationCurve::Linear(0, 0, 1, 1), AnimationCurve::Linear(0, 0, 1, 1)};

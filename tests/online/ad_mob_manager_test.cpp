@@ -169,3 +169,16 @@ TEST_F(AdMobManagerTest, ADestroyedBannerComesBackOnTheNextRequest) {
     engine.Step(kLoadFrames);
     EXPECT_TRUE(a.bannerView()->isVisible());
 }
+
+TEST_F(AdMobManagerTest, AFailedLoadWaitsForTheNextRequest) {
+    AdMobManager& a = Start({.fill = false});
+    a.RequestAd(AdMobManager::AdType::INTERSTITIAL);
+    engine.Step(kLoadFrames + 1);
+    engine->services().SetOptions(engine::AdNetworkOptions{.fill = true});  // the network could fill now
+    engine.Step(kLoadFrames * 2);
+    EXPECT_FALSE(a.interstitial()->IsLoaded()) << "nothing retries the failed load";
+    EXPECT_EQ(alerts(), 0) << "the failure is silent until an advertisement is due";
+    a.RequestAd(AdMobManager::AdType::INTERSTITIAL);  // the next home screen
+    engine.Step(kLoadFrames);
+    EXPECT_TRUE(a.interstitial()->IsLoaded());
+}

@@ -19,7 +19,7 @@ struct UiTest : ::testing::Test {
         canvas = &ui::MakeCanvas(engine.EmptyScene(), "Canvas", 0);
         auto record = [this](const std::string& n) { clicks.push_back(n); };
         // A 200 × 100 button centred 300 px above the bottom middle of the 640 × 1136 screen.
-        ui::MakeButton(*canvas, "BELOW", nullptr, {0.5f, 0}, {0, 300}, record);
+        ui::MakeButton(*canvas, "BELOW", {.anchor = {0.5f, 0}, .position = {0, 300}, .onClick = record});
         ui::Rect(canvas->transform().GetChild(0)->gameObject()).sizeDelta = {200, 100};
         engine.Step();  // lay out once
     }
@@ -49,7 +49,8 @@ TEST_F(UiTest, APressThatLeavesTheButtonDoesNotClick) {
 
 TEST_F(UiTest, TheLastSiblingIsOnTopAndHiddenButtonsIgnoreTaps) {
     auto record = [this](const std::string& n) { clicks.push_back(n); };
-    UIButton& over = ui::MakeButton(*canvas, "OVER", nullptr, {0.5f, 0}, {0, 300}, record);
+    UIButton& over =
+        ui::MakeButton(*canvas, "OVER", {.anchor = {0.5f, 0}, .position = {0, 300}, .onClick = record});
     engine.Step();
     Tap({320, 300});
     over.gameObject().SetActive(false);

@@ -11,8 +11,9 @@ namespace test_support {
 /// The whole game on a test engine: real scenes from the real builders, driven frame by frame.
 class TestApp {
 public:
-    explicit TestApp(engine::GraphicsMode mode = engine::GraphicsMode::Null, uint64_t seed = 1)
-        : m_engine(mode, seed) {
+    explicit TestApp(engine::GraphicsMode mode = engine::GraphicsMode::Null, uint64_t seed = 1,
+                     const std::filesystem::path& dataFolder = {})
+        : m_engine(mode, seed, dataFolder) {
         SetUpGame(*m_engine);
         m_engine->LoadSceneNow(scene_names::kBoot);
     }
@@ -31,6 +32,16 @@ public:
     /// Runs start-up until the play scene sits in its home state.
     bool ReachHome() {
         return StepUntil([&] { return play() && play()->GetPlayState() == CustomEnum::PlayState::HOME; });
+    }
+    /// From start-up or the home screen, starts a run as the START button does and steps on into PLAY,
+    /// half a second later, and one frame more, so the HUD shown at PLAY has had its first frame.
+    [[nodiscard]] bool StartRun() {
+        if (!ReachHome()) return false;
+        play()->SetPlayState(CustomEnum::PlayState::READY);
+        if (!StepUntil([&] { return play()->GetPlayState() == CustomEnum::PlayState::PLAY; }, 40))
+            return false;
+        Step();
+        return true;
     }
     const std::filesystem::path& dataFolder() const { return m_engine.dataFolder(); }
 

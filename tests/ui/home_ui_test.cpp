@@ -13,7 +13,7 @@ using test_support::TestEngine;
 TEST(HomeUI, SlidesUpByItsPositionTimesTheCurveEachFrameAndHidesAfterHalfASecond) {
     TestEngine engine;
     engine::GameObject& canvas = engine::ui::MakeCanvas(engine.EmptyScene(), "Canvas", 0);
-    engine::GameObject& element = engine::ui::MakeNode(canvas, "Title", {0.5f, 0.5f}, {40, 300}, {100, 100});
+    engine::GameObject& element = engine::ui::MakeNode(canvas, "Title", {.position = {40, 300}});
     auto& slide = element.AddComponent<HomeUI>();
     slide.m_animCurve = engine::AnimationCurve::Linear(0, 0.1f, 1, 0.2f);
     engine.Step();

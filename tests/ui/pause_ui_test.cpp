@@ -19,11 +19,9 @@ struct PauseUITest : ::testing::Test {
     PauseUI* pause = nullptr;
 
     void SetUp() override {
-        ASSERT_TRUE(app.ReachHome());
+        ASSERT_TRUE(app.StartRun());
         play = app.play();
         pause = play->m_pauseUI;
-        play->SetPlayState(PlayState::READY);
-        app.Step(30);
         play->SetPlayState(PlayState::PAUSE);
     }
     float timeScale() { return app.engine().time().timeScale(); }

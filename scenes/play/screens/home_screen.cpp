@@ -43,36 +43,46 @@ HomePanel& BuildHomeScreen(engine::GameObject& canvas) {
     // Elements slide towards a point above the centre, so each is placed above its anchor: the title
     // on the centre, the rest on the bottom edge.
     engine::GameObject& title =
-        ui::MakeImage(home, "Title", Art(ArtId::TitleLogo), {0.5f, 0.5f}, {0, 330}).gameObject();
+        ui::MakeImage(home, "Title", {.sprite = Art(ArtId::TitleLogo), .position = {0, 330}}).gameObject();
     panel.m_homeUIArray.push_back(&SlidesAway(title));
 
     // The start button floats in the open sky between the city and Pello; its hint blinks below it.
-    engine::UIButton& start =
-        MakeRoundButton(home, "START", ArtId::ButtonPlay, {0.5f, 0}, {0, 500}, press, 1.45f);
-    start.isDefault = true;
-    panel.m_startBtnObj = &start.gameObject();
-    engine::GameObject& hint = ui::MakeNode(home, "Hint", {0.5f, 0}, {0, 378}, {400, 50});
+    panel.m_startBtnObj = &ui::MakeButton(home, "START",
+                                          {.sprite = Art(ArtId::ButtonPlay),
+                                           .anchor = {0.5f, 0},
+                                           .position = {0, 500},
+                                           .scale = 1.45f,
+                                           .onClick = press,
+                                           .isDefault = true})
+                               .gameObject();
+    engine::GameObject& hint =
+        ui::MakeNode(home, "Hint", {.anchor = {0.5f, 0}, .position = {0, 378}, .size = {400, 50}});
     engine::GameObject& hintText =
-        MakeLabel(hint, "Text", "TAP TO PLAY", 32, {0.5f, 0.5f}, {0, 0}, {400, 50}, kCaption).gameObject();
+        MakeLabel(hint, "Text", {.text = "TAP TO PLAY", .fontSize = 32, .size = {400, 50}, .color = kCaption})
+            .gameObject();
     hint.AddComponent<Blink>().m_blinkObject = &hintText;
     panel.m_homeUIArray.push_back(&SlidesAway(hint));
 
     // The row along the bottom edge: more games with its badge, how to play, and the sound switch.
-    engine::GameObject& row = ui::MakeNode(home, "Buttons", {0.5f, 0}, {0, 72}, {600, 110});
+    engine::GameObject& row =
+        ui::MakeNode(home, "Buttons", {.anchor = {0.5f, 0}, .position = {0, 72}, .size = {600, 110}});
     panel.m_homeUIArray.push_back(&SlidesAway(row));
-    engine::UIButton& ourGames =
-        MakeRoundButton(row, "OURGAMES", ArtId::ButtonMoreGames, {0.5f, 0.5f}, {-190, 0}, press, 0.9f);
-    engine::GameObject& badge = ui::MakeNode(ourGames.gameObject(), "Badge", {1, 1}, {-12, -14}, {60, 60});
+    engine::UIButton& ourGames = ui::MakeButton(
+        row, "OURGAMES",
+        {.sprite = Art(ArtId::ButtonMoreGames), .position = {-190, 0}, .scale = 0.9f, .onClick = press});
+    engine::GameObject& badge = ui::MakeNode(ourGames.gameObject(), "Badge",
+                                             {.anchor = {1, 1}, .position = {-12, -14}, .size = {60, 60}});
     auto& icon = badge.AddComponent<engine::SkeletonGraphic>(MakeOurGamesBadgeRig());
     icon.raycastTarget = false;
     icon.pixelsPerUnit = 60;
     icon.state().SetAnimation(0, "none", false);
     panel.m_ourGamesIcon = &icon;
 
-    MakeRoundButton(row, "TIP", ArtId::ButtonTip, {0.5f, 0.5f}, {190, 0}, press, 0.9f);
+    ui::MakeButton(row, "TIP",
+                   {.sprite = Art(ArtId::ButtonTip), .position = {190, 0}, .scale = 0.9f, .onClick = press});
 
     engine::UIButton& sound =
-        MakeRoundButton(row, "SOUND", ArtId::ButtonSoundOn, {0.5f, 0.5f}, {0, 0}, {}, 0.9f);
+        ui::MakeButton(row, "SOUND", {.sprite = Art(ArtId::ButtonSoundOn), .scale = 0.9f});
     auto& soundBtn = sound.gameObject().AddComponent<SoundBtn>();
     soundBtn.m_soundSprite = {Art(ArtId::ButtonSoundOff), Art(ArtId::ButtonSoundOn)};
     soundBtn.m_soundImage = sound.gameObject().GetComponent<engine::UIImage>();

@@ -1,30 +1,97 @@
 #include "manager/popup_curve.h"
 #include "online/our_games_ui.h"
+#include "online/scroll_view.h"
 #include "platform/scene/game_object.h"
+#include "platform/ui/rect_mask_2d.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_builder.h"
 #include "platform/ui/ui_button.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_text.h"
 #include "scenes/art.h"
+#include "scenes/play/screens/our_game_item_template.h"
 #include "scenes/play/screens/screen_builders.h"
 #include "scenes/play/screens/screen_kit.h"
 
 namespace ui = engine::ui;
 using namespace screen_kit;
 
+namespace {
+constexpr engine::Vector2 kPanelSize{600, 900};
+constexpr float kPanelLift = 60;  // room below for the bottom banner
+constexpr int kVisibleItems = 3;
+
+// The bottom banner: clear until its picture arrives, then the picture's own size, standing on the
+// screen's bottom edge.
+engine::UIImage& MakeBottomBanner(engine::GameObject& layer, const OnClick& press) {
+    engine::GameObject& banner = ui::MakeNode(
+        layer, "BANNER", {.anchor = {0.5f, 0}, .position = {0, 14}, .size = {600, 100}, .pivot = {0.5f, 0}});
+    engine::UIImage& image = ui::AddImage(banner, nullptr, engine::Color::Clear());
+    auto& button = banner.AddComponent<engine::UIButton>();
+    button.buttonName = "BANNER";
+    button.onClick = press;
+    return image;
+}
+
+// What the screen shows while it has no list: why, and a way out.
+void MakeNoList(engine::GameObject& layer, OurGamesUI& ourGames, const OnClick& press) {
+    engine::GameObject& node =
+        ui::MakeNode(layer, "NoList", {.position = {0, kPanelLift}, .size = {560, 360}});
+    ourGames.m_noListText = &MakeLabel(
+        node, "Message",
+        {.text = OurGamesUI::LOADING_TEXT, .fontSize = 32, .position = {0, 140}, .size = {560, 120}});
+    MakePillButton(node, "CLOSE", "CLOSE",
+                   {.sprite = Art(ArtId::ButtonTeal),
+                    .position = {0, -80},
+                    .scale = 0.8f,
+                    .onClick = press,
+                    .isBack = true});
+    ourGames.m_noListObj = &node;
+}
+
+ScrollView& MakeList(engine::GameObject& panel) {
+    const float height = float(kVisibleItems * ScrollView::ITEM_HEIGHT);
+    engine::GameObject& viewport =
+        ui::MakeNode(panel, "List",
+                     {.anchor = {0.5f, 1}, .position = {0, -170}, .size = {520, height}, .pivot = {0.5f, 1}});
+    viewport.AddComponent<engine::RectMask2D>();
+    auto& list = viewport.AddComponent<ScrollView>();
+    engine::GameObject& content =
+        ui::MakeNode(viewport, "Content", {.anchor = {0.5f, 1}, .size = {520, 0}, .pivot = {0.5f, 1}});
+    list.m_contentTr = &ui::Rect(content);
+    return list;
+}
+
+}  // namespace
+
 OurGamesUI& BuildOurGamesScreen(engine::GameObject& canvas) {
     engine::GameObject& layer = MakeModalLayer(canvas, "OurGamesUI");
     auto& ourGames = layer.AddComponent<OurGamesUI>();
     auto press = [&ourGames](const std::string& name) { ourGames.OnTouchButton(name); };
 
+    ourGames.m_bannerImage = &MakeBottomBanner(layer, press);
+    MakeNoList(layer, ourGames, press);
+
+    // The list panel hides the whole screen when it has closed, which saves the seen-feed counts.
     PopupCurve& popup = MakePopup(layer, "OurGamesPanel", true);
-    engine::GameObject& panel = MakePanel(popup.gameObject(), ArtId::PanelLarge, {0, 0});
-    MakeTitle(panel, "MORE GAMES", {0.5f, 1}, {0, -62}, 56);
-    ourGames.m_descText = &MakeLabel(panel, "Description", "", 28, {0.5f, 1}, {0, -130}, {500, 44}, kCaption);
-    ui::MakeImage(panel, "Icon", Art(ArtId::ButtonMoreGames), {0.5f, 0.5f}, {0, 30}, 1.6f).raycastTarget =
-        false;
-    MakeLabel(panel, "Soon", "New games are on their way!", 28, {0.5f, 0.5f}, {0, -120}, {500, 44});
-    MakeRoundButton(panel, "CLOSE", ArtId::ButtonClose, {1, 1}, {-26, -26}, press, 0.72f).isBack = true;
+    engine::GameObject& panel = MakePanel(popup.gameObject(), ArtId::PanelLarge, {0, kPanelLift});
+    ui::Rect(panel).sizeDelta = kPanelSize;
+    MakeTitle(panel, "Title",
+              {.text = "MORE GAMES", .fontSize = 56, .anchor = {0.5f, 1}, .position = {0, -66}});
+    ourGames.m_descText = &MakeLabel(
+        panel, "Description",
+        {.fontSize = 28, .anchor = {0.5f, 1}, .position = {0, -128}, .size = {520, 44}, .color = kCaption});
+    ourGames.m_gameScrollView = &MakeList(panel);
+    MakePillButton(panel, "PRIVACY", "PRIVACY",
+                   {.sprite = Art(ArtId::ButtonMagenta),
+                    .anchor = {0.5f, 0},
+                    .position = {0, 72},
+                    .scale = 0.6f,
+                    .onClick = press});
+    MakeCloseButton(panel, press);
+
+    ourGames.m_itemPf = MakeOurGameItem;
+    ourGames.m_ourGamesObj = &popup.gameObject();
     ourGames.m_popupCurve = &popup;
     return ourGames;
 }

@@ -1,6 +1,6 @@
 #include "manager/popup_curve.h"
 #include "platform/scene/game_object.h"
-#include "platform/ui/ui_button.h"
+#include "scenes/art.h"
 #include "scenes/play/screens/screen_builders.h"
 #include "scenes/play/screens/screen_kit.h"
 #include "ui/pause_ui.h"
@@ -15,10 +15,16 @@ PauseUI& BuildPauseScreen(engine::GameObject& canvas) {
     // The panel hides the pause screen when it has closed, which is what lets game time run again.
     PopupCurve& popup = MakePopup(layer, "PausePanel", true);
     engine::GameObject& panel = MakePanel(popup.gameObject(), ArtId::PanelSmall, {0, 0});
-    MakeTitle(panel, "PAUSED", {0.5f, 1}, {0, -70}, 60);
-    MakePillButton(panel, "CONTINUE", ArtId::ButtonGold, "CONTINUE", {0.5f, 0.5f}, {0, 8}, press, 0.9f)
-        .isDefault = true;
-    MakePillButton(panel, "RESTART", ArtId::ButtonTeal, "RESTART", {0.5f, 0.5f}, {0, -112}, press, 0.9f);
+    MakeTitle(panel, "Title", {.text = "PAUSED", .fontSize = 60, .anchor = {0.5f, 1}, .position = {0, -70}});
+    MakePillButton(panel, "CONTINUE", "CONTINUE",
+                   {.sprite = Art(ArtId::ButtonGold),
+                    .position = {0, 8},
+                    .scale = 0.9f,
+                    .onClick = press,
+                    .isDefault = true});
+    MakePillButton(
+        panel, "RESTART", "RESTART",
+        {.sprite = Art(ArtId::ButtonTeal), .position = {0, -112}, .scale = 0.9f, .onClick = press});
     pause.m_pauseObj = &popup.gameObject();
     pause.m_popupCurve = &popup;
     return pause;

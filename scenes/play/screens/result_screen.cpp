@@ -2,7 +2,6 @@
 #include "manager/popup_curve.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/ui_builder.h"
-#include "platform/ui/ui_button.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_text.h"
 #include "scenes/art.h"
@@ -16,8 +15,10 @@ namespace {
 
 void MakeCaptionedButton(engine::GameObject& parent, const std::string& name, ArtId art, const char* caption,
                          float x, const OnClick& press) {
-    MakeRoundButton(parent, name, art, {0.5f, 0.5f}, {x, -226}, press, 0.95f);
-    MakeLabel(parent, "Caption", caption, 20, {0.5f, 0.5f}, {x, -292}, {160, 30}, kCaption);
+    ui::MakeButton(parent, name,
+                   {.sprite = Art(art), .position = {x, -226}, .scale = 0.95f, .onClick = press});
+    MakeLabel(parent, "Caption",
+              {.text = caption, .fontSize = 20, .position = {x, -292}, .size = {160, 30}, .color = kCaption});
 }
 
 }  // namespace
@@ -32,19 +33,24 @@ GameOverUI& BuildResultScreen(engine::GameObject& canvas) {
     engine::GameObject& content = popup.gameObject();
     engine::GameObject& panel = MakePanel(content, ArtId::PanelLarge, {0, -40});
 
-    engine::UIText& gameOver = MakeTitle(content, "GAME OVER", {0.5f, 0.5f}, {0, 392}, 78);
+    engine::UIText& gameOver =
+        MakeTitle(content, "Title", {.text = "GAME OVER", .fontSize = 78, .position = {0, 392}});
     engine::GameObject& newBest =
-        ui::MakeImage(content, "NewBest", Art(ArtId::NewBestRibbon), {0.5f, 0.5f}, {0, 392}).gameObject();
+        ui::MakeImage(content, "NewBest", {.sprite = Art(ArtId::NewBestRibbon), .position = {0, 392}})
+            .gameObject();
     result.m_titleObj = {&gameOver.gameObject(), &newBest};
 
-    MakeLabel(panel, "ScoreCaption", "SCORE", 32, {0.5f, 0.5f}, {0, 262}, {400, 44}, kCaption);
-    result.m_scoreText = &MakeTitle(panel, "0", {0.5f, 0.5f}, {0, 178}, 124, "Score");
-    result.m_BestText = &MakeLabel(panel, "Best", "BEST 0", 40, {0.5f, 0.5f}, {0, 78}, {480, 56});
-    result.m_rankPerText =
-        &MakeLabel(panel, "TopPercent", "TOP ??.??%", 36, {0.5f, 0.5f}, {0, 24}, {480, 50});
+    MakeLabel(panel, "ScoreCaption",
+              {.text = "SCORE", .fontSize = 32, .position = {0, 262}, .size = {400, 44}, .color = kCaption});
+    result.m_scoreText = &MakeTitle(panel, "Score", {.text = "0", .fontSize = 124, .position = {0, 178}});
+    result.m_BestText =
+        &MakeLabel(panel, "Best", {.text = "BEST 0", .fontSize = 40, .position = {0, 78}, .size = {480, 56}});
+    result.m_rankPerText = &MakeLabel(
+        panel, "TopPercent", {.text = "TOP ??.??%", .fontSize = 36, .position = {0, 24}, .size = {480, 50}});
 
-    MakePillButton(panel, "RESTART", ArtId::ButtonGold, "RESTART", {0.5f, 0.5f}, {0, -98}, press).isDefault =
-        true;
+    MakePillButton(
+        panel, "RESTART", "RESTART",
+        {.sprite = Art(ArtId::ButtonGold), .position = {0, -98}, .onClick = press, .isDefault = true});
     MakeCaptionedButton(panel, "SHARE", ArtId::ButtonShare, "SHARE", -150, press);
     MakeCaptionedButton(panel, "RANK", ArtId::ButtonLeaderboard, "RANKING", 0, press);
     MakeCaptionedButton(panel, "OURGAMES", ArtId::ButtonMoreGames, "MORE GAMES", 150, press);

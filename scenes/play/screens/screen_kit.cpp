@@ -14,7 +14,6 @@ namespace ui = engine::ui;
 namespace screen_kit {
 
 namespace {
-constexpr engine::Vector2 kCentre{0.5f, 0.5f};
 // The reference screen: popups are laid out on it and stay centred on taller screens.
 constexpr engine::Vector2 kReferenceSize{640, 1136};
 // A pill's face is its upper 100 pixels; the bottom 10 are its lip.
@@ -28,7 +27,7 @@ engine::GameObject& MakeModalLayer(engine::GameObject& parent, const std::string
 }
 
 PopupCurve& MakePopup(engine::GameObject& parent, const std::string& name, bool hidesParent) {
-    engine::GameObject& node = ui::MakeNode(parent, name, kCentre, {0, 0}, kReferenceSize);
+    engine::GameObject& node = ui::MakeNode(parent, name, {.size = kReferenceSize});
     auto& popup = node.AddComponent<PopupCurve>();
     popup.m_animCurve = {PopupOpenCurve(), PopupCloseCurve()};
     popup.m_isParentFalse = hidesParent;
@@ -38,43 +37,51 @@ PopupCurve& MakePopup(engine::GameObject& parent, const std::string& name, bool 
 
 engine::GameObject& MakePanel(engine::GameObject& parent, ArtId panel, engine::Vector2 position,
                               float scale) {
-    return ui::MakeImage(parent, "Panel", Art(panel), kCentre, position, scale).gameObject();
+    return ui::MakeImage(parent, "Panel", {.sprite = Art(panel), .position = position, .scale = scale})
+        .gameObject();
 }
 
-engine::UIText& MakeTitle(engine::GameObject& parent, const std::string& text, engine::Vector2 anchor,
-                          engine::Vector2 position, int fontSize, const std::string& name) {
-    engine::UIText& title = ui::MakeText(parent, name, text, fontSize, anchor, position,
-                                         {600, float(fontSize) * 1.4f}, kTitleGold);
+engine::UIText& MakeTitle(engine::GameObject& parent, const std::string& name, const TitleDef& def) {
+    engine::UIText& title = ui::MakeText(parent, name,
+                                         {.text = def.text,
+                                          .fontSize = def.fontSize,
+                                          .anchor = def.anchor,
+                                          .position = def.position,
+                                          .size = {600, float(def.fontSize) * 1.4f},
+                                          .color = kTitleGold});
     title.shadowColor = kInkShadow;
     title.shadowOffset = {0, -5};
     return title;
 }
 
-engine::UIText& MakeLabel(engine::GameObject& parent, const std::string& name, const std::string& text,
-                          int fontSize, engine::Vector2 anchor, engine::Vector2 position,
-                          engine::Vector2 size, engine::Color color) {
-    engine::UIText& label = ui::MakeText(parent, name, text, fontSize, anchor, position, size, color);
+engine::UIText& MakeLabel(engine::GameObject& parent, const std::string& name, const ui::TextDef& def) {
+    engine::UIText& label = ui::MakeText(parent, name, def);
     label.shadowColor = kInkShadow;
     label.shadowOffset = {0, -3};
     return label;
 }
 
-engine::UIButton& MakePillButton(engine::GameObject& parent, const std::string& name, ArtId pill,
-                                 const std::string& caption, engine::Vector2 anchor, engine::Vector2 position,
-                                 OnClick onClick, float scale) {
-    engine::UIButton& button =
-        ui::MakeButton(parent, name, Art(pill), anchor, position, std::move(onClick), scale);
-    const engine::Vector2 size = ui::Rect(button.gameObject()).sizeDelta;
-    engine::UIText& label = MakeLabel(button.gameObject(), "Caption", caption, int(40 * scale), kCentre,
-                                      {0, kPillFaceLift * scale}, size);
+engine::UIButton& MakePillButton(engine::GameObject& parent, const std::string& name,
+                                 const std::string& caption, ui::ButtonDef def) {
+    const float scale = def.scale;
+    engine::UIButton& button = ui::MakeButton(parent, name, std::move(def));
+    engine::UIText& label = MakeLabel(button.gameObject(), "Caption",
+                                      {.text = caption,
+                                       .fontSize = int(40 * scale),
+                                       .position = {0, kPillFaceLift * scale},
+                                       .size = ui::Rect(button.gameObject()).sizeDelta});
     label.shadowOffset = {0, -3 * scale};
     return button;
 }
 
-engine::UIButton& MakeRoundButton(engine::GameObject& parent, const std::string& name, ArtId art,
-                                  engine::Vector2 anchor, engine::Vector2 position, OnClick onClick,
-                                  float scale) {
-    return ui::MakeButton(parent, name, Art(art), anchor, position, std::move(onClick), scale);
+engine::UIButton& MakeCloseButton(engine::GameObject& panel, OnClick onClick) {
+    return ui::MakeButton(panel, "CLOSE",
+                          {.sprite = Art(ArtId::ButtonClose),
+                           .anchor = {1, 1},
+                           .position = {-26, -26},
+                           .scale = 0.72f,
+                           .onClick = std::move(onClick),
+                           .isBack = true});
 }
 
 engine::AnimationCurve PopupOpenCurve() {

@@ -5,6 +5,7 @@
 #include "assets/art/art_catalogue.h"
 #include "platform/core/animation_curve.h"
 #include "platform/core/math.h"
+#include "platform/ui/ui_builder.h"
 
 namespace engine {
 class GameObject;
@@ -31,21 +32,22 @@ PopupCurve& MakePopup(engine::GameObject& parent, const std::string& name, bool 
 engine::GameObject& MakePanel(engine::GameObject& parent, ArtId panel, engine::Vector2 position,
                               float scale = 1);
 
-/// A large golden heading with a shadow.
-engine::UIText& MakeTitle(engine::GameObject& parent, const std::string& text, engine::Vector2 anchor,
-                          engine::Vector2 position, int fontSize = 64, const std::string& name = "Title");
-/// A plain label with a soft shadow.
-engine::UIText& MakeLabel(engine::GameObject& parent, const std::string& name, const std::string& text,
-                          int fontSize, engine::Vector2 anchor, engine::Vector2 position,
-                          engine::Vector2 size, engine::Color color = engine::Color::White());
-/// A wide pill button with its caption written on its face.
-engine::UIButton& MakePillButton(engine::GameObject& parent, const std::string& name, ArtId pill,
-                                 const std::string& caption, engine::Vector2 anchor, engine::Vector2 position,
-                                 OnClick onClick, float scale = 1);
-/// A round button with its icon.
-engine::UIButton& MakeRoundButton(engine::GameObject& parent, const std::string& name, ArtId art,
-                                  engine::Vector2 anchor, engine::Vector2 position, OnClick onClick,
-                                  float scale = 1);
+/// A large golden heading with a shadow, as wide as a popup.
+struct TitleDef {
+    std::string text{};
+    int fontSize = 64;
+    engine::Vector2 anchor{0.5f, 0.5f};
+    engine::Vector2 position{};
+};
+engine::UIText& MakeTitle(engine::GameObject& parent, const std::string& name, const TitleDef& def);
+/// A label with a soft shadow.
+engine::UIText& MakeLabel(engine::GameObject& parent, const std::string& name,
+                          const engine::ui::TextDef& def);
+/// A wide pill button (the def's sprite) with its caption written on its face.
+engine::UIButton& MakePillButton(engine::GameObject& parent, const std::string& name,
+                                 const std::string& caption, engine::ui::ButtonDef def);
+/// The round close button, named "CLOSE", in a popup panel's top right corner; the back key presses it.
+engine::UIButton& MakeCloseButton(engine::GameObject& panel, OnClick onClick);
 
 /// Our motion curves. A popup overshoots a little as it arrives and lifts a little before it drops.
 engine::AnimationCurve PopupOpenCurve();

@@ -2,7 +2,6 @@
 #include "platform/scene/game_object.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_builder.h"
-#include "platform/ui/ui_button.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_text.h"
 #include "scenes/art.h"
@@ -28,20 +27,29 @@ ShareUI& BuildShareScreen(engine::GameObject& canvas) {
 
     PopupCurve& popup = MakePopup(layer, "SharePopup", false);
     engine::GameObject& panel = MakePanel(popup.gameObject(), ArtId::PanelLarge, {0, 178});
-    MakeTitle(panel, "SHARE YOUR SCORE", {0.5f, 1}, {0, -64}, 40);
+    MakeTitle(panel, "Title",
+              {.text = "SHARE YOUR SCORE", .fontSize = 40, .anchor = {0.5f, 1}, .position = {0, -64}});
     // Nothing may be drawn over the picture: what the screen shows of it is what gets kept.
-    share.m_screenShotImage =
-        &ui::MakeImage(panel, "Picture", Art(ArtId::ShareCard), {0.5f, 0.5f}, {0, 72}, kPictureScale);
-    share.m_messageText = &MakeLabel(panel, "Message", "", 26, {0.5f, 0.5f}, {0, -214}, {480, 150});
-    MakeRoundButton(panel, "CLOSE", ArtId::ButtonClose, {1, 1}, {-26, -26}, press, 0.72f).isBack = true;
+    share.m_screenShotImage = &ui::MakeImage(
+        panel, "Picture", {.sprite = Art(ArtId::ShareCard), .position = {0, 72}, .scale = kPictureScale});
+    share.m_messageText =
+        &MakeLabel(panel, "Message", {.fontSize = 26, .position = {0, -214}, .size = {480, 150}});
+    MakeCloseButton(panel, press);
     share.m_popupCurve = &popup;
 
-    engine::GameObject& tray = ui::MakeNode(layer, "ShareButtons", {0.5f, 0}, {0, -10},
-                                            {560 * kTrayScale, 420 * kTrayScale}, {0.5f, 0});
+    engine::GameObject& tray = ui::MakeNode(layer, "ShareButtons",
+                                            {.anchor = {0.5f, 0},
+                                             .position = {0, -10},
+                                             .size = {560 * kTrayScale, 420 * kTrayScale},
+                                             .pivot = {0.5f, 0}});
     ui::AddImage(tray, Art(ArtId::PanelSmall));
-    MakePillButton(tray, "FACEBOOK", ArtId::ButtonTeal, "Facebook", {0.5f, 0.5f}, {0, 100}, press, 0.8f);
-    MakePillButton(tray, "TWITTER", ArtId::ButtonGold, "Twitter", {0.5f, 0.5f}, {0, 5}, press, 0.8f);
-    MakePillButton(tray, "QUENZO", ArtId::ButtonMagenta, "QUENZO", {0.5f, 0.5f}, {0, -90}, press, 0.8f);
+    MakePillButton(tray, "FACEBOOK", "Facebook",
+                   {.sprite = Art(ArtId::ButtonTeal), .position = {0, 100}, .scale = 0.8f, .onClick = press});
+    MakePillButton(tray, "TWITTER", "Twitter",
+                   {.sprite = Art(ArtId::ButtonGold), .position = {0, 5}, .scale = 0.8f, .onClick = press});
+    MakePillButton(
+        tray, "QUENZO", "QUENZO",
+        {.sprite = Art(ArtId::ButtonMagenta), .position = {0, -90}, .scale = 0.8f, .onClick = press});
     share.m_shareBtnsTr = &ui::Rect(tray);
     return share;
 }

@@ -24,33 +24,32 @@ TEST(Collider2DTest, ShapesRestAtTheHeightOfTheirScaledSize) {
         {"box scaled by its parent", [](GameObject& o) { o.AddComponent<BoxCollider2D>(); }, {2, 2}, 1.0f},
         {"box with offset",
          [](GameObject& o) {
-             o.AddComponent<BoxCollider2D>().SetOffset({0, 0.5f});
+             o.AddComponent<BoxCollider2D>(BoxDef{.offset = {0, 0.5f}});
          },
          {1, 1},
          0.0f},
         {"offset scaled too",
          [](GameObject& o) {
-             o.AddComponent<BoxCollider2D>().SetOffset({0, 0.5f});
+             o.AddComponent<BoxCollider2D>(BoxDef{.offset = {0, 0.5f}});
          },
          {1, 2},
          0.0f},
         {"vertical capsule",
          [](GameObject& o) {
-             o.AddComponent<CapsuleCollider2D>().SetSize({0.5f, 2});
+             o.AddComponent<CapsuleCollider2D>(CapsuleDef{.size = {0.5f, 2}});
          },
          {1, 1},
          1.0f},
         {"horizontal capsule",
          [](GameObject& o) {
-             auto& c = o.AddComponent<CapsuleCollider2D>();
-             c.SetDirection(CapsuleDirection2D::Horizontal);
-             c.SetSize({2, 0.5f});
+             o.AddComponent<CapsuleCollider2D>(
+                 CapsuleDef{.size = {2, 0.5f}, .direction = CapsuleDirection2D::Horizontal});
          },
          {1, 1},
          0.25f},
         {"capsule shorter than wide is a circle",
          [](GameObject& o) {
-             o.AddComponent<CapsuleCollider2D>().SetSize({1, 0.4f});
+             o.AddComponent<CapsuleCollider2D>(CapsuleDef{.size = {1, 0.4f}});
          },
          {1, 1},
          0.5f},

@@ -21,16 +21,10 @@ TEST(ContactTest, TriggerEnterReachesBothSidesOnceAfterTheStep) {
         PhysicsScene s;
         GameObject& area = s.scene().CreateObject("area");
         Collider2D* trigger;
-        if (capsule) {
-            auto& c = area.AddComponent<CapsuleCollider2D>();
-            c.SetSize({2, 6});
-            trigger = &c;
-        } else {
-            auto& b = area.AddComponent<BoxCollider2D>();
-            b.SetSize({2, 6});
-            trigger = &b;
-        }
-        trigger->SetTrigger(true);
+        if (capsule)
+            trigger = &area.AddComponent<CapsuleCollider2D>(CapsuleDef{.size = {2, 6}, .isTrigger = true});
+        else
+            trigger = &area.AddComponent<BoxCollider2D>(BoxDef{.size = {2, 6}, .isTrigger = true});
         auto& areaLog = area.AddComponent<ContactLog>();
 
         GameObject& box = s.Box({0, 4}, {0.5f, 0.5f});
@@ -80,7 +74,7 @@ TEST(ContactTest, NormalPointsFromTheOtherColliderTowardTheReceiver) {
         auto makeWall = [&]() -> GameObject& {
             GameObject& w = s.scene().CreateObject("wall");
             w.transform().SetPosition(c.wallCenter);
-            w.AddComponent<BoxCollider2D>().SetSize(c.wallSize);
+            w.AddComponent<BoxCollider2D>(BoxDef{.size = c.wallSize});
             return w;
         };
         GameObject* wall = c.wallFirst ? &makeWall() : nullptr;
@@ -130,9 +124,8 @@ TEST(ContactTest, BodyObjectHearsOfItsChildCollidersContacts) {
 TEST(ContactTest, CapsuleTouchedOnTwoOfItsPiecesEntersOnce) {
     PhysicsScene s;
     GameObject& carpet = s.scene().CreateObject("carpet");
-    auto& capsule = carpet.AddComponent<CapsuleCollider2D>();
-    capsule.SetDirection(CapsuleDirection2D::Horizontal);
-    capsule.SetSize({4, 0.5f});
+    carpet.AddComponent<CapsuleCollider2D>(
+        CapsuleDef{.size = {4, 0.5f}, .direction = CapsuleDirection2D::Horizontal});
     auto& carpetLog = carpet.AddComponent<ContactLog>();
     // Straddling the joint of the middle box and the left end circle.
     GameObject& box = s.Box({-1.75f, 1}, {0.5f, 0.5f});
@@ -192,7 +185,7 @@ TEST(ContactTest, UnloadingTheSceneLeavesNoBodies) {
     s.Ground(0);
     s.Box({0, 1});
     GameObject& area = s.scene().CreateObject("area");
-    area.AddComponent<BoxCollider2D>().SetTrigger(true);
+    area.AddComponent<BoxCollider2D>(BoxDef{.isTrigger = true});
     s.Step(10);
     EXPECT_EQ(s.engine().physics().bodyCount(), 3);
     s.engine().scenes().Register("Next", [] { return SceneSteps{}; });

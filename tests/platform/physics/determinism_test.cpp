@@ -16,13 +16,11 @@ std::vector<float> RunScene() {
     s.Ground(0);
     GameObject& shelf = s.scene().CreateObject("shelf");
     shelf.transform().SetPosition({2, 2});
-    auto& capsule = shelf.AddComponent<CapsuleCollider2D>();
-    capsule.SetDirection(CapsuleDirection2D::Horizontal);
-    capsule.SetSize({3, 0.4f});
-    capsule.SetOneWay(true);
+    shelf.AddComponent<CapsuleCollider2D>(
+        CapsuleDef{.size = {3, 0.4f}, .direction = CapsuleDirection2D::Horizontal, .oneWay = true});
     GameObject& area = s.scene().CreateObject("area");
     area.transform().SetPosition({-2, 1});
-    area.AddComponent<BoxCollider2D>().SetTrigger(true);
+    area.AddComponent<BoxCollider2D>(BoxDef{.isTrigger = true});
 
     std::vector<GameObject*> bodies;
     for (int i = 0; i < 8; ++i) {

@@ -14,10 +14,8 @@ namespace {
 GameObject& Platform(PhysicsScene& s, float top, bool oneWay) {
     GameObject& o = s.scene().CreateObject("platform");
     o.transform().SetPosition({0, top - 0.25f});
-    auto& c = o.AddComponent<CapsuleCollider2D>();
-    c.SetDirection(CapsuleDirection2D::Horizontal);
-    c.SetSize({1.72f, 0.5f});
-    c.SetOneWay(oneWay);
+    o.AddComponent<CapsuleCollider2D>(
+        CapsuleDef{.size = {1.72f, 0.5f}, .direction = CapsuleDirection2D::Horizontal, .oneWay = oneWay});
     return o;
 }
 
@@ -87,8 +85,7 @@ TEST(OneWayPlatformTest, BodyTouchingTheTopWhileRisingIsNoLanding) {
         PhysicsScene s;
         GameObject& platform = s.scene().CreateObject("platform");
         platform.transform().SetPosition({0, 1.5f});
-        auto& box = platform.AddComponent<BoxCollider2D>();
-        box.SetOneWay(true);
+        platform.AddComponent<BoxCollider2D>(BoxDef{.oneWay = true});
         // Within the shapes' contact skin of the top from the first step.
         GameObject& rider = s.Box({0, 2.255f}, {0.5f, 0.5f});
         PhysicsScene::Body(rider).SetVelocity({0, upward});

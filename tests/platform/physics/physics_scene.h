@@ -45,7 +45,7 @@ public:
                                const std::string& name = "ground") {
         engine::GameObject& o = m_scene.CreateObject(name);
         o.transform().SetPosition({x, top - 0.5f});
-        o.AddComponent<engine::BoxCollider2D>().SetSize({width, 1});
+        o.AddComponent<engine::BoxCollider2D>(engine::BoxDef{.size = {width, 1}});
         return o;
     }
     /// A dynamic body with a box collider, centred at `position`.
@@ -54,7 +54,7 @@ public:
         engine::GameObject& o = m_scene.CreateObject(name);
         o.transform().SetPosition(position);
         o.AddComponent<engine::Rigidbody2D>();
-        o.AddComponent<engine::BoxCollider2D>().SetSize(size);
+        o.AddComponent<engine::BoxCollider2D>(engine::BoxDef{.size = size});
         return o;
     }
     static engine::Rigidbody2D& Body(engine::GameObject& o) { return *o.GetComponent<engine::Rigidbody2D>(); }

@@ -150,7 +150,7 @@ TEST(Rigidbody2DTest, CenterOfMassIsTheCollidersCentroidUntilSet) {
     PhysicsScene s;
     GameObject& o = s.scene().CreateObject("body");
     auto& rb = o.AddComponent<Rigidbody2D>();
-    o.AddComponent<BoxCollider2D>().SetOffset({0.5f, 0});
+    o.AddComponent<BoxCollider2D>(BoxDef{.offset = {0.5f, 0}});
     s.Step();
     EXPECT_NEAR(rb.centerOfMass().x, 0.5f, 1e-5f);
     rb.SetCenterOfMass({0, -1});
@@ -188,9 +188,8 @@ TEST_P(RidingTest, BodyStandingOnAMovingParentMovesWithIt) {
     PhysicsScene s;
     GameObject& carpet = s.scene().CreateObject("carpet");
     carpet.transform().SetPosition({0, 0});
-    auto& capsule = carpet.AddComponent<CapsuleCollider2D>();
-    capsule.SetDirection(CapsuleDirection2D::Horizontal);
-    capsule.SetSize({1.72f, 0.3f});
+    carpet.AddComponent<CapsuleCollider2D>(
+        CapsuleDef{.size = {1.72f, 0.3f}, .direction = CapsuleDirection2D::Horizontal});
     if (GetParam()) carpet.AddComponent<Rigidbody2D>().SetBodyType(RigidbodyType2D::Kinematic);
 
     GameObject& rider = s.Box({0, 0.4f}, {0.5f, 0.5f}, "rider");
