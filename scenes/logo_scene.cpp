@@ -1,6 +1,7 @@
 #include "scenes/logo_scene.h"
 
 #include "assets/art/art_catalogue.h"
+#include "assets/art/logo_art.h"
 #include "platform/render/camera.h"
 #include "platform/runtime/engine.h"
 #include "platform/ui/rect_transform.h"
@@ -13,6 +14,12 @@
 namespace ui = engine::ui;
 
 namespace {
+constexpr engine::Vector2 kMarkPosition{0, -60};
+// Where the middle of the mark's rounded square lies on the stage: Pello, shorter than the square, waits
+// there wholly hidden behind it until he rises.
+constexpr float kTileMiddleY =
+    kMarkPosition.y + art::kStudioLogoHeight * 0.5f - (art::kStudioTileTop + art::kStudioTileSize * 0.5f);
+
 void BuildLogo(engine::Scene& scene) {
     engine::GameObject& cameraObject = scene.CreateObject("Main Camera");
     auto& camera = cameraObject.AddComponent<engine::Camera>();
@@ -23,9 +30,9 @@ void BuildLogo(engine::Scene& scene) {
     engine::GameObject& stage = ui::MakeNode(canvas, "Stage", {0.5f, 0.5f}, {0, 40}, {600, 600});
     // Pello is first among the siblings, so he starts behind the mark until SetPelloZ.
     engine::UIImage& pello =
-        ui::MakeImage(stage, "LogoPello", Art(ArtId::PelloFull), {0.5f, 0.5f}, {0, -40}, 1.4f);
+        ui::MakeImage(stage, "LogoPello", Art(ArtId::PelloFull), {0.5f, 0.5f}, {0, kTileMiddleY}, 1.4f);
     engine::UIImage& mark =
-        ui::MakeImage(stage, "StudioMark", Art(ArtId::StudioLogo), {0.5f, 0.5f}, {0, -60});
+        ui::MakeImage(stage, "StudioMark", Art(ArtId::StudioLogo), {0.5f, 0.5f}, kMarkPosition);
 
     auto& logo = canvas.AddComponent<Logo>();
     logo.m_logoPelloTr = &ui::Rect(pello.gameObject());
