@@ -229,6 +229,7 @@ const std::vector<ArtEntry>& AllArt() {
          {0.5f, 0.5f},
          true,
          MakeLoadingSpinner},
+        {ArtId::ShadeRamp, "ShadeRamp", kShadeRampWidth, kShadeRampHeight, {0.5f, 0.5f}, true, MakeShadeRamp},
         {ArtId::NewBestRibbon,
          "NewBestRibbon",
          kRibbonWidth,

@@ -64,6 +64,7 @@ enum class ArtId {
     BadgeNew,        // 80 x 80, centre
     BadgeBang,       // 56 x 56, centre
     LoadingSpinner,  // 96 x 96, centre: turn it about the pivot; tint
+    ShadeRamp,       // 8 x 128, centre: clear at the bottom, opaque at the top, stretched to any size; tint
     NewBestRibbon,   // 440 x 150, centre
     TitleLogo,       // 560 x 240, centre: "PELLO"
     TipPicture,      // 440 x 340, centre
