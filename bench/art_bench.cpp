@@ -3,7 +3,7 @@
 
 #include "assets/art/art_catalogue.h"
 #include "assets/art/stroke_font.h"
-#include "platform/render/painter.h"
+#include "platform/vector/painter.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-// Cost of one play frame: the simulation with its draw list, and the software rasterisation of
-// that draw list at the reference resolution, measured separately. Also counts the heap
-// allocations of a steady play frame (the goal is none).
+// Cost of a play frame: simulated alone (a run without a display), and drawn at the 640 × 1136
+// reference resolution by the software renderer, whole and step by step. Counts the heap allocations
+// of steady play frames (the goal is none), and times start-up to the first frame.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -11,6 +11,7 @@
 
 #include "app/game_setup.h"
 #include "gameplay/play_scene.h"
+#include "platform/render/camera.h"
 #include "platform/runtime/engine.h"
 #include "scenes/scene_names.h"
 
@@ -32,10 +33,10 @@ void operator delete(void* p, std::size_t) noexcept {
 
 namespace {
 
-/// The game at a steady moment of play: Pello riding his first carpet, the HUD showing.
-class PlayingGame {
+/// The game from start-up to its first frame, in a data folder of its own.
+class Game {
 public:
-    explicit PlayingGame(engine::GraphicsMode mode) {
+    explicit Game(engine::GraphicsMode mode) {
         m_folder = std::filesystem::temp_directory_path() / "pello-bench";
         engine::EngineOptions options;
         options.graphics = mode;
@@ -45,56 +46,103 @@ public:
         m_engine = std::make_unique<engine::Engine>(options);
         std::string error;
         m_engine->Open(error);
-        m_engine->SetRasterize(false);
         SetUpGame(*m_engine, DrawAllArt());
         m_engine->LoadSceneNow(scene_names::kBoot);
-        for (int i = 0; i < 2000 && !Playing(); ++i) {
-            PlayScene* play = m_engine->FindObjectOfType<PlayScene>();
-            if (play && play->GetPlayState() == CustomEnum::PlayState::HOME)
-                play->SetPlayState(CustomEnum::PlayState::READY);
-            m_engine->RunFrame();
-        }
-        for (int i = 0; i < 120; ++i) m_engine->RunFrame();  // let pools and caches settle
+        m_engine->RunFrame();
     }
-    ~PlayingGame() {
+    ~Game() {
         m_engine.reset();
         std::filesystem::remove_all(m_folder);
     }
     engine::Engine& engine() { return *m_engine; }
-    bool Playing() {
-        PlayScene* play = m_engine->FindObjectOfType<PlayScene>();
-        return play && play->GetPlayState() == CustomEnum::PlayState::PLAY;
-    }
 
 private:
     std::filesystem::path m_folder;
     std::unique_ptr<engine::Engine> m_engine;
 };
 
-void BM_PlayFrameSimulation(benchmark::State& state) {
-    PlayingGame game(engine::GraphicsMode::Null);
+/// The game at a steady moment of play: Pello riding his first carpet, the HUD showing. Frames are
+/// drawn and rasterised only with drawFrames, as in a windowed run.
+class PlayingGame : public Game {
+public:
+    PlayingGame(engine::GraphicsMode mode, bool drawFrames) : Game(mode) {
+        engine().SetRasterize(false);
+        for (int i = 0; i < 2000 && !Playing(); ++i) {
+            PlayScene* play = engine().FindObjectOfType<PlayScene>();
+            if (play && play->GetPlayState() == CustomEnum::PlayState::HOME)
+                play->SetPlayState(CustomEnum::PlayState::READY);
+            engine().RunFrame();
+        }
+        // Long enough for the firework pool to grow to its working size.
+        for (int i = 0; i < 600; ++i) engine().RunFrame();
+        engine().SetRasterize(drawFrames);
+        engine().DrawFrame();  // labels rasterise their text when first drawn
+    }
+    bool Playing() {
+        PlayScene* play = engine().FindObjectOfType<PlayScene>();
+        return play && play->GetPlayState() == CustomEnum::PlayState::PLAY;
+    }
+};
+
+/// Runs `frame` once an iteration and reports the heap allocations it made per iteration.
+template <class Frame>
+void MeasureSteadyFrames(benchmark::State& state, PlayingGame& game, Frame frame) {
     long allocations = 0;
     for (auto _ : state) {
-        long before = g_allocations.load();
-        game.engine().RunFrame();
-        allocations += g_allocations.load() - before;
+        const long before = g_allocations.load(std::memory_order_relaxed);
+        frame();
+        allocations += g_allocations.load(std::memory_order_relaxed) - before;
     }
-    state.counters["allocs_per_frame"] = benchmark::Counter(double(allocations) / double(state.iterations()));
+    state.counters["allocs_per_frame"] = double(allocations) / double(state.iterations());
     state.counters["playing"] = game.Playing() ? 1 : 0;
 }
-BENCHMARK(BM_PlayFrameSimulation)->Unit(benchmark::kMicrosecond);
+
+// What `--no-render` runs: the whole frame without a draw list.
+void BM_PlayFrameSimulated(benchmark::State& state) {
+    PlayingGame game(engine::GraphicsMode::Null, false);
+    MeasureSteadyFrames(state, game, [&] { game.engine().RunFrame(); });
+}
+BENCHMARK(BM_PlayFrameSimulated)->Unit(benchmark::kMicrosecond);
+
+// What a windowed run does each frame, into the software renderer: simulate, draw, rasterise.
+void BM_PlayFrameDrawn(benchmark::State& state) {
+    PlayingGame game(engine::GraphicsMode::Headless, true);
+    MeasureSteadyFrames(state, game, [&] { game.engine().RunFrame(); });
+    state.counters["vertices"] = double(game.engine().DrawFrame().vertices().size());
+}
+BENCHMARK(BM_PlayFrameDrawn)->Unit(benchmark::kMicrosecond);
+
+// The drawing steps of a frame on their own: the draw list, then its rasterisation.
+void BM_PlayFrameDrawList(benchmark::State& state) {
+    PlayingGame game(engine::GraphicsMode::Headless, false);
+    MeasureSteadyFrames(state, game, [&] { benchmark::DoNotOptimize(game.engine().DrawFrame()); });
+}
+BENCHMARK(BM_PlayFrameDrawList)->Unit(benchmark::kMicrosecond);
 
 void BM_PlayFrameRasterization(benchmark::State& state) {
-    PlayingGame game(engine::GraphicsMode::Headless);
-    game.engine().RunFrame();
-    for (auto _ : state) game.engine().RasterizeFrame();
-    state.counters["vertices"] = double(game.engine().drawList().vertices().size());
+    PlayingGame game(engine::GraphicsMode::Headless, false);
+    const engine::DrawList& list = game.engine().DrawFrame();
+    const engine::Color background = game.engine().mainCamera()->backgroundColor;
+    MeasureSteadyFrames(state, game, [&] { game.engine().graphics().Render(list, background); });
+    state.counters["batches"] = double(list.batches().size());
 }
 BENCHMARK(BM_PlayFrameRasterization)->Unit(benchmark::kMicrosecond);
 
-void BM_StartUpArt(benchmark::State& state) {
-    for (auto _ : state) benchmark::DoNotOptimize(DrawAllArt());
+// From nothing to the first frame: the engine, the art, the boot scene and one frame.
+void BM_StartUpToFirstFrame(benchmark::State& state) {
+    const auto mode = engine::GraphicsMode(state.range(0));
+    state.SetLabel(mode == engine::GraphicsMode::Null ? "no display" : "software renderer");
+    for (auto _ : state) {
+        auto game = std::make_unique<Game>(mode);
+        state.PauseTiming();  // tearing down is not part of starting up
+        game.reset();
+        state.ResumeTiming();
+    }
 }
-BENCHMARK(BM_StartUpArt)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_StartUpToFirstFrame)
+    ->Arg(int(engine::GraphicsMode::Null))
+    ->Arg(int(engine::GraphicsMode::Headless))
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 
 }  // namespace

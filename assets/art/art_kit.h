@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "platform/render/painter.h"
+#include "platform/vector/painter.h"
 
 // Shared strokes of the game's look: an outlined cartoon shape, soft shadows and glows, shading inside a
 // shape. Every picture is drawn in picture pixels, x right and y down.

@@ -31,8 +31,8 @@ Image MakeEdgeGlow(float phase) {
     for (size_t d = 0; d < fade.size(); ++d) fade[d] = strength * std::exp(-(float(d) + 0.5f) / falloff);
     for (size_t d = 0; d < tone.size(); ++d) {
         Color c = engine::math::Lerp(edge, deep, std::min(1.0f, float(d) / (falloff * 2.0f)));
-        tone[d] =
-            Image::Pack(uint8_t(c.r * 255 + 0.5f), uint8_t(c.g * 255 + 0.5f), uint8_t(c.b * 255 + 0.5f), 0);
+        tone[d] = Image::Pack(engine::math::UnitToByte(c.r), engine::math::UnitToByte(c.g),
+                              engine::math::UnitToByte(c.b), 0);
     }
     for (size_t s = 0; s < wave.size(); ++s)
         wave[s] = 1.0f + ripple * std::sin(2.0f * engine::math::kPi * (float(s) + 0.5f) / wavelength + phase);
@@ -49,7 +49,7 @@ Image MakeEdgeGlow(float phase) {
                           (1 - fade[size_t(db)] * wave[size_t(x + 135)]);
             float a = 1.0f - clear;
             if (a < 0.5f / 255.0f) continue;
-            img.At(x, y) = tone[size_t(nearest)] | uint32_t(std::min(1.0f, a) * 255 + 0.5f) << 24;
+            img.At(x, y) = tone[size_t(nearest)] | uint32_t(engine::math::UnitToByte(a)) << 24;
         }
     }
     return img;

@@ -1,7 +1,7 @@
 #pragma once
 #include <string_view>
 
-#include "platform/render/path.h"
+#include "platform/vector/path.h"
 
 // The game's own lettering: a geometric monoline font of centre lines, drawn by stroking. Letters are
 // 10 units tall (capital height), y down from the top of the capitals; round letters are circles.

@@ -11,7 +11,7 @@ void SkeletonGraphic::Update() {
 }
 
 void SkeletonGraphic::DrawUI(UIDrawContext& context, const RectTransform& rect) {
-    m_skeleton.Draw(context, rect.localToCanvas() * Affine2::TRS({0, 0}, 0, {pixelsPerUnit, pixelsPerUnit}),
+    m_skeleton.Draw(context, rect.localToCanvas() * Affine::TRS({0, 0}, 0, {pixelsPerUnit, pixelsPerUnit}),
                     color);
 }
 

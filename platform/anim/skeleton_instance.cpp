@@ -11,7 +11,7 @@ namespace {
 
 constexpr int kEllipseSegments = 24;
 
-void DrawAttachment(UIDrawContext& context, const Attachment& a, const Affine2& m, Color color) {
+void DrawAttachment(UIDrawContext& context, const Attachment& a, const Affine& m, Color color) {
     if (a.sprite) {
         Vector2 size = a.sprite->worldSize();
         Rect local{-a.sprite->pivot.x * size.x, -a.sprite->pivot.y * size.y, size.x, size.y};
@@ -55,7 +55,7 @@ const SkeletonPose& SkeletonInstance::pose() {
     return m_pose;
 }
 
-void SkeletonInstance::Draw(UIDrawContext& context, const Affine2& toCanvas, Color tint) {
+void SkeletonInstance::Draw(UIDrawContext& context, const Affine& toCanvas, Color tint) {
     const SkeletonData* data = m_state.data().get();
     if (!data) return;
     const SkeletonPose& p = pose();
@@ -66,8 +66,8 @@ void SkeletonInstance::Draw(UIDrawContext& context, const Affine2& toCanvas, Col
         const Attachment& a = slots[i].attachment;
         Color color = tint * look.color * a.color;
         if (color.a <= 0) continue;
-        Affine2 m =
-            toCanvas * p.bones()[size_t(slots[i].bone)].world * Affine2::TRS(a.offset, a.rotation, a.scale);
+        Affine m =
+            toCanvas * p.bones()[size_t(slots[i].bone)].world * Affine::TRS(a.offset, a.rotation, a.scale);
         DrawAttachment(context, a, m, color);
     }
 }

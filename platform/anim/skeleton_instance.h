@@ -22,7 +22,7 @@ public:
 
     /// Draws the visible slots in order; `toCanvas` maps skeleton space to the context's canvas
     /// pixels (origin bottom left), and `tint` multiplies every colour.
-    void Draw(UIDrawContext& context, const Affine2& toCanvas, Color tint);
+    void Draw(UIDrawContext& context, const Affine& toCanvas, Color tint);
 
 private:
     AnimationState m_state;

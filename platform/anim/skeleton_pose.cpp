@@ -38,7 +38,7 @@ void SkeletonPose::Compute(const Skeleton& skeleton, const SkeletonAnimationClip
     // Parents come before their children, so one pass in order composes every chain.
     for (size_t i = 0; i < m_bones.size(); ++i) {
         BonePose& p = m_bones[i];
-        Affine2 local = Affine2::TRS(p.position, p.rotation, p.scale);
+        Affine local = Affine::TRS(p.position, p.rotation, p.scale);
         int parent = skeleton.bones[i].parent;
         p.world = parent >= 0 ? m_bones[size_t(parent)].world * local : local;
     }

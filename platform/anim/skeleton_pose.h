@@ -2,7 +2,7 @@
 #include <span>
 #include <vector>
 
-#include "platform/core/affine2.h"
+#include "platform/core/affine.h"
 #include "platform/core/math.h"
 
 namespace engine {
@@ -18,7 +18,7 @@ public:
         Vector2 position;  // in the parent's space
         float rotation = 0;
         Vector2 scale{1, 1};
-        Affine2 world;  // bone space to skeleton space
+        Affine world;  // bone space to skeleton space
     };
     struct SlotPose {
         Color color;

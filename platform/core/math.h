@@ -1,6 +1,7 @@
 #pragma once
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace engine {
 
@@ -78,6 +79,10 @@ inline constexpr float kDeg2Rad = kPi / 180.0f;
 inline constexpr float kRad2Deg = 180.0f / kPi;
 inline float Clamp01(float v) {
     return std::clamp(v, 0.0f, 1.0f);
+}
+/// A 0..1 colour channel as a byte, rounded to the nearest step; values outside 0..1 are clamped.
+constexpr uint8_t UnitToByte(float unit) {
+    return uint8_t(std::clamp(unit, 0.0f, 1.0f) * 255.0f + 0.5f);
 }
 /// Linear interpolation with t clamped to 0..1, as game engines do.
 inline float Lerp(float a, float b, float t) {

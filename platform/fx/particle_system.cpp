@@ -87,7 +87,7 @@ void ParticleSystem::Update() {
     Simulate(engine().time().deltaTime());
 }
 
-Affine2 ParticleSystem::EmissionFrame(float& rotation) const {
+Affine ParticleSystem::EmissionFrame(float& rotation) const {
     if (m_settings.simulationSpace == SimulationSpace::Local) {
         rotation = 0;
         return {};
@@ -98,11 +98,11 @@ Affine2 ParticleSystem::EmissionFrame(float& rotation) const {
 
 void ParticleSystem::Emit(int count) {
     float rotation = 0;
-    Affine2 frame = EmissionFrame(rotation);
+    Affine frame = EmissionFrame(rotation);
     for (int i = 0; i < count; ++i) EmitOne(frame, rotation);
 }
 
-void ParticleSystem::EmitOne(const Affine2& toSim, float simRotation) {
+void ParticleSystem::EmitOne(const Affine& toSim, float simRotation) {
     if (m_particles.size() >= size_t(m_settings.maxParticles)) return;
     Random& rng = engine().random();
     const EmitterShape& shape = m_settings.shape;
@@ -139,7 +139,7 @@ void ParticleSystem::EmitOne(const Affine2& toSim, float simRotation) {
     if (p.lifetime > 0) m_particles.push_back(p);
 }
 
-void ParticleSystem::EmitBurstsIn(float from, float to, bool includeEnd, const Affine2& toSim,
+void ParticleSystem::EmitBurstsIn(float from, float to, bool includeEnd, const Affine& toSim,
                                   float simRotation) {
     for (const ParticleBurst& b : m_settings.bursts)
         if (b.time >= from && (b.time < to || (includeEnd && b.time == to)))
@@ -170,7 +170,7 @@ void ParticleSystem::Simulate(float dt) {
 
     if (!m_emitting) return;
     float rotation = 0;
-    Affine2 frame = EmissionFrame(rotation);
+    Affine frame = EmissionFrame(rotation);
     const float duration = m_settings.duration;
     float remaining = dt;
     while (remaining > 0) {
@@ -200,7 +200,7 @@ void ParticleSystem::Simulate(float dt) {
 void ParticleSystem::Draw(WorldDrawContext& context) {
     if (m_particles.empty()) return;
     bool local = m_settings.simulationSpace == SimulationSpace::Local;
-    Affine2 toWorld = local ? transform().localToWorldMatrix() : Affine2{};
+    Affine toWorld = local ? transform().localToWorldMatrix() : Affine{};
     float baseRotation = local ? transform().rotation() : 0;
     const Sprite* sprite = m_settings.sprite;
     // A particle's size is its height in world units, whatever the sprite's own size.

@@ -2,7 +2,7 @@
 #include <span>
 #include <vector>
 
-#include "platform/core/affine2.h"
+#include "platform/core/affine.h"
 #include "platform/fx/particle_settings.h"
 #include "platform/render/world_renderer.h"
 
@@ -63,10 +63,10 @@ protected:
 
 private:
     /// Bursts whose time lies in [from, to), or [from, to] when the cycle ends at `to`.
-    void EmitBurstsIn(float from, float to, bool includeEnd, const Affine2& toSim, float simRotation);
-    void EmitOne(const Affine2& toSim, float simRotation);
+    void EmitBurstsIn(float from, float to, bool includeEnd, const Affine& toSim, float simRotation);
+    void EmitOne(const Affine& toSim, float simRotation);
     /// Where new particles are placed: the world for world-space systems, else the object itself.
-    Affine2 EmissionFrame(float& rotation) const;
+    Affine EmissionFrame(float& rotation) const;
 
     Settings m_settings;
     std::vector<Particle> m_particles;  // capacity fixed at maxParticles

@@ -15,8 +15,9 @@ struct Vertex {
 };
 
 /// How a batch's pixels combine with what is already drawn: straight-alpha blending, or adding
-/// colour × alpha (glows and sparks that brighten what they cover).
-enum class BlendMode : uint8_t { Alpha, Additive };
+/// colour × alpha (glows and sparks that brighten what they cover). Opaque replaces what is under
+/// it; the list picks it for alpha-blended geometry that has nothing to blend.
+enum class BlendMode : uint8_t { Alpha, Additive, Opaque };
 
 /// Triangles sharing one texture (or none, for flat colour) and one blend mode, drawn in order.
 struct DrawBatch {
@@ -33,6 +34,8 @@ public:
     DrawList();
     void Clear();
     /// A quad given by its corners in order (top-left, top-right, bottom-right, bottom-left on screen).
+    /// A quad within a hair of an upright rectangle is drawn as one: the software device copies
+    /// those as blits instead of filling two triangles.
     void AddQuad(const Texture* texture, const Vector2 corners[4], const Vector2 uvs[4], Color color);
     void AddTriangle(const Texture* texture, const Vector2 p[3], const Vector2 uv[3], Color color);
     /// A flat rectangle in device pixels, x/y its top-left corner.
@@ -44,7 +47,15 @@ public:
     const std::vector<DrawBatch>& batches() const { return m_batches; }
 
 private:
-    void Push(const Texture* texture, Vector2 p, Vector2 uv, Color c);
+    struct Rgba {
+        uint8_t r, g, b, a;
+    };
+    /// Makes the last batch the one for this texture and colour, and returns the colour as bytes.
+    Rgba BeginPrimitive(const Texture* texture, Color color, int vertexCount);
+    void Push(Vector2 p, Vector2 uv, Rgba c) {
+        m_vertices.push_back({p.x, p.y, c.r, c.g, c.b, c.a, uv.x, uv.y});
+    }
+
     std::vector<Vertex> m_vertices;
     std::vector<DrawBatch> m_batches;
     BlendMode m_blend = BlendMode::Alpha;

@@ -4,7 +4,8 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
-#include <cmath>
+#include <cstring>
+#include <span>
 
 #include "platform/core/log.h"
 #include "platform/core/utf8.h"
@@ -21,6 +22,12 @@ int RegionFromFamilyName(std::string_view family) {
     if (suffix == " SC") return int(CjkRegion::SimplifiedChinese);
     if (suffix == " TC") return int(CjkRegion::TraditionalChinese);
     return -1;
+}
+
+/// How many faces a font file holds: a collection counts them in its header, any other file has one.
+int FaceCount(std::span<const uint8_t> bytes) {
+    if (bytes.size() < 12 || std::memcmp(bytes.data(), "ttcf", 4) != 0) return 1;
+    return int(uint32_t(bytes[8]) << 24 | uint32_t(bytes[9]) << 16 | uint32_t(bytes[10]) << 8 | bytes[11]);
 }
 
 /// Adds a drawn run's alpha to the coverage of the whole text at (left, top), clipped to its bounds.
@@ -45,10 +52,6 @@ void AddCoverage(SDL_Surface* drawn, int left, int top, int width, int height,
     if (surface != drawn) SDL_FreeSurface(surface);
 }
 
-uint8_t ToByte(float channel) {
-    return uint8_t(std::lround(math::Clamp01(channel) * 255.0f));
-}
-
 }  // namespace
 
 void FontLibrary::FontCloser::operator()(_TTF_Font* font) const {
@@ -61,75 +64,88 @@ FontLibrary::FontLibrary(FontPaths paths) {
         return;
     }
     m_initialized = true;
-    m_files[int(Family::Latin)][0] = Probe(std::move(paths.latinRegular), Family::Latin);
-    m_files[int(Family::Latin)][1] = Probe(std::move(paths.latinBold), Family::Latin);
-    m_files[int(Family::Cjk)][0] = Probe(std::move(paths.cjkRegular), Family::Cjk);
-    m_files[int(Family::Cjk)][1] = Probe(std::move(paths.cjkBold), Family::Cjk);
+    m_files[int(Family::Latin)][0].path = std::move(paths.latinRegular);
+    m_files[int(Family::Latin)][1].path = std::move(paths.latinBold);
+    m_files[int(Family::Cjk)][0].path = std::move(paths.cjkRegular);
+    m_files[int(Family::Cjk)][1].path = std::move(paths.cjkBold);
 }
 
 FontLibrary::~FontLibrary() {
-    m_open.clear();  // fonts must be closed before the library shuts down
+    m_faces.clear();  // faces must be closed before the library shuts down
     if (m_initialized) TTF_Quit();
 }
 
-FontLibrary::FontFile FontLibrary::Probe(std::string path, Family family) {
-    FontFile file;
-    file.path = std::move(path);
-    TTF_Font* first = TTF_OpenFontIndex(file.path.c_str(), 16, 0);
-    if (!first) {
+bool FontLibrary::Map(FontFile& file) {
+    if (file.state == FontFile::State::Unmapped && m_initialized) {
+        file.bytes = MappedFile(file.path);
+        file.state = file.bytes.empty() ? FontFile::State::Unusable : FontFile::State::Mapped;
+        if (file.state == FontFile::State::Unusable) LogWarning("fonts: cannot read " + file.path);
+        file.faceCount = FaceCount(file.bytes.bytes());
+    }
+    return file.state == FontFile::State::Mapped;
+}
+
+_TTF_Font* FontLibrary::OpenFace(FontFile& file, int face, int pixelSize) {
+    const FaceKey key{&file, face, pixelSize};
+    if (auto it = m_faces.find(key); it != m_faces.end()) return it->second.get();
+    if (!Map(file)) return nullptr;
+    SDL_RWops* source = SDL_RWFromConstMem(file.bytes.bytes().data(), int(file.bytes.bytes().size()));
+    TTF_Font* font = source ? TTF_OpenFontIndexRW(source, 1, pixelSize, face) : nullptr;
+    if (!font) {
+        // A file that is not a font would fail every time: give it up once. Its mapping stays, for
+        // any face of it that did open.
         LogWarning("fonts: cannot open " + file.path + ": " + TTF_GetError());
-        return file;
+        file.state = FontFile::State::Unusable;
+        return nullptr;
     }
-    file.available = true;
-    long faces = TTF_FontFaces(first);
-    TTF_CloseFont(first);
-    if (family != Family::Cjk) return file;
-    // The face order inside a collection differs between releases, so read each face's name.
-    for (long index = 0; index < faces; ++index) {
-        TTF_Font* face = TTF_OpenFontIndex(file.path.c_str(), 16, index);
-        if (!face) continue;
-        const char* name = TTF_FontFaceFamilyName(face);
-        int region = name ? RegionFromFamilyName(name) : -1;
-        if (region >= 0) file.regionFace[region] = int(index);
-        TTF_CloseFont(face);
-    }
-    return file;
-}
-
-bool FontLibrary::HasFont() const {
-    for (const auto& family : m_files)
-        for (const auto& file : family)
-            if (file.available) return true;
-    return false;
-}
-
-_TTF_Font* FontLibrary::Open(const FontFile& file, int pixelSize) {
-    int face = file.regionFace[int(m_region)];
-    auto key = std::make_tuple(file.path, face, pixelSize);
-    auto it = m_open.find(key);
-    if (it != m_open.end()) return it->second.get();
-    TTF_Font* font = TTF_OpenFontIndex(file.path.c_str(), pixelSize, face);
-    if (!font) return nullptr;
-    m_open.emplace(std::move(key), std::unique_ptr<_TTF_Font, FontCloser>(font));
+    m_faces.emplace(key, std::unique_ptr<_TTF_Font, FontCloser>(font));
     return font;
 }
 
-std::vector<_TTF_Font*> FontLibrary::FallbackChain(int pixelSize, bool bold) {
-    std::vector<_TTF_Font*> chain;
-    for (const auto& family : m_files) {
-        // A missing bold file falls back to the regular one of the same family.
-        const FontFile& file = family[bold].available ? family[bold] : family[!bold];
-        if (!file.available) continue;
-        if (TTF_Font* font = Open(file, pixelSize)) chain.push_back(font);
+int FontLibrary::RegionFace(FontFile& file, int pixelSize) {
+    const int region = int(m_region);
+    // The face order inside a collection differs between releases, so faces are told apart by name.
+    while (file.regionFace[region] < 0 && file.facesNamed < file.faceCount) {
+        const int index = file.facesNamed++;
+        TTF_Font* face = OpenFace(file, index, pixelSize);
+        if (!face) break;
+        const char* name = TTF_FontFaceFamilyName(face);
+        const int found = name ? RegionFromFamilyName(name) : -1;
+        if (found >= 0 && file.regionFace[found] < 0) file.regionFace[found] = index;
+        if (found != region) m_faces.erase({&file, index, pixelSize});
     }
-    return chain;
+    return std::max(file.regionFace[region], 0);  // a collection without the region's face uses its first
+}
+
+_TTF_Font* FontLibrary::Font(Family family, int pixelSize, bool bold) {
+    // A missing bold file falls back to the regular one of the same family.
+    for (FontFile* file : {&m_files[int(family)][bold], &m_files[int(family)][!bold]}) {
+        if (!Map(*file)) continue;
+        const int face = family == Family::Cjk ? RegionFace(*file, pixelSize) : 0;
+        if (TTF_Font* font = OpenFace(*file, face, pixelSize)) return font;
+    }
+    return nullptr;
+}
+
+bool FontLibrary::HasFont() {
+    constexpr int kProbeSize = 16;
+    return Font(Family::Latin, kProbeSize, false) || Font(Family::Cjk, kProbeSize, false);
 }
 
 FontLibrary::Layout FontLibrary::LayOut(std::string_view utf8, int pixelSize, bool bold) {
     Layout layout;
     if (utf8.empty() || pixelSize <= 0) return layout;
-    std::vector<TTF_Font*> chain = FallbackChain(pixelSize, bold);
-    if (chain.empty()) {
+    // The CJK face is only looked for once a character is missing from the Latin one.
+    TTF_Font* latin = Font(Family::Latin, pixelSize, bold);
+    TTF_Font* cjk = nullptr;
+    bool cjkLookedFor = false;
+    auto cjkFont = [&] {
+        if (!cjkLookedFor) cjk = Font(Family::Cjk, pixelSize, bold);
+        cjkLookedFor = true;
+        return cjk;
+    };
+    TTF_Font* first = latin ? latin : cjkFont();
+    if (!first) {
         if (!m_warnedNoFont) LogWarning("fonts: no font available, text is not drawn");
         m_warnedNoFont = true;
         return layout;
@@ -148,13 +164,11 @@ FontLibrary::Layout FontLibrary::LayOut(std::string_view utf8, int pixelSize, bo
             size_t start = i;
             char32_t cp = NextCodepoint(text, i);
             // A character no font has stays with its neighbours and shows as the current font's box.
-            TTF_Font* font = line.runs.empty() ? chain.front() : line.runs.back().font;
-            for (TTF_Font* candidate : chain) {
-                if (TTF_GlyphIsProvided32(candidate, Uint32(cp))) {
-                    font = candidate;
-                    break;
-                }
-            }
+            TTF_Font* font = line.runs.empty() ? first : line.runs.back().font;
+            if (latin && TTF_GlyphIsProvided32(latin, Uint32(cp)))
+                font = latin;
+            else if (TTF_Font* other = cjkFont(); other && TTF_GlyphIsProvided32(other, Uint32(cp)))
+                font = other;
             if (!line.runs.empty() && line.runs.back().font == font) {
                 std::string_view& run = line.runs.back().text;
                 run = std::string_view(run.data(), size_t(text.data() + i - run.data()));
@@ -174,7 +188,7 @@ FontLibrary::Layout FontLibrary::LayOut(std::string_view utf8, int pixelSize, bo
 
     // Every line shares the metrics of all fonts in the text, so lines are evenly spaced and a run
     // of any font sits on the same baseline.
-    if (used.empty()) used.push_back(chain.front());
+    if (used.empty()) used.push_back(first);
     for (TTF_Font* font : used) {
         layout.ascent = std::max(layout.ascent, TTF_FontAscent(font));
         layout.descent = std::max(layout.descent, -TTF_FontDescent(font));
@@ -196,8 +210,8 @@ Image FontLibrary::RenderText(std::string_view utf8, int pixelSize, bool bold, C
 
     // Coverage is drawn in white and tinted here, so every run gets exactly the same colour and the
     // transparent pixels keep the text's colour for filtering.
-    const uint8_t r = ToByte(color.r), g = ToByte(color.g), b = ToByte(color.b);
-    const float alpha = math::Clamp01(color.a);
+    const uint8_t r = math::UnitToByte(color.r), g = math::UnitToByte(color.g), b = math::UnitToByte(color.b);
+    const float alphaPerStep = math::Clamp01(color.a) / 255.0f;
     std::vector<uint8_t> coverage(size_t(layout.width) * size_t(layout.height), 0);
     const SDL_Color white = {255, 255, 255, 255};
 
@@ -220,7 +234,7 @@ Image FontLibrary::RenderText(std::string_view utf8, int pixelSize, bool bold, C
 
     Image image(layout.width, layout.height);
     for (size_t i = 0; i < coverage.size(); ++i)
-        image.pixels[i] = Image::Pack(r, g, b, uint8_t(std::lround(coverage[i] * alpha)));
+        image.pixels[i] = Image::Pack(r, g, b, math::UnitToByte(coverage[i] * alphaPerStep));
     return image;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "platform/core/image.h"
+#include "platform/core/mapped_file.h"
 #include "platform/core/math.h"
 
 struct _TTF_Font;
@@ -29,6 +31,8 @@ struct FontPaths {
 
 /// Rasterises UTF-8 text with font fallback: each character is drawn with the first font that has it,
 /// Latin first, then the regional CJK face. Meant for when a label's text changes, not every frame.
+/// A file is mapped into memory the first time a face of it is needed, and every face reads from that
+/// one mapping: text the Latin face can draw never touches the large CJK collections.
 class FontLibrary {
 public:
     explicit FontLibrary(FontPaths paths = {});
@@ -39,8 +43,8 @@ public:
     void SetCjkRegion(CjkRegion region) { m_region = region; }
     CjkRegion GetCjkRegion() const { return m_region; }
 
-    /// True when at least one font file could be opened.
-    bool HasFont() const;
+    /// True when at least one font file can be opened.
+    bool HasFont();
 
     /// Anti-aliased text in `color`; `\n` starts a new line, aligned within the widest line.
     /// Empty when the text is empty, the size is not positive or no font could be opened.
@@ -53,8 +57,11 @@ private:
     enum class Family { Latin, Cjk };
     struct FontFile {
         std::string path;
-        bool available = false;
-        int regionFace[4] = {0, 0, 0, 0};  // face index in a collection by CjkRegion; 0 if it has none
+        enum class State { Unmapped, Mapped, Unusable } state = State::Unmapped;
+        MappedFile bytes;  // the whole file, which its open faces read from
+        int faceCount = 0;
+        int facesNamed = 0;                    // how far the search for regional faces has looked
+        int regionFace[4] = {-1, -1, -1, -1};  // face index in a collection by CjkRegion, once found
     };
     struct Run {
         _TTF_Font* font;
@@ -73,15 +80,20 @@ private:
     struct FontCloser {
         void operator()(_TTF_Font* font) const;
     };
+    using FaceKey = std::tuple<const FontFile*, int, int>;  // file, face index, pixel size
 
-    static FontFile Probe(std::string path, Family family);
-    std::vector<_TTF_Font*> FallbackChain(int pixelSize, bool bold);
-    _TTF_Font* Open(const FontFile& file, int pixelSize);
+    /// The family's face at the size (bold falling back to regular), opened on first use; null when
+    /// neither of the family's files can be used.
+    _TTF_Font* Font(Family family, int pixelSize, bool bold);
+    bool Map(FontFile& file);
+    _TTF_Font* OpenFace(FontFile& file, int face, int pixelSize);
+    /// The collection's face for the current region, named face by face only until it is found.
+    int RegionFace(FontFile& file, int pixelSize);
     Layout LayOut(std::string_view utf8, int pixelSize, bool bold);
 
-    FontFile m_files[2][2];  // [Family][bold]
+    FontFile m_files[2][2];  // [Family][bold]; declared before the faces that read from them
     CjkRegion m_region = CjkRegion::Japanese;
-    std::map<std::tuple<std::string, int, int>, std::unique_ptr<_TTF_Font, FontCloser>> m_open;
+    std::map<FaceKey, std::unique_ptr<_TTF_Font, FontCloser>> m_faces;
     bool m_initialized = false;
     bool m_warnedNoFont = false;
 };

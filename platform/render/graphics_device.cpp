@@ -109,6 +109,8 @@ std::unique_ptr<Texture> GraphicsDevice::CreateTexture(const Image& image) {
     auto texture = std::make_unique<Texture>();
     texture->width = image.width;
     texture->height = image.height;
+    texture->opaque = !image.Empty() && std::all_of(image.pixels.begin(), image.pixels.end(),
+                                                    [](uint32_t p) { return Image::A(p) == 255; });
     if (!m_renderer || image.Empty()) return texture;
     SDL_Texture* t = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                        image.width, image.height);
@@ -129,7 +131,8 @@ void GraphicsDevice::DestroyTexture(Texture& texture) {
 
 void GraphicsDevice::Render(const DrawList& list, Color clear) {
     if (!m_renderer) return;
-    SDL_SetRenderDrawColor(m_renderer, Uint8(clear.r * 255), Uint8(clear.g * 255), Uint8(clear.b * 255), 255);
+    SDL_SetRenderDrawColor(m_renderer, math::UnitToByte(clear.r), math::UnitToByte(clear.g),
+                           math::UnitToByte(clear.b), 255);
     SDL_RenderClear(m_renderer);
     const auto* vertices = reinterpret_cast<const SDL_Vertex*>(list.vertices().data());
     for (const DrawBatch& b : list.batches()) {
@@ -137,7 +140,9 @@ void GraphicsDevice::Render(const DrawList& list, Color clear) {
         if (b.texture && !t) continue;
         // Flat geometry takes the renderer's draw mode (SDL's default, none, would overwrite the
         // pixels with translucent colour); textured geometry takes the texture's.
-        SDL_BlendMode mode = b.blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+        SDL_BlendMode mode = b.blend == BlendMode::Additive ? SDL_BLENDMODE_ADD
+                             : b.blend == BlendMode::Opaque ? SDL_BLENDMODE_NONE
+                                                            : SDL_BLENDMODE_BLEND;
         if (t)
             SDL_SetTextureBlendMode(t, mode);
         else

@@ -10,6 +10,7 @@ namespace engine {
 struct Texture {
     int width = 0;
     int height = 0;
+    bool opaque = false;  // every pixel fully opaque, so it can be drawn without blending
     void* native = nullptr;
 };
 

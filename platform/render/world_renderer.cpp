@@ -1,6 +1,6 @@
 #include "platform/render/world_renderer.h"
 
-#include "platform/core/affine2.h"
+#include "platform/core/affine.h"
 
 namespace engine {
 
@@ -10,7 +10,7 @@ void WorldDrawContext::DrawSprite(const Sprite* sprite, Vector2 position, float 
     Vector2 pivot = sprite ? sprite->pivot : Vector2{0.5f, 0.5f};
     float x0 = -pivot.x * worldSize.x, y0 = -pivot.y * worldSize.y;
     float x1 = x0 + worldSize.x, y1 = y0 + worldSize.y;
-    Affine2 m = Affine2::TRS(position, degrees, scale);
+    Affine m = Affine::TRS(position, degrees, scale);
     const Vector2 local[4] = {{x0, y1}, {x1, y1}, {x1, y0}, {x0, y0}};
     Vector2 corners[4];
     for (int i = 0; i < 4; ++i) corners[i] = m_view.ToScreen(m.Apply(local[i]));

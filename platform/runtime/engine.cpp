@@ -382,9 +382,12 @@ void Engine::RunFrame() {
     ProcessDestroyQueue();
     std::erase(m_components, nullptr);
 
-    if (!m_windowHidden) {
-        BuildFrame();
-        if (m_rasterize) RasterizeFrame();
+    // A frame nobody sees gets no draw list; its interface is still laid out, for the touches of the next.
+    if (m_rasterize && m_graphics.mode() != GraphicsMode::Null && !m_windowHidden) {
+        BuildFrame(&m_drawList, true);
+        RenderDrawList();
+    } else {
+        BuildFrame(nullptr, true);
     }
     PaceFrame(now);
 }
@@ -405,20 +408,30 @@ void Engine::PaceFrame(std::chrono::steady_clock::time_point frameStart) {
     std::this_thread::sleep_until(next);
 }
 
+const DrawList& Engine::DrawFrame() {
+    BuildFrame(&m_drawList, false);
+    return m_drawList;
+}
+
 void Engine::RasterizeFrame() {
     if (m_graphics.mode() == GraphicsMode::Null) return;
+    DrawFrame();
+    RenderDrawList();
+}
+
+void Engine::RenderDrawList() {
     Camera* cam = mainCamera();
     m_graphics.Render(m_drawList, cam ? cam->backgroundColor : Color::Black());
     m_graphics.Present();
 }
 
-void Engine::BuildFrame() {
-    m_drawList.Clear();
+void Engine::BuildFrame(DrawList* list, bool collectTouchTargets) {
+    if (list) list->Clear();
     m_drawItems.clear();
-    m_ui.BeginFrame();
+    if (collectTouchTargets) m_ui.BeginFrame();
     Camera* cam = mainCamera();
     uint32_t seq = 0;
-    if (cam)
+    if (cam && list)
         for (WorldRenderer* r : m_renderers)
             if (r->isActiveAndEnabled())
                 m_drawItems.push_back({r->sortingOrder, 0, -r->transform().position().z, seq++, r});
@@ -437,15 +450,15 @@ void Engine::BuildFrame() {
         view.center = cam->transform().position().xy();
         view.pixelsPerUnit = view.screenHeight / (2.0f * cam->orthographicSize);
     }
-    WorldDrawContext worldContext(m_drawList, view);
     for (const DrawItem& item : m_drawItems) {
-        if (item.kind == 0)
-            static_cast<WorldRenderer*>(item.component)->Draw(worldContext);
-        else
-            m_ui.BuildCanvas(*static_cast<Canvas*>(item.component), view.screenWidth, view.screenHeight,
-                             &m_drawList);
+        if (item.kind == 0) {
+            WorldDrawContext context(*list, view);  // world renderers are collected only when drawing
+            static_cast<WorldRenderer*>(item.component)->Draw(context);
+        } else
+            m_ui.BuildCanvas(*static_cast<Canvas*>(item.component), view.screenWidth, view.screenHeight, list,
+                             collectTouchTargets);
     }
-    m_ui.EndFrame();
+    if (collectTouchTargets) m_ui.EndFrame();
 }
 
 }  // namespace engine

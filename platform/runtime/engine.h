@@ -135,10 +135,12 @@ public:
     /// Runs one whole frame.
     void RunFrame();
     int64_t frameCount() const { return m_time.frameCount(); }
-    const DrawList& drawList() const { return m_drawList; }
-    /// When false, frames build their draw lists but nothing is rasterised (headless runs, benchmarks).
+    /// When false, frames are neither drawn nor rasterised (headless runs, benchmarks); the interface is
+    /// still laid out every frame, so touches find their buttons. The null device never draws.
     void SetRasterize(bool on) { m_rasterize = on; }
-    /// Rasterises the last built frame now (a screenshot of a headless run).
+    /// Draws the scene as it stands into the draw list and returns it, leaving touch targets alone.
+    const DrawList& DrawFrame();
+    /// Draws the scene as it stands and rasterises it now (a screenshot of a headless run).
     void RasterizeFrame();
 
 private:
@@ -155,7 +157,10 @@ private:
     void RetireScene(std::unique_ptr<Scene> scene);
     void RunStarts();
     void ProcessDestroyQueue();
-    void BuildFrame();
+    /// Lays out the interface and, given a list, draws the scene into it; with collectTouchTargets the
+    /// interface's touch targets become the ones of the next frame's hit tests.
+    void BuildFrame(DrawList* list, bool collectTouchTargets);
+    void RenderDrawList();
     void PumpWindowEvents();
     void OpenWindowExtras();
     void CloseWindowExtras();

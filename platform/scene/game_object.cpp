@@ -15,18 +15,21 @@ GameObject::~GameObject() {
     m_components.clear();
 }
 
-bool GameObject::activeInHierarchy() const {
-    for (const Transform* t = &m_transform; t; t = t->parent())
-        if (!t->gameObject().m_activeSelf) return false;
-    return true;
-}
-
 void GameObject::SetActive(bool active) {
     if (m_activeSelf == active) return;
-    bool was = activeInHierarchy();
+    bool was = m_activeInHierarchy;
     m_activeSelf = active;
-    bool now = activeInHierarchy();
-    if (m_live && was != now) PropagateActivation(now);
+    // The whole subtree is brought up to date before any hook runs, so hooks see it settled.
+    RefreshActiveInHierarchy();
+    if (m_live && was != m_activeInHierarchy) PropagateActivation(m_activeInHierarchy);
+}
+
+void GameObject::RefreshActiveInHierarchy() {
+    const Transform* parent = m_transform.parent();
+    bool now = m_activeSelf && (!parent || parent->gameObject().m_activeInHierarchy);
+    if (now == m_activeInHierarchy) return;  // then nothing below changes either
+    m_activeInHierarchy = now;
+    for (Transform* child : m_transform.m_children) child->gameObject().RefreshActiveInHierarchy();
 }
 
 void GameObject::PropagateActivation(bool nowActive) {
@@ -48,6 +51,7 @@ GameObject& GameObject::CreateChild(std::string name) {
     auto child = std::make_unique<GameObject>(std::move(name), *m_scene);
     GameObject& ref = *child;
     ref.m_transform.m_parent = &m_transform;
+    ref.m_activeInHierarchy = m_activeInHierarchy;
     m_transform.m_children.push_back(&ref.m_transform);
     m_ownedChildren.push_back(std::move(child));
     Engine* engine = Engine::TryCurrent();

@@ -31,7 +31,9 @@ public:
     Scene& scene() const { return *m_scene; }
 
     bool activeSelf() const { return m_activeSelf; }
-    bool activeInHierarchy() const;
+    /// Active itself and under active parents all the way up; kept as objects are shown, hidden and
+    /// re-parented, so asking costs nothing.
+    bool activeInHierarchy() const { return m_activeInHierarchy; }
     /// Shows or hides the object and its children; hooks run at once for live objects.
     void SetActive(bool active);
 
@@ -81,12 +83,15 @@ private:
     friend class Engine;
     void Attach(std::unique_ptr<Component> component);
     void PropagateActivation(bool nowActive);
+    /// Recomputes activeInHierarchy from the parent's, for this object and whatever below it changes.
+    void RefreshActiveInHierarchy();
 
     std::string m_name;
     std::string m_tag = "Untagged";
     Scene* m_scene;
     Transform m_transform;
     bool m_activeSelf = true;
+    bool m_activeInHierarchy = true;
     bool m_live = false;
     bool m_destroyPending = false;
     std::vector<std::unique_ptr<Component>> m_components;

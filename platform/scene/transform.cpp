@@ -24,8 +24,8 @@ Vector3 Transform::InverseTransformPoint(Vector3 world) const {
     return {unrotated.x / sx, unrotated.y / sy, inParent.z - m_localPosition.z};
 }
 
-Affine2 Transform::localToWorldMatrix() const {
-    Affine2 local = Affine2::TRS(m_localPosition.xy(), m_localRotation, {m_localScale.x, m_localScale.y});
+Affine Transform::localToWorldMatrix() const {
+    Affine local = Affine::TRS(m_localPosition.xy(), m_localRotation, {m_localScale.x, m_localScale.y});
     return m_parent ? m_parent->localToWorldMatrix() * local : local;
 }
 
@@ -106,6 +106,7 @@ void Transform::SetParent(Transform* parent, bool keepWorldPosition) {
         m_localScale.x = ps.x != 0 ? worldScale.x / ps.x : worldScale.x;
         m_localScale.y = ps.y != 0 ? worldScale.y / ps.y : worldScale.y;
     }
+    m_owner.RefreshActiveInHierarchy();
     bool nowActive = m_owner.activeInHierarchy();
     if (m_owner.m_live && wasActive != nowActive) m_owner.PropagateActivation(nowActive);
 }

@@ -2,7 +2,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/core/affine2.h"
+#include "platform/core/affine.h"
 #include "platform/core/math.h"
 
 namespace engine {
@@ -36,7 +36,7 @@ public:
     /// Local point of a world point.
     Vector3 InverseTransformPoint(Vector3 world) const;
     /// The whole chain as one map of local xy to world xy, for renderers that place many points.
-    Affine2 localToWorldMatrix() const;
+    Affine localToWorldMatrix() const;
 
     Transform* parent() const { return m_parent; }
     /// Re-parents; with keepWorldPosition the world position, rotation and scale stay as they were.

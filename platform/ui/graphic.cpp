@@ -12,7 +12,7 @@ Vector2 UIDrawContext::SpriteUv(const Sprite* sprite, Vector2 uv) const {
             (sprite->source.y + (1 - uv.y) * sprite->source.height) / t.height};
 }
 
-void UIDrawContext::DrawRect(const Sprite* sprite, const Affine2& m, const Rect& r, Color color,
+void UIDrawContext::DrawRect(const Sprite* sprite, const Affine& m, const Rect& r, Color color,
                              const Rect& uvRect) {
     const Vector2 local[4] = {
         {r.x, r.y + r.height}, {r.x + r.width, r.y + r.height}, {r.x + r.width, r.y}, {r.x, r.y}};
@@ -28,7 +28,7 @@ void UIDrawContext::DrawRect(const Sprite* sprite, const Affine2& m, const Rect&
     m_list.AddQuad(sprite ? sprite->texture : nullptr, corners, uvs, color);
 }
 
-void UIDrawContext::DrawTriangle(const Sprite* sprite, const Affine2& m, const Vector2 p[3],
+void UIDrawContext::DrawTriangle(const Sprite* sprite, const Affine& m, const Vector2 p[3],
                                  const Vector2 uv[3], Color color) {
     Vector2 corners[3], uvs[3];
     for (int i = 0; i < 3; ++i) {

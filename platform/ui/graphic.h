@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/core/affine2.h"
+#include "platform/core/affine.h"
 #include "platform/core/math.h"
 #include "platform/render/draw_list.h"
 #include "platform/scene/component.h"
@@ -15,10 +15,10 @@ public:
     DrawList& list() { return m_list; }
     /// A textured (or, without a sprite, flat) rectangle `local` of the element's own space.
     /// `uvRect` picks part of the sprite in 0..1 of its rectangle (for fills).
-    void DrawRect(const Sprite* sprite, const Affine2& toCanvas, const Rect& local, Color color,
+    void DrawRect(const Sprite* sprite, const Affine& toCanvas, const Rect& local, Color color,
                   const Rect& uvRect = {0, 0, 1, 1});
     /// A triangle in the element's own space; uv in 0..1 of the sprite's rectangle (y up).
-    void DrawTriangle(const Sprite* sprite, const Affine2& toCanvas, const Vector2 p[3], const Vector2 uv[3],
+    void DrawTriangle(const Sprite* sprite, const Affine& toCanvas, const Vector2 p[3], const Vector2 uv[3],
                       Color color);
     Vector2 ToDevice(Vector2 canvas) const { return {canvas.x, m_screenHeight - canvas.y}; }
 

@@ -19,7 +19,7 @@ void RectTransform::Stretch(float margin) {
     pivot = {0.5f, 0.5f};
 }
 
-void RectTransform::Layout(const Affine2& parentToCanvas, const Rect& parent) {
+void RectTransform::Layout(const Affine& parentToCanvas, const Rect& parent) {
     Vector2 refMin{parent.x + parent.width * anchorMin.x, parent.y + parent.height * anchorMin.y};
     Vector2 refMax{parent.x + parent.width * anchorMax.x, parent.y + parent.height * anchorMax.y};
     Vector2 size{refMax.x - refMin.x + sizeDelta.x, refMax.y - refMin.y + sizeDelta.y};
@@ -27,13 +27,12 @@ void RectTransform::Layout(const Affine2& parentToCanvas, const Rect& parent) {
                           refMin.y + (refMax.y - refMin.y) * pivot.y + anchoredPosition.y};
     m_rect = {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
     Vector3 s = transform().localScale();
-    m_localToCanvas = parentToCanvas * Affine2::TRS(pivotInParent, transform().localRotation(), {s.x, s.y});
+    m_localToCanvas = parentToCanvas * Affine::TRS(pivotInParent, transform().localRotation(), {s.x, s.y});
 }
 
 bool RectTransform::ContainsCanvasPoint(Vector2 p) const {
-    Affine2 inv;
-    if (!m_localToCanvas.Invert(inv)) return false;
-    return m_rect.Contains(inv.Apply(p));
+    std::optional<Affine> toLocal = m_localToCanvas.Inverse();
+    return toLocal && m_rect.Contains(toLocal->Apply(p));
 }
 
 }  // namespace engine

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/core/affine2.h"
+#include "platform/core/affine.h"
 #include "platform/core/math.h"
 #include "platform/scene/component.h"
 
@@ -24,14 +24,14 @@ public:
     /// The rectangle in its own space (origin at the pivot), from the last layout.
     Rect rect() const { return m_rect; }
     /// Own space to canvas pixels (origin bottom left), from the last layout.
-    const Affine2& localToCanvas() const { return m_localToCanvas; }
+    const Affine& localToCanvas() const { return m_localToCanvas; }
     /// Lays the object out in a parent whose own rectangle is `parentRect`.
-    void Layout(const Affine2& parentToCanvas, const Rect& parentRect);
+    void Layout(const Affine& parentToCanvas, const Rect& parentRect);
     bool ContainsCanvasPoint(Vector2 p) const;
 
 private:
     Rect m_rect;
-    Affine2 m_localToCanvas;
+    Affine m_localToCanvas;
 };
 
 }  // namespace engine

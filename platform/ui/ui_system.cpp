@@ -1,6 +1,6 @@
 #include "platform/ui/ui_system.h"
 
-#include "platform/core/affine2.h"
+#include "platform/core/affine.h"
 #include "platform/input/input.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/canvas.h"
@@ -19,10 +19,11 @@ void UISystem::BeginFrame() {
     m_building.clear();
 }
 
-void UISystem::BuildCanvas(Canvas& canvas, float width, float height, DrawList* list) {
+void UISystem::BuildCanvas(Canvas& canvas, float width, float height, DrawList* list,
+                           bool collectTouchTargets) {
     Rect screen{0, 0, width, height};
     GameObject& root = canvas.gameObject();
-    Affine2 identity;
+    Affine identity;
     if (auto* rt = root.GetComponent<RectTransform>()) {
         rt->anchorMin = {0, 0};
         rt->anchorMax = {0, 0};
@@ -30,7 +31,7 @@ void UISystem::BuildCanvas(Canvas& canvas, float width, float height, DrawList* 
         rt->anchoredPosition = {0, 0};
         rt->sizeDelta = {width, height};
     }
-    Visit(root, identity, screen, list, height);
+    Visit(root, identity, screen, list, collectTouchTargets, height);
 }
 
 void UISystem::Forget(const Component* component) {
@@ -42,8 +43,8 @@ void UISystem::Forget(const Component* component) {
     }
 }
 
-void UISystem::Visit(GameObject& object, const Affine2& parentToCanvas, const Rect& parentRect,
-                     DrawList* list, float screenHeight) {
+void UISystem::Visit(GameObject& object, const Affine& parentToCanvas, const Rect& parentRect, DrawList* list,
+                     bool collectTouchTargets, float screenHeight) {
     if (!object.activeSelf()) return;
     auto* rt = object.GetComponent<RectTransform>();
     if (!rt) return;  // only laid-out objects belong to the interface
@@ -55,11 +56,13 @@ void UISystem::Visit(GameObject& object, const Affine2& parentToCanvas, const Re
             UIDrawContext ctx(*list, screenHeight);
             g->DrawUI(ctx, *rt);
         }
-        if (g->raycastTarget && m_building.size() < m_building.capacity()) m_building.push_back(g);
+        if (collectTouchTargets && g->raycastTarget && m_building.size() < m_building.capacity())
+            m_building.push_back(g);
     }
     const auto& children = object.transform().children();
     for (size_t i = 0; i < children.size(); ++i)
-        Visit(children[i]->gameObject(), rt->localToCanvas(), rt->rect(), list, screenHeight);
+        Visit(children[i]->gameObject(), rt->localToCanvas(), rt->rect(), list, collectTouchTargets,
+              screenHeight);
 }
 
 Graphic* UISystem::TopGraphicAt(Vector2 point) const {

@@ -18,8 +18,9 @@ class UISystem {
 public:
     UISystem();
 
-    /// Lays out one canvas covering width × height and, with a list, draws it.
-    void BuildCanvas(Canvas& canvas, float width, float height, DrawList* list);
+    /// Lays out one canvas covering width × height and, with a list, draws it. With collectTouchTargets
+    /// its graphics join the frame's collection for hit tests.
+    void BuildCanvas(Canvas& canvas, float width, float height, DrawList* list, bool collectTouchTargets);
     /// Starts a new frame's collection of graphics; last frame's answers hit tests until EndFrame.
     void BeginFrame();
     void EndFrame() { m_hitOrder.swap(m_building); }
@@ -42,8 +43,8 @@ public:
     bool blocked() const { return m_blocked; }
 
 private:
-    void Visit(GameObject& object, const struct Affine2& parentToCanvas, const Rect& parentRect,
-               DrawList* list, float screenHeight);
+    void Visit(GameObject& object, const struct Affine& parentToCanvas, const Rect& parentRect,
+               DrawList* list, bool collectTouchTargets, float screenHeight);
     Graphic* TopGraphicAt(Vector2 point) const;
     template <class Pred>
     UIButton* TopUncoveredButton(Pred pred) const;

@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/render/affine.h"
-#include "platform/render/painter.h"
+#include "platform/core/affine.h"
+#include "platform/vector/painter.h"
 
 // The emblems of the promoted games, each in a 200 x 200 box centred on the origin (y down), drawn
 // through `place`.

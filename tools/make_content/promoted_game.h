@@ -2,7 +2,7 @@
 #include <string>
 
 #include "platform/core/math.h"
-#include "platform/render/affine.h"
+#include "platform/core/affine.h"
 
 namespace engine {
 class Painter;

@@ -28,11 +28,11 @@ std::shared_ptr<const SkeletonData> Rig() {
 
 class SkeletonComponentsTest : public ::testing::Test {
 protected:
-    /// Centres of the quads drawn in the last frame, in screen pixels (y down).
-    std::vector<Vector2> QuadCentres() { return test_support::QuadCentres(engine->drawList()); }
+    /// Centres of the quads of the scene drawn as it stands, in screen pixels (y down).
+    std::vector<Vector2> QuadCentres() { return test_support::QuadCentres(engine->DrawFrame()); }
     std::vector<int> QuadBlues() {
         std::vector<int> blues;
-        const auto& v = engine->drawList().vertices();
+        const auto& v = engine->DrawFrame().vertices();
         for (size_t i = 0; i + 6 <= v.size(); i += 6) blues.push_back(v[i].b);
         return blues;
     }
@@ -102,7 +102,7 @@ TEST_F(SkeletonComponentsTest, InterfaceSkeletonsDrawFromTheirRectanglesPivotInP
     EXPECT_NEAR(centres[0].y, 518, 0.01f);
     EXPECT_NEAR(centres[1].x, 470, 0.01f);
     EXPECT_NEAR(centres[1].y, 518, 0.01f);
-    const auto& v = engine->drawList().vertices();
+    const auto& v = engine->DrawFrame().vertices();
     EXPECT_NEAR(v[1].x - v[0].x, 10, 0.01f) << "0.2 units at 50 pixels a unit";
 }
 

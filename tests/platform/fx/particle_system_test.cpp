@@ -288,8 +288,8 @@ TEST(ParticleSystemSeedTest, SeededRunsEmitTheSameParticles) {
 class ParticleDrawTest : public ParticleSystemTest {
 protected:
     ParticleDrawTest() { scene.CreateObject("camera").AddComponent<Camera>(); }
-    /// Centres of the quads drawn in the last frame, in screen pixels.
-    std::vector<Vector2> QuadCentres() { return test_support::QuadCentres(engine->drawList()); }
+    /// Centres of the quads of the scene drawn as it stands, in screen pixels.
+    std::vector<Vector2> QuadCentres() { return test_support::QuadCentres(engine->DrawFrame()); }
 };
 
 TEST_F(ParticleDrawTest, WorldSpaceParticlesStayWhereEmittedWhileLocalOnesFollow) {
@@ -337,7 +337,7 @@ TEST_F(ParticleDrawTest, ColourAndSizeFollowTheParticlesLife) {
     ParticleSystem& fx = Make(s);
     fx.Emit(1);
     Run(0.5f);
-    const auto& v = engine->drawList().vertices();
+    const auto& v = engine->DrawFrame().vertices();
     ASSERT_EQ(v.size(), 6u);
     EXPECT_EQ(v[0].r, 255);
     EXPECT_EQ(v[0].g, 0);

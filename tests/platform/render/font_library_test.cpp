@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <string>
+
+#include "support/temp_folder.h"
 
 using engine::CjkRegion;
 using engine::Color;
@@ -181,4 +184,58 @@ TEST(FontLibrary, MissingFontFilesFallBackToWhatOpened) {
     EXPECT_TRUE(none.RenderText("Pello 점수", kSize, false, Color::White()).Empty());
     EXPECT_TRUE(none.RenderText("again", kSize, true, Color::White()).Empty());
     EXPECT_EQ(none.MeasureText("Pello", kSize, false), engine::Vector2(0, 0));
+}
+
+TEST(FontLibrary, TheCjkCollectionIsOnlyLookedAtOnceACharacterNeedsIt) {
+    FontPaths paths;
+    paths.cjkRegular = "/nonexistent/cjk-regular.ttc";
+    paths.cjkBold = "/nonexistent/cjk-bold.ttc";
+    FontLibrary fonts(paths);
+    testing::internal::CaptureStderr();
+    fonts.RenderText("Pello 140", kSize, false, Color::White());
+    fonts.RenderText("SCORE", kSize * 2, true, Color::White());
+    EXPECT_EQ(testing::internal::GetCapturedStderr().find("/nonexistent/"), std::string::npos);
+
+    testing::internal::CaptureStderr();
+    fonts.RenderText("점수", kSize, false, Color::White());
+    fonts.RenderText("점수", kSize * 2, true, Color::White());
+    const std::string log = testing::internal::GetCapturedStderr();
+    for (const std::string& path : {paths.cjkRegular, paths.cjkBold}) {
+        const size_t first = log.find(path);
+        EXPECT_NE(first, std::string::npos) << path << " is looked for once a character is missing";
+        EXPECT_EQ(log.find(path, first + 1), std::string::npos) << path << " is given up on once";
+    }
+}
+
+TEST(FontLibrary, RegionalFacesFoundOnceAreTheRightOnesWhenTheRegionComesBack) {
+    FontLibrary switching;
+    for (CjkRegion region : {CjkRegion::TraditionalChinese, CjkRegion::Japanese, CjkRegion::Korean,
+                             CjkRegion::TraditionalChinese, CjkRegion::SimplifiedChinese}) {
+        switching.SetCjkRegion(region);
+        FontLibrary fresh;
+        fresh.SetCjkRegion(region);
+        for (bool bold : {false, true})
+            EXPECT_EQ(switching.RenderText("遍 점수", 40, bold, Color::White()).pixels,
+                      fresh.RenderText("遍 점수", 40, bold, Color::White()).pixels)
+                << int(region) << bold;
+    }
+}
+
+TEST(FontLibrary, AFileThatIsNoFontCountsAsMissing) {
+    test_support::TempFolder folder;
+    const std::string junk = (folder / "junk.ttf").string(), junkCollection = (folder / "junk.ttc").string();
+    std::ofstream(junk) << "not a font at all";
+    std::ofstream(junkCollection, std::ios::binary) << std::string("ttcf\0\x02\0\0\0\0\0\x04", 12) << "junk";
+
+    FontPaths junkLatin;
+    junkLatin.latinRegular = junkLatin.latinBold = junk;
+    FontLibrary cjk(CjkOnly()), junkInstead(junkLatin);
+    EXPECT_EQ(junkInstead.RenderText("Pello", kSize, false, Color::White()).pixels,
+              cjk.RenderText("Pello", kSize, false, Color::White()).pixels);
+
+    FontPaths junkCjk;
+    junkCjk.cjkRegular = junkCjk.cjkBold = junkCollection;
+    FontLibrary latin(LatinOnly()), junkCollectionInstead(junkCjk);
+    EXPECT_EQ(junkCollectionInstead.RenderText("Pello 점수", kSize, false, Color::White()).pixels,
+              latin.RenderText("Pello 점수", kSize, false, Color::White()).pixels);
 }

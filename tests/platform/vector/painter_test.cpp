@@ -1,4 +1,4 @@
-#include "platform/render/painter.h"
+#include "platform/vector/painter.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "platform/core/image.h"
-#include "platform/render/rasterizer.h"
+#include "platform/vector/rasterizer.h"
 
 namespace engine {
 

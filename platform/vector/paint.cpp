@@ -1,4 +1,4 @@
-#include "platform/render/paint.h"
+#include "platform/vector/paint.h"
 
 #include <algorithm>
 #include <cmath>

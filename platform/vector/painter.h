@@ -1,13 +1,13 @@
 #pragma once
 #include <optional>
 
+#include "platform/core/affine.h"
 #include "platform/core/image.h"
 #include "platform/core/math.h"
-#include "platform/render/affine.h"
-#include "platform/render/mask.h"
-#include "platform/render/paint.h"
-#include "platform/render/path.h"
-#include "platform/render/rasterizer.h"
+#include "platform/vector/mask.h"
+#include "platform/vector/paint.h"
+#include "platform/vector/path.h"
+#include "platform/vector/rasterizer.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <functional>
 
-#include "platform/render/path.h"
+#include "platform/vector/path.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "platform/render/rasterizer.h"
+#include "platform/vector/rasterizer.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "platform/render/path.h"
+#include "platform/vector/path.h"
 
 #include <algorithm>
 #include <cmath>

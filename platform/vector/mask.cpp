@@ -1,4 +1,4 @@
-#include "platform/render/mask.h"
+#include "platform/vector/mask.h"
 
 #include <algorithm>
 #include <array>
@@ -131,9 +131,9 @@ void Blur(Image& image, float sigma) {
     for (size_t i = 0; i < image.pixels.size(); ++i) {
         uint32_t p = image.pixels[i];
         float a = Image::A(p) / 255.0f;
-        buf[i * 4 + 0] = Image::R(p) * a;
-        buf[i * 4 + 1] = Image::G(p) * a;
-        buf[i * 4 + 2] = Image::B(p) * a;
+        buf[i * 4 + 0] = Image::R(p) / 255.0f * a;
+        buf[i * 4 + 1] = Image::G(p) / 255.0f * a;
+        buf[i * 4 + 2] = Image::B(p) / 255.0f * a;
         buf[i * 4 + 3] = a;
     }
     BlurPlanar(buf.data(), image.width, image.height, 4, sigma);
@@ -143,9 +143,8 @@ void Blur(Image& image, float sigma) {
             image.pixels[i] = 0;
             continue;
         }
-        auto ch = [&](int c) { return uint8_t(std::clamp(buf[i * 4 + c] / a + 0.5f, 0.0f, 255.0f)); };
-        image.pixels[i] =
-            Image::Pack(ch(0), ch(1), ch(2), uint8_t(std::clamp(a * 255.0f + 0.5f, 0.0f, 255.0f)));
+        auto ch = [&](int c) { return math::UnitToByte(buf[i * 4 + c] / a); };
+        image.pixels[i] = Image::Pack(ch(0), ch(1), ch(2), math::UnitToByte(a));
     }
 }
 

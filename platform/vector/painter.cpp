@@ -1,12 +1,15 @@
-#include "platform/render/painter.h"
+#include "platform/vector/painter.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace engine {
 namespace {
+
+using math::UnitToByte;
 
 struct Premul {
     float r = 0, g = 0, b = 0, a = 0;
@@ -22,15 +25,9 @@ const std::array<float, 256>& ByteToUnit() {
     return table;
 }
 
-/// Blended values are never negative, only rounding may push them a hair over 1.
-[[gnu::always_inline]] inline uint32_t ToByte(float v) {
-    return uint32_t(std::min(v, 1.0f) * 255.0f + 0.5f);
-}
-
 Premul ToPremul(Color c) {
     Premul p{c.r * c.a, c.g * c.a, c.b * c.a, c.a};
-    if (c.a >= 1.0f)
-        p.opaque = Image::Pack(uint8_t(ToByte(c.r)), uint8_t(ToByte(c.g)), uint8_t(ToByte(c.b)), 255);
+    if (c.a >= 1.0f) p.opaque = Image::Pack(UnitToByte(c.r), UnitToByte(c.g), UnitToByte(c.b), 255);
     return p;
 }
 
@@ -98,28 +95,32 @@ template <BlendMode M>
     if constexpr (M == BlendMode::SourceOver) {
         if (a >= 1.0f || da <= 0.0f) {
             float inv = a > 0 ? 1.0f / a : 0.0f;
-            dst = a > 0 ? Image::Pack(ToByte(r * inv), ToByte(g * inv), ToByte(b * inv), ToByte(a)) : dst;
+            dst = a > 0 ? Image::Pack(UnitToByte(r * inv), UnitToByte(g * inv), UnitToByte(b * inv),
+                                      UnitToByte(a))
+                        : dst;
             return;
         }
         if (da >= 1.0f) {  // onto an opaque picture: no division needed
             float keep = 1.0f - a;
-            dst = Image::Pack(ToByte(r + unit[Image::R(dst)] * keep), ToByte(g + unit[Image::G(dst)] * keep),
-                              ToByte(b + unit[Image::B(dst)] * keep), 255);
+            dst = Image::Pack(UnitToByte(r + unit[Image::R(dst)] * keep),
+                              UnitToByte(g + unit[Image::G(dst)] * keep),
+                              UnitToByte(b + unit[Image::B(dst)] * keep), 255);
             return;
         }
         float keep = da * (1.0f - a);
         float inv = 1.0f / (a + keep);
-        dst = Image::Pack(ToByte((r + unit[Image::R(dst)] * keep) * inv),
-                          ToByte((g + unit[Image::G(dst)] * keep) * inv),
-                          ToByte((b + unit[Image::B(dst)] * keep) * inv), ToByte(a + keep));
+        dst = Image::Pack(UnitToByte((r + unit[Image::R(dst)] * keep) * inv),
+                          UnitToByte((g + unit[Image::G(dst)] * keep) * inv),
+                          UnitToByte((b + unit[Image::B(dst)] * keep) * inv), UnitToByte(a + keep));
     } else if constexpr (M == BlendMode::SourceAtop) {
         if (da <= 0) return;
         float keep = 1.0f - a;
-        dst = Image::Pack(ToByte(r + unit[Image::R(dst)] * keep), ToByte(g + unit[Image::G(dst)] * keep),
-                          ToByte(b + unit[Image::B(dst)] * keep), Image::A(dst));
+        dst = Image::Pack(UnitToByte(r + unit[Image::R(dst)] * keep),
+                          UnitToByte(g + unit[Image::G(dst)] * keep),
+                          UnitToByte(b + unit[Image::B(dst)] * keep), Image::A(dst));
     } else {
         float oa = da * (1.0f - a);
-        dst = oa <= 0 ? 0u : (dst & 0x00FFFFFFu) | uint32_t(ToByte(oa)) << 24;
+        dst = oa <= 0 ? 0u : (dst & 0x00FFFFFFu) | uint32_t(UnitToByte(oa)) << 24;
     }
 }
 
@@ -235,7 +236,8 @@ void Painter::FillMask(const Mask& mask, const Paint& paint, Vector2 offset) {
 }
 
 void Painter::DrawImage(const Image& source, const Affine& place, Color tint) {
-    if (source.Empty()) return;
+    std::optional<Affine> toSource = place.Inverse();
+    if (source.Empty() || !toSource) return;  // a picture squashed flat covers nothing
     const auto& unit = ByteToUnit();
     float sw = float(source.width), sh = float(source.height);
     Vector2 corners[4] = {place.Apply({0, 0}), place.Apply({sw, 0}), place.Apply({0, sh}),
@@ -249,7 +251,6 @@ void Painter::DrawImage(const Image& source, const Affine& place, Color tint) {
     }
     int x0 = std::max(0, int(std::floor(minX))), x1 = std::min(m_target.width, int(std::ceil(maxX)));
     int y0 = std::max(0, int(std::floor(minY))), y1 = std::min(m_target.height, int(std::ceil(maxY)));
-    Affine inv = place.Inverse();
     float tr = tint.r * tint.a, tg = tint.g * tint.a, tb = tint.b * tint.a, ta = tint.a;
 
     // Premultiplied texel, transparent outside the picture so its border blends off smoothly.
@@ -260,11 +261,11 @@ void Painter::DrawImage(const Image& source, const Affine& place, Color tint) {
         return {unit[Image::R(p)] * a, unit[Image::G(p)] * a, unit[Image::B(p)] * a, a};
     };
     bool whole = place.a == 1 && place.b == 0 && place.c == 0 && place.d == 1 &&
-                 place.e == std::floor(place.e) && place.f == std::floor(place.f);
+                 place.tx == std::floor(place.tx) && place.ty == std::floor(place.ty);
     WithBlend(m_blend, [&](auto blend) {
         if (whole) {
             // Placed at whole pixels without scaling: texels map one to one, no filtering needed.
-            int ox = int(place.e), oy = int(place.f);
+            int ox = int(place.tx), oy = int(place.ty);
             for (int y = y0; y < y1; ++y) {
                 int cx0 = x0, cx1 = x1;
                 if (!ClipSpan(y, cx0, cx1)) continue;
@@ -288,7 +289,7 @@ void Painter::DrawImage(const Image& source, const Affine& place, Color tint) {
             if (!ClipSpan(y, cx0, cx1)) continue;
             uint32_t* row = &m_target.At(0, y);
             for (int x = cx0; x < cx1; ++x) {
-                Vector2 s = inv.Apply({float(x) + 0.5f, float(y) + 0.5f}) - Vector2(0.5f, 0.5f);
+                Vector2 s = toSource->Apply({float(x) + 0.5f, float(y) + 0.5f}) - Vector2(0.5f, 0.5f);
                 if (s.x <= -1 || s.y <= -1 || s.x >= sw || s.y >= sh) continue;
                 int ix = int(std::floor(s.x)), iy = int(std::floor(s.y));
                 float fx = s.x - float(ix), fy = s.y - float(iy);

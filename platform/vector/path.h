@@ -2,8 +2,8 @@
 #include <span>
 #include <vector>
 
+#include "platform/core/affine.h"
 #include "platform/core/math.h"
-#include "platform/render/affine.h"
 
 namespace engine {
 
