@@ -9,13 +9,17 @@
 #include "app/game_setup.h"
 #include "app/output_file_check.h"
 #include "app/run_recorder.h"
+#include "common/config.h"
 #include "common/safe_int.h"
 #include "gameplay/jump_advisor.h"
 #include "gameplay/play_scene.h"
 #include "manager/encrypt_prefs.h"
 #include "manager/game_manager.h"
 #include "platform/core/log.h"
+#include "platform/device/browser.h"
+#include "platform/device/local_date.h"
 #include "platform/device/system_language.h"
+#include "platform/net/web_client.h"
 #include "platform/runtime/engine.h"
 #include "platform/runtime/stop_signal.h"
 #include "platform/services/game_services.h"
@@ -50,6 +54,11 @@ bool Application::Finished() {
     constexpr int64_t kSettleFrames = 90, kResultGraceFrames = 600;
     if (m_recorder->runs().back().resultShown && m_resultShownFrame < 0)
         m_resultShownFrame = m_engine->frameCount();
+    // A bot still looking at the more-games list is let finish, for a while.
+    constexpr int64_t kExploreFrames = 3600;
+    if (m_resultShownFrame >= 0 && m_bot && m_bot->exploring() &&
+        m_engine->frameCount() - m_resultShownFrame < kExploreFrames)
+        return false;
     if (m_resultShownFrame >= 0) return m_engine->frameCount() - m_resultShownFrame >= kSettleFrames;
     if (m_lastRunEndFrame < 0) m_lastRunEndFrame = m_engine->frameCount();
     return m_engine->frameCount() - m_lastRunEndFrame > kResultGraceFrames;
@@ -65,6 +74,7 @@ int Application::Run() {
                        : m_options.headless ? engine::GraphicsMode::Headless
                                             : engine::GraphicsMode::Window;
     options.fixedDeltaTime = m_options.fixedDt;
+    options.realTimeWhileNetworking = true;
     options.seed = m_options.seed;
     options.dataFolder = m_options.dataDir;
     options.audioDevice = !m_options.headless;
@@ -82,6 +92,8 @@ int Application::Run() {
     if (m_options.adDelay) ads.loadDelaySeconds = *m_options.adDelay;
     m_engine->services().SetOptions(ads);
     m_engine->services().SetOptions(engine::GameServicesOptions{.signInSucceeds = !m_options.signInFails});
+    if (!m_options.date.empty()) m_engine->calendar().SetOverride(engine::ParseLocalDate(m_options.date));
+    if (!m_options.contentServer.empty()) Config::UseServerAddress(m_options.contentServer);
     SetUpGame(*m_engine, DrawAllArt());
     m_engine->LoadSceneNow(scene_names::kBoot);
     AddSessionObjects();
@@ -147,5 +159,12 @@ std::string Application::Summary() const {
     s["isBest"] = !m_recorder->runs().empty() && m_recorder->runs().back().isBest;
     s["adsShown"] = m_engine->services().adNetwork().interstitialsShown();
     s["analytics"] = m_engine->services().analytics().eventsLogged();
+    s["bannerShown"] = m_recorder->bannersShown();
+    s["ourGamesListed"] = m_recorder->ourGamesListed();
+    s["badge"] =
+        CustomEnum::ToString(manager ? manager->GetOurGamesState() : CustomEnum::OurGamesState::NONE);
+    s["netRequests"] = m_engine->net().requestsStarted();
+    s["netFailures"] = m_engine->net().requestsFailed();
+    s["opened"] = m_engine->browser().openedUrls();
     return s.dump();
 }

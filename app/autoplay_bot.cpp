@@ -3,8 +3,14 @@
 #include <string_view>
 #include <vector>
 
+#include "gameplay/game_over_ui.h"
 #include "gameplay/play_scene.h"
 #include "gameplay/player.h"
+#include "manager/popup_curve.h"
+#include "online/game_banner_popup.h"
+#include "online/net_manager.h"
+#include "online/our_games_ui.h"
+#include "online/scroll_view.h"
 #include "platform/native/alert_dialog.h"
 #include "platform/runtime/engine.h"
 #include "platform/ui/rect_transform.h"
@@ -30,6 +36,13 @@ bool IsStandingOnACarpet(const PlayScene& play) {
     const CustomEnum::PlayerState state = player->GetPlayerState();
     return state == CustomEnum::PlayerState::IDLE || state == CustomEnum::PlayerState::INCLINE;
 }
+// The longest the bot waits for the banner popup or the more-games list, in seconds of real time.
+constexpr float kPromotionPatienceSeconds = 20;
+// Down the list and back up, one wheel notch at a time, a moment apart.
+constexpr int kScrollSteps = 4;
+constexpr float kSecondsPerScroll = 0.5f;
+// Long enough for a popup's motion to end.
+constexpr float kSettleSeconds = 1;
 }  // namespace
 
 void AutoplayBot::Update() {
@@ -69,12 +82,84 @@ void AutoplayBot::Update() {
         m_waited = 0;
         return;
     }
+    if (play && (VisitOurGames(*play) || WaitingForBanner(*play))) return;
     for (const char* name : kScreenButtons)
         if ((restartAllowed || std::string_view(name) != "RESTART") && Press(name)) {
             m_waited = 0;
             m_cooldownFrames = 2;
             return;
         }
+}
+
+bool AutoplayBot::WaitingForBanner(PlayScene& play) {
+    if (m_bannerSettled || play.GetPlayState() != CustomEnum::PlayState::HOME || !play.m_gameBannerPopup)
+        return false;
+    GameBannerPopup& banner = *play.m_gameBannerPopup;
+    const float dt = engine().time().unscaledDeltaTime();
+    m_bannerWait += dt;
+    if (banner.m_popupCurve->gameObject().activeInHierarchy()) {
+        // Shown: the bot looks at it until its motion has ended, then closes it.
+        m_bannerShownFor += dt;
+        if (m_bannerShownFor >= kSettleSeconds && !m_bannerClosing) m_bannerClosing = Press("CLOSE");
+        return true;
+    }
+    // The feed and its picture still on their way, or the popup closing: a curious player waits.
+    const bool pending = banner.gameObject().activeSelf() || NetManager::Instance().waitingCount() > 0;
+    if (pending && m_bannerWait < kPromotionPatienceSeconds) return true;
+    m_bannerSettled = true;
+    return false;
+}
+
+bool AutoplayBot::VisitOurGames(PlayScene& play) {
+    OurGamesUI* ourGames = play.m_gameOverUI ? play.m_gameOverUI->m_ourGameUI : nullptr;
+    if (!ourGames || m_visit == Visit::Done) return false;
+    const float dt = engine().time().unscaledDeltaTime();
+    switch (m_visit) {
+        case Visit::None:
+            // The result panel rises first: the bot looks at it a moment before it reaches for the button.
+            if (!play.resultOpened()) return false;
+            m_visitTime += dt;
+            if (m_visitTime < kSettleSeconds || !Press("OURGAMES")) return false;
+            m_visit = Visit::Opening;
+            m_visitTime = 0;
+            return true;
+        case Visit::Opening:
+            m_visitTime += dt;
+            if (!ourGames->gameObject().activeSelf()) {
+                // Not open yet (the tap lands next frame), or closed again: the list could not be loaded.
+                if (m_visitTime < kSecondsPerScroll) return true;
+                m_visit = Visit::Done;
+                return false;
+            }
+            if (ourGames->m_ourGamesObj->activeSelf()) {
+                m_visit = Visit::Browsing;
+                m_visitTime = 0;
+                m_scrolls = 0;
+            } else if (!ourGames->isListLoading() || m_visitTime > kPromotionPatienceSeconds) {
+                Press("CLOSE");  // no list (timed out): the screen's own close button
+                m_visit = Visit::Closing;
+            }
+            return true;
+        case Visit::Browsing:
+            m_visitTime += dt;
+            if (m_visitTime < kSecondsPerScroll) return true;
+            m_visitTime = 0;
+            if (m_scrolls < 2 * kScrollSteps) {
+                // Down the list, then back up: a wheel turned towards the player scrolls down.
+                engine().input().InjectScroll(m_scrolls < kScrollSteps ? -1.0f : 1.0f);
+                ++m_scrolls;
+            } else if (Press("CLOSE")) {
+                m_visit = Visit::Closing;
+            }
+            return true;
+        case Visit::Closing:
+            if (ourGames->gameObject().activeSelf()) return true;
+            m_visit = Visit::Done;
+            return false;
+        case Visit::Done:
+            break;
+    }
+    return false;
 }
 
 bool AutoplayBot::Press(const std::string& name) {
@@ -87,7 +172,9 @@ bool AutoplayBot::Press(const std::string& name) {
         if (!rt) continue;
         engine::Rect r = rt->rect();
         engine::Vector2 centre = rt->localToCanvas().Apply({r.x + r.width * 0.5f, r.y + r.height * 0.5f});
-        if (e.ui().ButtonAt(centre) != button) continue;  // hidden behind another screen, or still off screen
+        const bool onScreen = centre.x >= 0 && centre.y >= 0 && centre.x <= e.graphics().width() &&
+                              centre.y <= e.graphics().height();
+        if (!onScreen || e.ui().ButtonAt(centre) != button) continue;  // still off screen, or behind another
         TapAt(centre);
         return true;
     }

@@ -10,11 +10,15 @@
 namespace engine {
 class UIButton;
 }
+class PlayScene;
 
 /// A player that lives inside the game for demos and tests: it presses START, taps when a jump
 /// would land, restarts from the result screen and closes advertisements, all through injected
 /// touches like a real finger, pausing a moment before each press as a person would. It never stands
-/// on one carpet for more than five seconds of game time.
+/// on one carpet for more than five seconds of game time. Like a curious player it looks at the
+/// promotions once a launch: at the first home screen it waits for the banner popup and closes it, and
+/// at the first result screen it opens the more-games list, scrolls through it and closes it, never
+/// tapping anything that would leave the game.
 class AutoplayBot : public engine::Component {
 public:
     /// Whether a tap now would make a good jump; the game's jump advisor.
@@ -32,11 +36,18 @@ public:
         m_slips.seed(mixed);
     }
     int taps() const { return m_taps; }
+    /// Looking at the more-games list; a session waits for it before it ends.
+    bool exploring() const { return m_visit != Visit::None && m_visit != Visit::Done; }
 
 protected:
     void Update() override;
 
 private:
+    enum class Visit { None, Opening, Browsing, Closing, Done };
+    /// The first home screen's banner: true while the bot should hold back its START.
+    bool WaitingForBanner(PlayScene& play);
+    /// The first result screen's look at the more-games list; true while it is busy with it.
+    bool VisitOurGames(PlayScene& play);
     /// Taps the named button if it is shown and on top; true when it did.
     bool Press(const std::string& name);
     void TapAt(engine::Vector2 point);
@@ -48,4 +59,11 @@ private:
     int m_slipFrames = 0;  // counting down to a late tap
     std::mt19937 m_slips;
     std::vector<engine::UIButton*> m_buttons;
+    bool m_bannerSettled = false;
+    float m_bannerWait = 0;
+    float m_bannerShownFor = 0;
+    bool m_bannerClosing = false;
+    Visit m_visit = Visit::None;
+    float m_visitTime = 0;
+    int m_scrolls = 0;
 };

@@ -4,6 +4,8 @@
 #include <array>
 
 #include "platform/core/parse_number.h"
+#include "platform/device/local_date.h"
+#include "platform/net/web_address.h"
 
 namespace {
 
@@ -63,6 +65,19 @@ std::string ReadLanguage(std::string_view text, std::string& out) {
     return {};
 }
 
+std::string ReadServerAddress(std::string_view text, std::string& out) {
+    if (!engine::IsWebAddress(text) || !text.ends_with("/cdn/html5-common/"))
+        return "an http or https address ending in /cdn/html5-common/";
+    out = text;
+    return {};
+}
+
+std::string ReadDate(std::string_view text, std::string& out) {
+    if (!engine::ParseLocalDate(text)) return "a day as YYYY-MM-DD";
+    out = text;
+    return {};
+}
+
 const Flag kFlags[] = {
     {"--headless", "", "no window and no audio device; renders into an off-screen surface",
      Switch<&LaunchOptions::headless>},
@@ -98,6 +113,10 @@ const Flag kFlags[] = {
      }},
     {"--offline", "", "signing in to the game services fails (no leaderboard)",
      Switch<&LaunchOptions::signInFails>},
+    {"--content-server", "URL", "the content server's base address (default: the build's)",
+     [](std::string_view v, LaunchOptions& o) { return ReadServerAddress(v, o.contentServer); }},
+    {"--date", "YYYY-MM-DD", "the day the device's clock shows (the more-games badge's Fridays)",
+     [](std::string_view v, LaunchOptions& o) { return ReadDate(v, o.date); }},
     {"--help", "", "print this text and exit (also -h)", Switch<&LaunchOptions::help>},
 };
 

@@ -22,6 +22,10 @@ struct LaunchOptions {
     bool adsNoFill = false;
     std::optional<double> adDelay;
     bool signInFails = false;
+    /// The content server's base address for this launch; the build's when empty.
+    std::string contentServer;
+    /// The day the device's clock reports, "YYYY-MM-DD"; the real one when empty.
+    std::string date;
     bool help = false;
     bool operator==(const LaunchOptions&) const = default;
 };

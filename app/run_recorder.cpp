@@ -2,8 +2,13 @@
 
 #include <algorithm>
 
+#include "gameplay/game_over_ui.h"
 #include "gameplay/play_scene.h"
 #include "gameplay/player.h"
+#include "manager/popup_curve.h"
+#include "online/game_banner_popup.h"
+#include "online/our_games_ui.h"
+#include "online/scroll_view.h"
 #include "platform/runtime/engine.h"
 
 namespace {
@@ -34,8 +39,10 @@ void RunRecorder::LateUpdate() {
         m_sceneLoads = loads;
         m_play = engine().FindObjectOfType<PlayScene>();
         m_lastState = CustomEnum::PlayState::NONE;  // a fresh load of the play scene: a new run
+        m_bannerWasOpen = m_ourGamesWasOpen = m_ourGamesListWasShown = false;
     }
     if (!m_play) return;
+    WatchPromotions();
     PlayScene* play = m_play;
     CustomEnum::PlayState state = play->GetPlayState();
     if (state != CustomEnum::PlayState::GAMEOVER) {
@@ -51,4 +58,20 @@ void RunRecorder::LateUpdate() {
         m_runs.back().isBest = play->resultIsBest();
     }
     m_lastState = state;
+}
+
+void RunRecorder::WatchPromotions() {
+    if (GameBannerPopup* banner = m_play->m_gameBannerPopup; banner && banner->m_popupCurve) {
+        const bool open = banner->m_popupCurve->gameObject().activeInHierarchy();
+        if (open && !m_bannerWasOpen) ++m_bannersShown;
+        m_bannerWasOpen = open;
+    }
+    OurGamesUI* ourGames = m_play->m_gameOverUI ? m_play->m_gameOverUI->m_ourGameUI : nullptr;
+    if (!ourGames || !ourGames->m_ourGamesObj) return;
+    const bool open = ourGames->gameObject().activeSelf();
+    if (open && !m_ourGamesWasOpen) m_ourGamesListed = 0;  // a new opening
+    const bool listShown = open && ourGames->m_ourGamesObj->activeSelf();
+    if (listShown && !m_ourGamesListWasShown) m_ourGamesListed = ourGames->m_gameScrollView->GetChildCount();
+    m_ourGamesWasOpen = open;
+    m_ourGamesListWasShown = listShown;
 }

@@ -25,15 +25,26 @@ public:
     /// The last run that ended, or the one in progress when none has.
     int lastScore() const { return m_runs.empty() ? m_lastScore : m_runs.back().score; }
     int lastLandings() const { return m_runs.empty() ? m_lastLandings : m_runs.back().landings; }
+    /// Times the start-of-run banner popup opened.
+    int bannersShown() const { return m_bannersShown; }
+    /// Games the more-games list showed at its last opening.
+    int ourGamesListed() const { return m_ourGamesListed; }
 
 protected:
     void LateUpdate() override;
 
 private:
+    void WatchPromotions();
+
     std::vector<Run> m_runs;
     PlayScene* m_play = nullptr;  // the controller of the loaded play scene, if one is loaded
     size_t m_sceneLoads = 0;      // scene loads seen; m_play is looked up again after each
     CustomEnum::PlayState m_lastState = CustomEnum::PlayState::NONE;
     int m_lastScore = 0;
     int m_lastLandings = 0;
+    bool m_bannerWasOpen = false;
+    bool m_ourGamesWasOpen = false;
+    bool m_ourGamesListWasShown = false;
+    int m_bannersShown = 0;
+    int m_ourGamesListed = 0;
 };

@@ -3,33 +3,15 @@
 // of steady play frames (the goal is none), and times start-up to the first frame.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
-#include <new>
 
+#include "allocation_counter.h"
 #include "app/game_setup.h"
 #include "gameplay/play_scene.h"
 #include "platform/render/camera.h"
 #include "platform/runtime/engine.h"
 #include "scenes/scene_names.h"
-
-namespace {
-std::atomic<long> g_allocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -89,9 +71,9 @@ template <class Frame>
 void MeasureSteadyFrames(benchmark::State& state, PlayingGame& game, Frame frame) {
     long allocations = 0;
     for (auto _ : state) {
-        const long before = g_allocations.load(std::memory_order_relaxed);
+        const long before = bench::AllocationCount();
         frame();
-        allocations += g_allocations.load(std::memory_order_relaxed) - before;
+        allocations += bench::AllocationCount() - before;
     }
     state.counters["allocs_per_frame"] = double(allocations) / double(state.iterations());
     state.counters["playing"] = game.Playing() ? 1 : 0;

@@ -18,4 +18,9 @@ std::string_view ToString(PlayerState state) {
     return kNames[int(state)];
 }
 
+std::string_view ToString(OurGamesState state) {
+    static constexpr std::string_view kNames[] = {"NONE", "NEW", "BANG"};
+    return kNames[int(state)];
+}
+
 }  // namespace CustomEnum

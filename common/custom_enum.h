@@ -59,5 +59,6 @@ inline constexpr std::array<std::string_view, 4> GameDataKeyNames = {"SETTING_SO
 std::string_view ToString(GameState state);
 std::string_view ToString(PlayState state);
 std::string_view ToString(PlayerState state);
+std::string_view ToString(OurGamesState state);
 
 }  // namespace CustomEnum

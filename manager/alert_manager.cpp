@@ -1,6 +1,7 @@
 #include "manager/alert_manager.h"
 
 #include "common/instance.h"
+#include "manager/game_manager.h"
 #include "platform/native/alert_dialog.h"
 
 namespace {
@@ -41,4 +42,9 @@ void AlertManager::ShowDialog(const std::string& title, const std::string& messa
         request.onNegative = [negative] { negative->onClick(); };
     }
     engine().alerts().Show(std::move(request));
+}
+
+void AlertManager::ShowCommError() {
+    ShowDialog("", GameManager::Instance().GetLanguageText(CustomEnum::LanguageTextType::COMM_ERR),
+               AlertType::OK);
 }

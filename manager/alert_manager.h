@@ -36,6 +36,8 @@ public:
 
     void ShowDialog(const std::string& title, const std::string& message, AlertType type,
                     CallFunc positiveCallFunc = {}, CallFunc negativeCallFunc = {});
+    /// The one-button alert with the localised COMM_ERR message that network and ad failures show.
+    void ShowCommError();
 
     bool mYesPressed = false;
     AlertType m_type = AlertType::OK;

@@ -2,7 +2,6 @@
 
 #include "common/instance.h"
 #include "manager/alert_manager.h"
-#include "manager/game_manager.h"
 #include "platform/runtime/engine.h"
 #include "platform/services/services.h"
 
@@ -97,19 +96,13 @@ void AdMobManager::RequestRewardBasedVideo() {
     m_rewardBasedVideo->LoadAd(createAdRequest(), REWARDED_ID);
 }
 
-void AdMobManager::ShowCommError() const {
-    AlertManager::Instance().ShowDialog(
-        "", GameManager::Instance().GetLanguageText(CustomEnum::LanguageTextType::COMM_ERR),
-        AlertManager::AlertType::OK);
-}
-
 void AdMobManager::ShowInterstitial(std::function<void()> callBack) {
     if (!m_interstitial) return;
     m_interstitialCallBack = std::move(callBack);
     // A loaded advertisement that still cannot be shown takes the error path too, so the caller's
     // callback always runs.
     if (m_interstitial->IsLoaded() && m_interstitial->Show()) return;
-    ShowCommError();
+    AlertManager::Instance().ShowCommError();
     if (m_interstitialCallBack) m_interstitialCallBack();
 }
 
@@ -120,7 +113,7 @@ void AdMobManager::ShowRewardBasedVideo(int bonusCoin, std::function<void()> cal
         m_callbackFinishedAd = std::move(callbackFunc);
         m_rewardBasedVideo->Show();
     } else {
-        ShowCommError();
+        AlertManager::Instance().ShowCommError();
     }
 }
 

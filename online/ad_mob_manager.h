@@ -84,7 +84,6 @@ protected:
 
 private:
     engine::AdNetwork& Network() const;
-    void ShowCommError() const;
 
     std::unique_ptr<engine::BannerView> m_bannerView;
     std::unique_ptr<engine::InterstitialAd> m_interstitial;

@@ -1,8 +1,38 @@
 #pragma once
+#include <string>
+
+#include "common/promotion_json.h"
+#include "platform/routine/routine.h"
 #include "platform/scene/component.h"
 
-/// The start-of-run banner popup promoting the studio's other games.
+namespace engine {
+class UIImage;
+class WebRequest;
+}  // namespace engine
+class PopupCurve;
+
+/// The start-of-run popup promoting one of the studio's other games with a single picture, chosen at
+/// random among the active banners of "GameBanner.json"; shown at most once per launch.
 class GameBannerPopup : public engine::Component {
 public:
+    // Set in the scene.
+    PopupCurve* m_popupCurve = nullptr;
+    engine::UIImage* m_gameBannerImage = nullptr;
+    /// The backdrop that dims the game behind the panel, shown with the panel only: the popup's root may
+    /// stay active without a banner (no eligible entry) and must then neither dim nor catch touches.
+    engine::GameObject* m_dimObj = nullptr;
+
+    std::string m_landingPageURL;
+    JsonData::GameBannerJsonArray m_gameBannerJsonArray;
+
     void ShowGameBannerPopup();
+    engine::Routine CSetGameBanner();
+    void OnTouchButton(const std::string& name);
+
+protected:
+    void Start() override;
+    void Update() override;
+
+private:
+    void OnFeed(const engine::WebRequest& request);
 };

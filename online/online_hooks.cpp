@@ -3,6 +3,7 @@
 #include "manager/game_manager.h"
 #include "online/ad_mob_manager.h"
 #include "online/firebase_manager.h"
+#include "online/our_games_badge.h"
 #include "online/social_manager.h"
 
 void WireOnlineServices(GameManager& manager) {
@@ -11,4 +12,5 @@ void WireOnlineServices(GameManager& manager) {
         SocialManager::Instance().Init();
         AdMobManager::Instance().Initialize();
     };
+    manager.m_online.checkOurGamesState = [] { OurGamesBadge::CheckOurGamesState(); };
 }

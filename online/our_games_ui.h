@@ -1,24 +1,62 @@
 #pragma once
 #include <string>
 
+#include "common/promotion_json.h"
+#include "platform/routine/routine.h"
+#include "platform/runtime/engine.h"
 #include "platform/scene/component.h"
 
 namespace engine {
+class GameObject;
+class UIImage;
 class UIText;
-}
+class WebRequest;
+}  // namespace engine
 class PopupCurve;
+class ScrollView;
 
-/// The more-games screen. Until the promotion feeds arrive it opens an empty panel with its
-/// description line and a close button.
+/// The more-games screen: the studio's other games from "ourgames.json", each with picture, title and
+/// description, above a bottom banner from "ourgames_banner.json", both fetched anew at every opening.
 class OurGamesUI : public engine::Component {
 public:
     // Set in the scene.
+    ScrollView* m_gameScrollView = nullptr;
+    engine::Template m_itemPf;
+    /// The list panel, shown once every item has been added; it carries m_popupCurve.
+    engine::GameObject* m_ourGamesObj = nullptr;
     engine::UIText* m_descText = nullptr;
     PopupCurve* m_popupCurve = nullptr;
+    engine::UIImage* m_bannerImage = nullptr;
+    /// What the screen shows while it has no list panel: a line saying why, and its own close button.
+    engine::GameObject* m_noListObj = nullptr;
+    engine::UIText* m_noListText = nullptr;
+
+    std::string m_bannerLandingPageURL;
+    JsonData::OurgameJsonArray m_ourgameJsonArray;
+    JsonData::OurgameBannerJsonArray m_ourgameBannerJsonArray;
+
+    static constexpr const char* LOADING_TEXT = "Loading the games...";
+    static constexpr const char* NO_LIST_TEXT = "The games could not be loaded.\nPlease try again later.";
 
     void ShowOurGamesUI();
+    void SetBottomBanner();
+    engine::Routine CAddItems();
+    engine::Routine CSetBottomBanner();
     void OnTouchButton(const std::string& name);
+
+    /// Whether the list is still on its way: its feed awaited, or its items' pictures loading.
+    bool isListLoading() const;
 
 protected:
     void Start() override;
+    void Update() override;
+    void OnDisable() override;
+
+private:
+    void OnListFeed(const engine::WebRequest& request);
+    void OnListError();
+    void OnBannerFeed(const engine::WebRequest& request);
+
+    engine::RoutineHandle m_listRequest;
+    engine::RoutineHandle m_addItems;
 };

@@ -1,6 +1,7 @@
 #include "scenes/boot_scene.h"
 
 #include "assets/audio/sound_bank.h"
+#include "gameplay/play_scene.h"
 #include "manager/bgm_player.h"
 #include "manager/fade_in_out.h"
 #include "manager/game_manager.h"
@@ -42,6 +43,10 @@ void BuildManager(engine::Scene& scene) {
     manager.m_soundPlayer = &soundPlayer;
     manager.m_bgmPlayer = &bgmPlayer;
     WireOnlineServices(manager);
+    // The loading indicator belongs to whichever play scene is loaded when a request asks for it.
+    manager.m_online.showLoadingUI = [](bool isShow) {
+        if (PlayScene* play = PlayScene::Instance()) play->ShowLoadingUI(isShow);
+    };
 }
 }  // namespace
 

@@ -30,6 +30,9 @@ void Input::InjectTap(Vector2 position, int fingerId) {
     InjectTouchDown(fingerId, position);
     InjectTouchUp(fingerId);
 }
+void Input::InjectScroll(float notches) {
+    m_queue.push_back({Event::Kind::Scroll, 0, {notches, 0}, Key::Escape});
+}
 void Input::InjectKeyDown(Key key) {
     m_queue.push_back({Event::Kind::KeyDown, 0, {}, key});
 }
@@ -43,6 +46,7 @@ void Input::BeginFrame() {
     });
     for (auto& t : m_touches) t.phase = TouchPhase::Stationary;
     m_keyDown.fill(false);
+    m_scrollDelta = 0;
 
     // A finger that went down and up within one frame is seen as began now and ended next frame.
     for (int id : m_releaseNextFrame)
@@ -80,6 +84,9 @@ void Input::BeginFrame() {
                 break;
             case Event::Kind::KeyUp:
                 m_keyHeld[size_t(e.key)] = false;
+                break;
+            case Event::Kind::Scroll:
+                m_scrollDelta += e.position.x;
                 break;
         }
     }

@@ -31,6 +31,8 @@ public:
     /// The key went down during this frame.
     bool GetKeyDown(Key key) const { return m_keyDown[size_t(key)]; }
     bool GetKey(Key key) const { return m_keyHeld[size_t(key)]; }
+    /// Mouse-wheel notches turned during this frame: positive away from the user (scroll up).
+    float scrollDelta() const { return m_scrollDelta; }
     /// Takes this frame's key press for itself, so nobody after it sees the key go down.
     void ConsumeKeyDown(Key key) { m_keyDown[size_t(key)] = false; }
 
@@ -39,6 +41,7 @@ public:
     void InjectTouchUp(int fingerId);
     /// Down this frame and up the next: one tap.
     void InjectTap(Vector2 position, int fingerId = 0);
+    void InjectScroll(float notches);
     void InjectKeyDown(Key key);
     void InjectKeyUp(Key key);
 
@@ -47,7 +50,7 @@ public:
 
 private:
     struct Event {
-        enum class Kind { Down, Move, Up, KeyDown, KeyUp } kind;
+        enum class Kind { Down, Move, Up, KeyDown, KeyUp, Scroll } kind;
         int fingerId;
         Vector2 position;
         Key key;
@@ -60,6 +63,7 @@ private:
     std::vector<int> m_releaseNextFrame;
     std::array<bool, size_t(Key::Count)> m_keyDown{};
     std::array<bool, size_t(Key::Count)> m_keyHeld{};
+    float m_scrollDelta = 0;
 };
 
 }  // namespace engine

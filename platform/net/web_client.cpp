@@ -20,6 +20,9 @@ WebClient::WebClient(const WebClientOptions& options)
     m_pending.reserve(16);
     m_doneTransfers.reserve(16);
     m_doneImages.reserve(16);
+    // The decoders' libraries load and the worker starts now, with the client, rather than in the middle
+    // of the frame that asks for the first picture.
+    worker();
 }
 
 WebClient::~WebClient() {
@@ -70,6 +73,7 @@ WebRequest WebClient::LoadImageFile(const std::string& fileUrl, size_t maxBytes)
     job.sourceFile = *path;
     job.maxBytes = maxBytes;
     job.maxSide = m_options.maxImageSide;
+    ++m_imagesInWork;
     worker().Submit(std::move(job));
     return WebRequest(request);
 }
@@ -120,10 +124,12 @@ void WebClient::OnTransferDone(TransferOutcome& outcome) {
     job.bytes = std::move(outcome.body);
     job.cacheFile = request.cacheFile;
     job.maxSide = m_options.maxImageSide;
+    ++m_imagesInWork;
     worker().Submit(std::move(job));
 }
 
 void WebClient::OnImageDone(ImageOutcome& outcome) {
+    --m_imagesInWork;
     WebRequestState& request = *outcome.request;
     request.image = std::move(outcome.image);
     request.cacheError = std::move(outcome.cacheError);

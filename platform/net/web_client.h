@@ -62,6 +62,8 @@ public:
     int requestsFailed() const { return m_failed; }
     /// Requests not done yet.
     size_t pendingCount() const { return m_pending.size(); }
+    /// Pictures being read, decoded or cached on the worker: local work that ends by itself.
+    int imagesInWork() const { return m_imagesInWork; }
 
 private:
     std::shared_ptr<WebRequestState> NewRequest(const std::string& url);
@@ -79,6 +81,7 @@ private:
     std::vector<ImageOutcome> m_doneImages;
     int m_started = 0;
     int m_failed = 0;
+    int m_imagesInWork = 0;
 };
 
 }  // namespace engine

@@ -42,6 +42,15 @@ public:
     void AddRect(float x, float y, float width, float height, Color color);
     /// The blend mode of geometry added from now on; Clear goes back to Alpha.
     void SetBlendMode(BlendMode mode) { m_blend = mode; }
+    /// Geometry added from now on is cut to this rectangle of device pixels (a scrolling list's
+    /// viewport): axis-aligned quads exactly, other shapes only dropped when wholly outside.
+    void SetClip(const Rect& deviceRect) {
+        m_clip = deviceRect;
+        m_clipping = true;
+    }
+    void ClearClip() { m_clipping = false; }
+    bool clipping() const { return m_clipping; }
+    const Rect& clip() const { return m_clip; }
 
     const std::vector<Vertex>& vertices() const { return m_vertices; }
     const std::vector<DrawBatch>& batches() const { return m_batches; }
@@ -56,9 +65,14 @@ private:
         m_vertices.push_back({p.x, p.y, c.r, c.g, c.b, c.a, uv.x, uv.y});
     }
 
+    void PushQuad(const Texture* texture, const Vector2 p[4], const Vector2 uv[4], Color color);
+    bool OutsideClip(const Vector2* points, int count) const;
+
     std::vector<Vertex> m_vertices;
     std::vector<DrawBatch> m_batches;
     BlendMode m_blend = BlendMode::Alpha;
+    Rect m_clip;
+    bool m_clipping = false;
 };
 
 }  // namespace engine

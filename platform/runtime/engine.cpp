@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 #include <thread>
+#include <utility>
 
 #include "platform/core/log.h"
 #include "platform/core/shared_random.h"
@@ -230,6 +231,7 @@ void Engine::ForgetComponent(Component& c) {
     }
     if (c.m_awoken) c.OnDestroy();
     c.m_destroyed = true;
+    if (c.m_alive) *c.m_alive = false;
     m_routines.StopAll(&c);
     m_invokes.Cancel(&c, nullptr);
     m_ui.Forget(&c);
@@ -393,7 +395,11 @@ void Engine::RunFrame() {
 }
 
 void Engine::PaceFrame(std::chrono::steady_clock::time_point frameStart) {
-    if (m_options.fixedDeltaTime || m_targetFrameRate <= 0) return;
+    if (m_options.fixedDeltaTime) {
+        if (m_options.realTimeWhileNetworking) PaceFixedStepToNetwork(frameStart);
+        return;
+    }
+    if (m_targetFrameRate <= 0) return;
     if (m_windowHidden) {
         // Nothing to show: wake for the event that brings the window back (or for quitting).
         WaitForWindowEvent(0.25);
@@ -411,6 +417,32 @@ void Engine::PaceFrame(std::chrono::steady_clock::time_point frameStart) {
 const DrawList& Engine::DrawFrame() {
     BuildFrame(&m_drawList, false);
     return m_drawList;
+}
+
+void Engine::PaceFixedStepToNetwork(std::chrono::steady_clock::time_point frameStart) {
+    if (!m_net) return;
+    const int startedBefore = std::exchange(m_netStartedBefore, m_net->requestsStarted());
+    if (m_net->pendingCount() == 0) return;
+    // A fixed step outruns the wall clock; while an answer is awaited the frames keep to it, so a
+    // server's delay and a time-out span the same game time as in a window. The client is pumped
+    // meanwhile: an answer that comes within the frame's time is in before the next frame, so a
+    // reachable server answers on the same frame in every run. A request made in this frame gets a
+    // little longer (a first connection); a picture being decoded or cached is local work that ends by
+    // itself, and is waited for within a bound. A server that never answers costs no more than the wall
+    // clock, bar one grace a request.
+    constexpr auto kFirstFrameGrace = std::chrono::milliseconds(100);
+    constexpr auto kPictureWorkBound = std::chrono::seconds(2);
+    auto next = frameStart + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                 std::chrono::duration<double>(*m_options.fixedDeltaTime));
+    if (m_net->requestsStarted() != startedBefore) next += kFirstFrameGrace;
+    for (;;) {
+        const auto clock = std::chrono::steady_clock::now();
+        const bool transfers = m_net->pendingCount() > size_t(m_net->imagesInWork());
+        const bool pictures = m_net->imagesInWork() > 0;
+        if (!(transfers && clock < next) && !(pictures && clock < frameStart + kPictureWorkBound)) break;
+        std::this_thread::sleep_for(std::chrono::microseconds(250));
+        m_net->Pump();
+    }
 }
 
 void Engine::RasterizeFrame() {

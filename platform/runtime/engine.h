@@ -167,6 +167,7 @@ private:
     /// Sleeps until the window system has an event or `seconds` have passed.
     void WaitForWindowEvent(double seconds);
     void PaceFrame(std::chrono::steady_clock::time_point frameStart);
+    void PaceFixedStepToNetwork(std::chrono::steady_clock::time_point frameStart);
 
     EngineOptions m_options;
     Time m_time;
@@ -217,6 +218,7 @@ private:
     bool m_rasterize = true;
     std::chrono::steady_clock::time_point m_lastFrame;
     bool m_firstFrame = true;
+    int m_netStartedBefore = 0;  // the HTTP client's request count at the end of the last frame
 };
 
 }  // namespace engine

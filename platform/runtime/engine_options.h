@@ -12,6 +12,8 @@ struct EngineOptions {
     GraphicsMode graphics = GraphicsMode::Headless;
     /// Every frame advances the clocks by exactly this step, and frames are not paced.
     std::optional<double> fixedDeltaTime;
+    /// With a fixed step, frames keep to the wall clock while HTTP requests are in flight.
+    bool realTimeWhileNetworking = false;
     std::optional<uint64_t> seed;
     /// The screen a headless run pretends to have (a window takes the display's).
     int screenWidth = 640;

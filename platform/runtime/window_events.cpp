@@ -109,6 +109,10 @@ void Engine::PumpWindowEvents() {
             case SDL_MOUSEBUTTONUP:
                 if (e.button.button == SDL_BUTTON_LEFT) m_input.InjectTouchUp(0);
                 break;
+            case SDL_MOUSEWHEEL:
+                m_input.InjectScroll(e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.preciseY
+                                                                                 : e.wheel.preciseY);
+                break;
             case SDL_KEYDOWN:
                 if (e.key.repeat) break;
                 if (e.key.keysym.sym == SDLK_F11) m_graphics.ToggleFullscreen();

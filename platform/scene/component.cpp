@@ -5,6 +5,15 @@
 
 namespace engine {
 
+Component::~Component() {
+    if (m_alive) *m_alive = false;
+}
+
+std::shared_ptr<const bool> Component::lifeToken() {
+    if (!m_alive) m_alive = std::make_shared<bool>(!m_destroyed);
+    return m_alive;
+}
+
 Transform& Component::transform() const {
     return m_gameObject->transform();
 }

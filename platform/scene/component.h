@@ -2,6 +2,7 @@
 #include <coroutine>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <typeinfo>
 
 #include "platform/routine/routine.h"
@@ -18,7 +19,7 @@ struct Collision2D;
 /// deterministic order (creation order within each phase of the frame).
 class Component {
 public:
-    virtual ~Component() = default;
+    virtual ~Component();
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
 
@@ -29,6 +30,8 @@ public:
     /// Enabled and on an object that is active in the hierarchy.
     bool isActiveAndEnabled() const;
     Engine& engine() const;
+    /// True until the component is destroyed; what a ComponentRef checks.
+    std::shared_ptr<const bool> lifeToken();
 
     /// Runs the routine's first step now; later steps run once a frame until it ends or its object
     /// is deactivated or destroyed.
@@ -101,7 +104,8 @@ private:
     bool m_awoken = false;
     bool m_started = false;
     bool m_destroyed = false;
-    bool m_enableCalled = false;  // OnEnable ran and OnDisable has not yet
+    bool m_enableCalled = false;    // OnEnable ran and OnDisable has not yet
+    std::shared_ptr<bool> m_alive;  // made by the first lifeToken()
 };
 
 }  // namespace engine

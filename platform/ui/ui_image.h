@@ -1,4 +1,6 @@
 #pragma once
+#include <memory>
+
 #include "platform/render/texture.h"
 #include "platform/ui/graphic.h"
 
@@ -15,9 +17,17 @@ public:
     float fillAmount = 1;
     bool preserveAspect = false;
 
+    /// Shows a sprite made at run time and keeps it alive while it is shown.
+    void SetOwnedSprite(std::shared_ptr<const Sprite> owned) {
+        m_ownedSprite = std::move(owned);
+        sprite = m_ownedSprite.get();
+    }
     /// Resizes the rectangle to the sprite's pixel size.
     void SetNativeSize();
     void DrawUI(UIDrawContext& context, const RectTransform& rect) override;
+
+private:
+    std::shared_ptr<const Sprite> m_ownedSprite;
 };
 
 }  // namespace engine

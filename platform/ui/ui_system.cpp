@@ -1,10 +1,13 @@
 #include "platform/ui/ui_system.h"
 
+#include <algorithm>
+
 #include "platform/core/affine.h"
 #include "platform/input/input.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphic.h"
+#include "platform/ui/rect_mask_2d.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_button.h"
 
@@ -49,7 +52,9 @@ void UISystem::Visit(GameObject& object, const Affine& parentToCanvas, const Rec
     auto* rt = object.GetComponent<RectTransform>();
     if (!rt) return;  // only laid-out objects belong to the interface
     rt->Layout(parentToCanvas, parentRect);
+    bool masks = false;
     for (auto& c : object.components()) {
+        if (dynamic_cast<RectMask2D*>(c.get())) masks = true;
         auto* g = dynamic_cast<Graphic*>(c.get());
         if (!g || !g->enabled()) continue;
         if (list) {
@@ -59,10 +64,51 @@ void UISystem::Visit(GameObject& object, const Affine& parentToCanvas, const Rec
         if (collectTouchTargets && g->raycastTarget && m_building.size() < m_building.capacity())
             m_building.push_back(g);
     }
+    const bool wasClipping = list && list->clipping();
+    const Rect outerClip = list ? list->clip() : Rect{};
+    if (masks && list) list->SetClip(Intersect(DeviceBounds(*rt, screenHeight), outerClip, wasClipping));
     const auto& children = object.transform().children();
     for (size_t i = 0; i < children.size(); ++i)
         Visit(children[i]->gameObject(), rt->localToCanvas(), rt->rect(), list, collectTouchTargets,
               screenHeight);
+    if (masks && list) {
+        if (wasClipping)
+            list->SetClip(outerClip);
+        else
+            list->ClearClip();
+    }
+}
+
+Rect UISystem::DeviceBounds(const RectTransform& rt, float screenHeight) {
+    const Rect r = rt.rect();
+    const Vector2 local[4] = {
+        {r.x, r.y}, {r.x + r.width, r.y}, {r.x + r.width, r.y + r.height}, {r.x, r.y + r.height}};
+    float minX = 1e30f, maxX = -1e30f, minY = 1e30f, maxY = -1e30f;
+    for (const Vector2& p : local) {
+        const Vector2 q = rt.localToCanvas().Apply(p);
+        minX = std::min(minX, q.x);
+        maxX = std::max(maxX, q.x);
+        minY = std::min(minY, screenHeight - q.y);
+        maxY = std::max(maxY, screenHeight - q.y);
+    }
+    return {minX, minY, maxX - minX, maxY - minY};
+}
+
+Rect UISystem::Intersect(const Rect& a, const Rect& b, bool withB) {
+    if (!withB) return a;
+    const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const float x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
+    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+bool UISystem::MaskedOut(const Graphic& graphic, Vector2 point) {
+    for (Transform* t = graphic.transform().parent(); t; t = t->parent()) {
+        GameObject& o = t->gameObject();
+        if (!o.GetComponent<RectMask2D>()) continue;
+        auto* rt = o.GetComponent<RectTransform>();
+        if (rt && !rt->ContainsCanvasPoint(point)) return true;
+    }
+    return false;
 }
 
 Graphic* UISystem::TopGraphicAt(Vector2 point) const {
@@ -70,7 +116,7 @@ Graphic* UISystem::TopGraphicAt(Vector2 point) const {
         Graphic* g = *it;
         if (!g->isActiveAndEnabled()) continue;
         auto* rt = g->gameObject().GetComponent<RectTransform>();
-        if (rt && rt->ContainsCanvasPoint(point)) return g;
+        if (rt && rt->ContainsCanvasPoint(point) && !MaskedOut(*g, point)) return g;
     }
     return nullptr;
 }
@@ -93,6 +139,12 @@ UIButton* UISystem::ButtonAt(Vector2 point) const {
     for (Transform* t = g ? &g->transform() : nullptr; t; t = t->parent())
         if (auto* b = t->gameObject().GetComponent<UIButton>()) return b->interactable ? b : nullptr;
     return nullptr;
+}
+
+void UISystem::CancelPress() {
+    if (m_pressed) m_pressed->m_pressed = false;
+    m_pressed = nullptr;
+    // The finger stays taken until it lifts, so it presses nothing else on the way.
 }
 
 template <class Pred>

@@ -35,6 +35,8 @@ public:
     /// The topmost shown default (or back) button that nothing covers, if any.
     UIButton* DefaultButton() const;
     UIButton* BackButton() const;
+    /// Lets go of the pressed button without a click: the finger turned out to be dragging a list.
+    void CancelPress();
     /// The topmost button under the point, if any.
     UIButton* ButtonAt(Vector2 point) const;
     /// While blocked (an overlay covers the screen, such as a scene change's fade) every touch lands
@@ -46,6 +48,10 @@ private:
     void Visit(GameObject& object, const struct Affine& parentToCanvas, const Rect& parentRect,
                DrawList* list, bool collectTouchTargets, float screenHeight);
     Graphic* TopGraphicAt(Vector2 point) const;
+    static Rect DeviceBounds(const class RectTransform& rt, float screenHeight);
+    static Rect Intersect(const Rect& a, const Rect& b, bool withB);
+    /// The point lies outside a mask above the graphic: it is scrolled out of its list's view.
+    static bool MaskedOut(const Graphic& graphic, Vector2 point);
     template <class Pred>
     UIButton* TopUncoveredButton(Pred pred) const;
 

@@ -34,10 +34,14 @@ void UIText::Rebuild() {
     m_sprite = Sprite{m_texture.get(), {0, 0, float(image.width), float(image.height)}, {0.5f, 0.5f}, 1};
 }
 
-void UIText::DrawUI(UIDrawContext& ctx, const RectTransform& rt) {
+void UIText::Prepare() {
     if (!m_built || m_builtText != m_text || m_builtSize != fontSize || m_builtBold != bold ||
         m_builtAlign != alignment)
         Rebuild();
+}
+
+void UIText::DrawUI(UIDrawContext& ctx, const RectTransform& rt) {
+    Prepare();
     if (!m_texture) return;
     Rect r = rt.rect();
     float w = m_sprite.source.width, h = m_sprite.source.height;

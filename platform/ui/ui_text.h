@@ -16,6 +16,9 @@ public:
 
     const std::string& text() const { return m_text; }
     void SetText(std::string_view text);
+    /// Rasterises the text now instead of at its next draw, so that a screen showing many new labels
+    /// at once does not pay for all of them in one frame.
+    void Prepare();
     int fontSize = 36;
     bool bold = false;
     TextAlign alignment = TextAlign::Center;

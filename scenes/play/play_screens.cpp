@@ -16,7 +16,8 @@ namespace ui = engine::ui;
 void BuildPlayScreens(engine::Scene& scene, PlaySceneRefs& refs) {
     engine::GameObject& canvas = ui::MakeCanvas(scene, "ScreensCanvas", 200);
 
-    // Drawn in this order: the more-games and share screens open over the home and result screens.
+    // Drawn in this order: the more-games and share screens open over the home and result screens, the
+    // banner popup over them all, and the loading indicator over everything.
     // Every screen is built shown and hides itself on its first frame, as its popups do when created.
     HomePanel& home = BuildHomeScreen(canvas);
     home.m_tipPopup = &BuildTipPopup(canvas);
@@ -29,10 +30,6 @@ void BuildPlayScreens(engine::Scene& scene, PlaySceneRefs& refs) {
     refs.homePanel = &home;
     refs.gameOverUI = &result;
 
-    engine::GameObject& loading = ui::MakeStretched(canvas, "LoadingUI");
-    ui::AddImage(loading, nullptr, engine::Color{0, 0, 0, 0.4f});
-    loading.SetActive(false);
-    refs.loadingUI = &loading;
-
-    refs.gameBannerPopup = &scene.CreateObject("GameBannerPopup").AddComponent<GameBannerPopup>();
+    refs.gameBannerPopup = &BuildGameBannerPopup(canvas);
+    refs.loadingUI = &BuildLoadingUI(canvas);
 }

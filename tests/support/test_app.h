@@ -11,8 +11,9 @@ namespace test_support {
 /// The whole game on a test engine: real scenes from the real builders, driven frame by frame.
 class TestApp {
 public:
-    explicit TestApp(engine::GraphicsMode mode = engine::GraphicsMode::Null, uint64_t seed = 1)
-        : m_engine(mode, seed) {
+    explicit TestApp(engine::GraphicsMode mode = engine::GraphicsMode::Null, uint64_t seed = 1,
+                     const std::filesystem::path& dataFolder = {})
+        : m_engine(mode, seed, dataFolder) {
         static const std::vector<engine::Image> art = DrawAllArt();  // drawn once per test binary
         SetUpGame(*m_engine, art);
         m_engine->LoadSceneNow(scene_names::kBoot);

@@ -10,12 +10,14 @@ namespace test_support {
 /// An engine with a null display and a fixed 1/60 s frame, for tests that step frames by hand.
 class TestEngine {
 public:
-    explicit TestEngine(engine::GraphicsMode mode = engine::GraphicsMode::Null, uint64_t seed = 1) {
+    /// `dataFolder` replaces the engine's own temporary one (a second launch on the same data).
+    explicit TestEngine(engine::GraphicsMode mode = engine::GraphicsMode::Null, uint64_t seed = 1,
+                        const std::filesystem::path& dataFolder = {}) {
         engine::EngineOptions options;
         options.graphics = mode;
         options.fixedDeltaTime = 1.0 / 60.0;
         options.seed = seed;
-        options.dataFolder = m_folder.path();
+        options.dataFolder = dataFolder.empty() ? m_folder.path() : dataFolder;
         m_engine = std::make_unique<engine::Engine>(options);
         std::string error;
         m_engine->Open(error);

@@ -3,6 +3,7 @@
 namespace engine {
 class GameObject;
 }
+class GameBannerPopup;
 class GameOverUI;
 class HomePanel;
 class OurGamesUI;
@@ -17,3 +18,6 @@ PauseUI& BuildPauseScreen(engine::GameObject& canvas);
 GameOverUI& BuildResultScreen(engine::GameObject& canvas);
 ShareUI& BuildShareScreen(engine::GameObject& canvas);
 OurGamesUI& BuildOurGamesScreen(engine::GameObject& canvas);
+GameBannerPopup& BuildGameBannerPopup(engine::GameObject& canvas);
+/// The loading indicator: a spinner over the dimmed screen, above every screen.
+engine::GameObject& BuildLoadingUI(engine::GameObject& canvas);

@@ -1,0 +1,64 @@
+#include "online/our_games_badge.h"
+
+#include "common/config.h"
+#include "common/promotion_json.h"
+#include "common/safe_int.h"
+#include "manager/game_manager.h"
+#include "online/net_manager.h"
+#include "platform/runtime/engine.h"
+
+using CustomEnum::GameDataKey;
+using CustomEnum::OurGamesState;
+
+namespace {
+
+bool TodayIsFriday() {
+    return engine::Engine::Current().calendar().Today().weekday == engine::Weekday::Friday;
+}
+
+// The saved count of seen feed entries; a text that does not parse counts as 0.
+int32_t SavedFeedLength(const GameManager& manager) {
+    int32_t length = 0;
+    if (!CustomUtil::ParseInt32(manager.GetData(GameDataKey::OURGAMES_LENGTH), length)) length = 0;
+    return length;
+}
+
+bool Contains(const std::string& text, char c) {
+    return text.find(c) != std::string::npos;
+}
+
+}  // namespace
+
+namespace OurGamesBadge {
+
+void CheckOurGamesState() {
+    GameManager& manager = GameManager::Instance();
+    const std::string bang = manager.GetData(GameDataKey::OURGAMES_BANG);
+    if (TodayIsFriday()) {
+        if (Contains(bang, '0')) manager.SetOurGamesState(OurGamesState::BANG);
+    } else if (Contains(bang, '1')) {
+        manager.SetData(GameDataKey::OURGAMES_BANG, "0");
+    }
+    NetManager::Instance().Get(
+        Config::OURGAME_ADDRESS,
+        [](const engine::WebRequest& request) {
+            JsonData::OurgameJsonArray feed;
+            if (!JsonData::ReadFeed(request.text(), feed)) return;  // an unreadable feed changes nothing
+            GameManager& manager = GameManager::Instance();
+            if (SavedFeedLength(manager) != int64_t(feed.games.size()))
+                manager.SetOurGamesState(OurGamesState::NEW);
+        },
+        [](const std::string&) {}, false);
+}
+
+void MarkSeen(const JsonData::OurgameJsonArray& feed) {
+    GameManager& manager = GameManager::Instance();
+    const int64_t length = int64_t(feed.games.size());
+    if (SavedFeedLength(manager) != length)
+        manager.SetData(GameDataKey::OURGAMES_LENGTH, std::to_string(length));
+    if (TodayIsFriday() && Contains(manager.GetData(GameDataKey::OURGAMES_BANG), '0'))
+        manager.SetData(GameDataKey::OURGAMES_BANG, "1");
+    if (manager.GetOurGamesState() != OurGamesState::NONE) manager.SetOurGamesState(OurGamesState::NONE);
+}
+
+}  // namespace OurGamesBadge

@@ -1,0 +1,20 @@
+#include "platform/scene/game_object.h"
+#include "platform/ui/ui_builder.h"
+#include "platform/ui/ui_image.h"
+#include "scenes/art.h"
+#include "scenes/play/screens/screen_builders.h"
+#include "scenes/play/screens/screen_kit.h"
+#include "ui/loading_spinner.h"
+
+namespace ui = engine::ui;
+
+engine::GameObject& BuildLoadingUI(engine::GameObject& canvas) {
+    // The dim catches every touch: nothing beneath can be pressed while a feed loads.
+    engine::GameObject& loading = screen_kit::MakeModalLayer(canvas, "LoadingUI", 0.45f);
+    engine::UIImage& spinner =
+        ui::MakeImage(loading, "Spinner", Art(ArtId::LoadingSpinner), {0.5f, 0.5f}, {0, 60}, 1.2f);
+    spinner.color = screen_kit::kTitleGold;
+    spinner.gameObject().AddComponent<LoadingSpinner>();
+    loading.SetActive(false);
+    return loading;
+}

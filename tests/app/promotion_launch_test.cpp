@@ -1,0 +1,81 @@
+// A whole bot session of the real binary against a content server on loopback, as the demo runs it.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "online/promotion_server.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+nlohmann::json Summary(const std::string& args) {
+    const std::string command = std::string(PELLO_BINARY) +
+                                " --headless --autoplay --seed 7 --fixed-dt 0.016667 --runs 1 --summary " +
+                                args + " 2>/dev/null";
+    std::string out;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        std::array<char, 4096> buffer{};
+        while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) out.append(buffer.data(), n);
+        pclose(pipe);
+    }
+    return nlohmann::json::parse(out, nullptr, false);
+}
+
+}  // namespace
+
+TEST(PromotionLaunch, TheBotSeesThePromotionsAndASecondLaunchReadsTheCache) {
+    test_support::PromotionServer server;
+    test_support::TempFolder data;
+    const std::string args = "--data-dir " + data.path().string() + " --content-server " + server.base();
+    const nlohmann::json first = Summary(args);
+    ASSERT_TRUE(first.is_object());
+    EXPECT_EQ(first["bannerShown"], 1);
+    EXPECT_EQ(first["ourGamesListed"], 4) << "six games, less the last and this one";
+    EXPECT_EQ(first["netFailures"], 0);
+    EXPECT_EQ(first["opened"], nlohmann::json::array()) << "the bot taps nothing that leaves the game";
+    EXPECT_EQ(first["badge"], "NONE");
+    EXPECT_EQ(first["resultShown"], 1);
+    for (const char* folder : {"ourgames", "ourgamesbanner", "gamebanner"})
+        EXPECT_FALSE(std::filesystem::is_empty(data.path() / folder)) << folder;
+    const int pictures = server.PicturesAsked();
+    EXPECT_EQ(pictures, 6);
+
+    const nlohmann::json second = Summary(args);
+    EXPECT_EQ(server.PicturesAsked(), pictures) << "every picture came from the cache";
+    EXPECT_EQ(second["ourGamesListed"], 4);
+    EXPECT_EQ(second["score"], first["score"]) << "a seeded session against a reachable server repeats";
+    EXPECT_EQ(second["frames"], first["frames"]);
+}
+
+TEST(PromotionLaunch, WithoutAServerTheSessionStillEndsOnItsResultScreen) {
+    test_support::TempFolder data;
+    const nlohmann::json summary = Summary("--data-dir " + data.path().string() +
+                                           " --content-server http://127.0.0.1:9/cdn/html5-common/");
+    ASSERT_TRUE(summary.is_object());
+    EXPECT_EQ(summary["playState"], "GAMEOVER");
+    EXPECT_EQ(summary["resultShown"], 1);
+    EXPECT_GT(summary["netFailures"], 0);
+    EXPECT_EQ(summary["bannerShown"], 0);
+    EXPECT_EQ(summary["ourGamesListed"], 0);
+}
+
+TEST(PromotionLaunch, AFridayAfterAThursdayVisitShowsTheBang) {
+    test_support::PromotionServer server;
+    test_support::TempFolder data;
+    const std::string args = "--data-dir " + data.path().string() + " --content-server " + server.base();
+    EXPECT_EQ(Summary(args + " --date 2026-12-24")["badge"], "NONE");
+    const std::string home = std::string(PELLO_BINARY) +
+                             " --headless --fixed-dt 0.016667 --frames 300 --summary " + args +
+                             " --date 2026-12-25 2>/dev/null";
+    std::string out;
+    if (FILE* pipe = popen(home.c_str(), "r")) {
+        std::array<char, 4096> buffer{};
+        while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) out.append(buffer.data(), n);
+        pclose(pipe);
+    }
+    EXPECT_EQ(nlohmann::json::parse(out, nullptr, false)["badge"], "BANG");
+}

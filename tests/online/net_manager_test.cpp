@@ -1,0 +1,157 @@
+#include "online/net_manager.h"
+
+#include <gtest/gtest.h>
+
+#include "online/online_app.h"
+
+using test_support::OnlineApp;
+
+namespace {
+
+struct Outcome {
+    int successes = 0;
+    int errors = 0;
+    std::string body;
+    std::string error;
+};
+
+void Get(OnlineApp& online, const std::string& file, Outcome& out, bool withErrorFunc = true,
+         bool loading = false) {
+    NetManager::ErrorFunc onError;
+    if (withErrorFunc)
+        onError = [&out](const std::string& error) {
+            ++out.errors;
+            out.error = error;
+        };
+    NetManager::Instance().Get(
+        online.server.base() + file,
+        [&out](const engine::WebRequest& request) {
+            ++out.successes;
+            out.body = request.text();
+        },
+        onError, loading);
+}
+
+bool LoadingShown(OnlineApp& online) {
+    return online.app.play()->m_loadingUIObj->activeSelf();
+}
+
+}  // namespace
+
+TEST(NetManager, AQuickAnswerReachesItsCallbackAtTheFirstPollOneSecondLater) {
+    OnlineApp online;
+    ASSERT_TRUE(online.ReachHome());
+    online.Run(3);  // the start-up and banner requests are over
+    online.server.AnswerText("quick.json", R"({"games":[]})");
+    Outcome out;
+    Get(online, "quick.json", out);
+    online.Run(0.95);
+    EXPECT_EQ(out.successes, 0) << "answered at once, but noticed only at a poll";
+    online.Run(0.1);
+    EXPECT_EQ(out.successes, 1);
+    EXPECT_EQ(out.body, R"({"games":[]})");
+    EXPECT_EQ(out.errors, 0);
+    EXPECT_EQ(NetManager::Instance().timeout(), 0);
+}
+
+TEST(NetManager, AServerThatNeverAnswersGivesOneAlertAfterTenSecondsAndNoCallback) {
+    OnlineApp online;
+    ASSERT_TRUE(online.ReachHome());
+    online.Run(3);
+    online.server.Hold("never.json");
+    online.settles = false;
+    Outcome out;
+    Get(online, "never.json", out, true, true);
+    online.app.Step();
+    EXPECT_TRUE(LoadingShown(online));
+    online.app.Step(int(9.9 * 60) - 1);
+    EXPECT_EQ(online.alerts(), 0);
+    online.app.Step(12);
+    EXPECT_EQ(online.alerts(), 1);
+    EXPECT_EQ(online.app.engine().alerts().top()->message,
+              online.manager().GetLanguageText(CustomEnum::LanguageTextType::COMM_ERR));
+    EXPECT_FALSE(LoadingShown(online));
+    online.app.Step(20 * 60);
+    EXPECT_EQ(online.alerts(), 1) << "one shot";
+    EXPECT_EQ(out.successes + out.errors, 0);
+}
+
+TEST(NetManager, APausedGameHoldsTheTimeOut) {
+    OnlineApp online;
+    ASSERT_TRUE(online.ReachHome());
+    online.Run(3);
+    online.server.Hold("never.json");
+    online.settles = false;
+    Outcome out;
+    Get(online, "never.json", out);
+    online.app.Step(5 * 60);
+    online.app.engine().time().SetTimeScale(0);
+    online.app.Step(30 * 60);
+    EXPECT_EQ(online.alerts(), 0);
+    online.app.engine().time().SetTimeScale(1);
+    online.app.Step(5 * 60 + 10);
+    EXPECT_EQ(online.alerts(), 1);
+}
+
+TEST(NetManager, TwoWaitingRequestsShareTheCounter) {
+    OnlineApp online;
+    ASSERT_TRUE(online.ReachHome());
+    online.Run(3);
+    online.server.Hold("a.json");
+    online.settles = false;
+    online.server.Hold("b.json");
+    Outcome a, b;
+    Get(online, "a.json", a);
+    Get(online, "b.json", b);
+    online.app.Step(int(4.9 * 60));
+    EXPECT_EQ(online.alerts(), 0);
+    online.app.Step(12);
+    EXPECT_EQ(online.alerts(), 1) << "the shared count reached ten after five seconds";
+    online.app.Step(int(9.7 * 60));
+    EXPECT_EQ(online.alerts(), 1) << "the other started afresh";
+    online.app.Step(30);
+    EXPECT_EQ(online.alerts(), 2);
+    EXPECT_EQ(a.successes + a.errors + b.successes + b.errors, 0);
+}
+
+TEST(NetManager, FailuresGoToTheErrorCallbackOrElseToTheAlert) {
+    struct Case {
+        const char* name;
+        int status;
+        bool withErrorFunc;
+        const char* error;
+        int alerts;
+    };
+    for (const Case& c : {Case{"500 with a callback", 500, true, "HTTP 500", 0},
+                          Case{"404 with a callback", 404, true, "HTTP 404", 0},
+                          Case{"500 without one", 500, false, "", 1}}) {
+        SCOPED_TRACE(c.name);
+        OnlineApp online;
+        ASSERT_TRUE(online.ReachHome());
+        online.Run(3);
+        online.server.AnswerText("bad.json", "{}", c.status);
+        Outcome out;
+        Get(online, "bad.json", out, c.withErrorFunc);
+        online.Run(1.2);
+        EXPECT_EQ(out.successes, 0);
+        EXPECT_EQ(out.errors, c.withErrorFunc ? 1 : 0);
+        EXPECT_EQ(out.error, c.error);
+        EXPECT_EQ(online.alerts(), c.alerts);
+    }
+}
+
+TEST(NetManager, WithoutTheLoadingFlagTheIndicatorIsNeverTouched) {
+    OnlineApp online;
+    ASSERT_TRUE(online.ReachHome());
+    online.Run(3);
+    online.server.Hold("never.json");
+    online.settles = false;
+    Outcome out;
+    Get(online, "never.json", out, true, false);
+    online.app.play()->ShowLoadingUI(true);  // shown by someone else: left as it is
+    for (int second = 0; second < 12; ++second) {
+        online.app.Step(60);
+        EXPECT_TRUE(LoadingShown(online)) << second;
+    }
+    EXPECT_EQ(online.alerts(), 1);
+}
