@@ -1,14 +1,8 @@
 #include "platform/render/picture_workers.h"
 
-#include <malloc.h>
-
 namespace engine {
 
 PictureWorkers::PictureWorkers(int threads, size_t maxBytes) : m_maxBytes(maxBytes) {
-    // Pictures and their masks come and go by the megabyte on these threads and are freed on the main
-    // one. glibc raises its mmap threshold after the first such block is freed and keeps later ones in
-    // per-thread heaps it seldom gives back; a fixed threshold returns every large block when freed.
-    mallopt(M_MMAP_THRESHOLD, 1 << 20);
     for (int i = 0; i < threads; ++i) m_threads.emplace_back([this] { Work(); });
 }
 
