@@ -12,11 +12,13 @@
 #include "common/safe_int.h"
 #include "gameplay/jump_advisor.h"
 #include "gameplay/play_scene.h"
+#include "manager/encrypt_prefs.h"
 #include "manager/game_manager.h"
 #include "platform/core/log.h"
 #include "platform/device/system_language.h"
 #include "platform/runtime/engine.h"
 #include "platform/runtime/stop_signal.h"
+#include "platform/services/game_services.h"
 #include "platform/services/services.h"
 #include "platform/storage/png.h"
 #include "scenes/scene_names.h"
@@ -113,6 +115,18 @@ bool Application::WriteScreenshot() {
     return false;
 }
 
+int32_t Application::StoredBestScore() const {
+    // Read back from the file, not from memory: after a save that failed the file still holds the old best.
+    engine::SettingsStore& live = m_engine->settings();
+    live.Flush();
+    engine::SettingsStore onDisk(live.file());
+    int32_t best = 0;
+    if (auto text = EncryptPrefs(onDisk).GetString(
+            std::string(CustomEnum::GameDataKeyNames[size_t(CustomEnum::GameDataKey::BEST_SCORE)])))
+        CustomUtil::ParseInt32(*text, best);
+    return best;
+}
+
 std::string Application::Summary() const {
     nlohmann::json s;
     auto* manager = m_engine->FindObjectOfType<GameManager>();
@@ -126,9 +140,9 @@ std::string Application::Summary() const {
     nlohmann::json deaths = nlohmann::json::array();
     for (const auto& run : m_recorder->runs()) deaths.push_back(run.death);
     s["deaths"] = deaths;
-    int32_t best = 0;
-    if (manager) CustomUtil::ParseInt32(manager->GetData(CustomEnum::GameDataKey::BEST_SCORE), best);
-    s["bestScore"] = best;
+    s["bestScore"] = StoredBestScore();
+    s["saveFailures"] =
+        m_engine->settings().saveFailures() + m_engine->services().gameServices().saveFailures();
     s["resultShown"] = m_recorder->resultsShown();
     s["isBest"] = !m_recorder->runs().empty() && m_recorder->runs().back().isBest;
     s["adsShown"] = m_engine->services().adNetwork().interstitialsShown();

@@ -24,6 +24,8 @@ private:
     bool Finished();
     bool WriteScreenshot();
     std::string Summary() const;
+    /// The best score the saved file holds.
+    int32_t StoredBestScore() const;
 
     LaunchOptions m_options;
     std::unique_ptr<engine::Engine> m_engine;

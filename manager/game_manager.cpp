@@ -4,10 +4,12 @@
 
 #include "common/config.h"
 #include "common/instance.h"
+#include "manager/alert_manager.h"
 #include "manager/bgm_player.h"
 #include "manager/fade_in_out.h"
 #include "manager/game_data.h"
 #include "manager/language_text.h"
+#include "manager/screen_text.h"
 #include "manager/sound_btn.h"
 #include "manager/sound_player.h"
 #include "platform/runtime/engine.h"
@@ -31,6 +33,7 @@ void GameManager::Start() {
 }
 
 void GameManager::Update() {
+    TellOfFailedSaves();
     if (!engine().input().GetKeyDown(engine::Key::M)) return;
     // The home screen's switch shows the change when it is there; elsewhere the setting flips alone.
     if (SoundBtn* button = engine().FindObjectOfType<SoundBtn>()) {
@@ -45,6 +48,16 @@ void GameManager::Update() {
         StopBGM();
         StopSound();
     }
+}
+
+void GameManager::TellOfFailedSaves() {
+    // The game plays on; the player hears once that progress is not being kept. The store keeps
+    // retrying with every change, and its old file stays as it was.
+    if (m_saveFailureShown || !m_gameData) return;
+    const engine::SettingsStore& store = engine().settings();
+    if (store.saveFailures() == 0 && !store.writesRefused()) return;
+    m_saveFailureShown = true;
+    AlertManager::Instance().ShowDialog("", GetScreenText("save_failed"), AlertManager::AlertType::OK);
 }
 
 void GameManager::OnApplicationPause(bool pause) {
@@ -68,6 +81,7 @@ void GameManager::SetGameState(GameState value) {
 
 void GameManager::Init() {
     m_languageText = std::make_unique<LanguageText>(engine().resources());
+    m_screenText = std::make_unique<ScreenText>(engine().resources());
     // Han characters take the regional shapes of the player's language.
     engine().fonts().SetCjkRegion(CjkRegionForLanguage(m_languageText->GetLanguage()));
     m_gameData = std::make_unique<GameData>(engine().settings());
@@ -106,6 +120,11 @@ void GameManager::ChangeScene(const std::string& sceneName) {
 
 void GameManager::SetFadeInOutPosition(engine::Vector3 pos) {
     if (m_fadeInOut) m_fadeInOut->SetPosition(pos);
+}
+
+std::string GameManager::GetScreenText(std::string_view key) const {
+    if (!m_screenText || !m_languageText) return std::string(key);
+    return m_screenText->Get(key, m_languageText->GetLanguage());
 }
 
 std::string GameManager::GetLanguageText(CustomEnum::LanguageTextType type) const {

@@ -15,6 +15,7 @@ class SoundPlayer;
 class BgmPlayer;
 class GameData;
 class LanguageText;
+class ScreenText;
 
 /// The one long-lived object: fits the resolution, runs INIT → LOGO → PLAY, and is the access
 /// point to saved data, texts, sound, the fader and the screen metrics.
@@ -56,6 +57,8 @@ public:
     void Init();
 
     std::string GetLanguageText(CustomEnum::LanguageTextType type) const;
+    /// A screen's label or notice in the player's language (the key itself where there is none).
+    std::string GetScreenText(std::string_view key) const;
     void SetData(CustomEnum::GameDataKey key, const std::string& value);
     std::string GetData(CustomEnum::GameDataKey key) const;
     void AllSaveData();
@@ -92,6 +95,10 @@ private:
 
     std::unique_ptr<GameData> m_gameData;
     std::unique_ptr<LanguageText> m_languageText;
+    std::unique_ptr<ScreenText> m_screenText;
+    /// Saves that failed so far have been told to the player (once a launch).
+    bool m_saveFailureShown = false;
+    void TellOfFailedSaves();
     CustomEnum::GameState m_gameState = CustomEnum::GameState::NONE;
     CustomEnum::OurGamesState m_ourGamesState = CustomEnum::OurGamesState::NONE;
     std::string m_screenShotPath;

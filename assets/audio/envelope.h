@@ -10,7 +10,7 @@ struct Adsr {
     float release = 0.05f;
 
     /// The level `t` seconds into a note held for `gate` seconds: rises, settles, then fades to
-    /// exactly 0 at gate + release. Inline: it runs once per sample of every tone at start-up.
+    /// exactly 0 at gate + release. Inline: it runs once per sample of every tone synthesised.
     float At(float t, float gate) const {
         if (t < gate) return Held(t);
         if (release <= 0) return 0;

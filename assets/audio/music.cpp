@@ -1,17 +1,21 @@
 // The recipes of the game's music. The melodies use the Hijaz mode on D (D Eb F# G A Bb C), whose
 // augmented second between Eb and F# gives the Arabian-nights colour.
 
-#include "assets/audio/clip_builder.h"
 #include "assets/audio/note_sequence.h"
 #include "assets/audio/sound_bank.h"
+#include "assets/audio/tone_clip.h"
 #include "common/custom_enum.h"
 
 using CustomEnum::BGM;
 
 namespace {
 
-// Music stays a little under the effects.
+// Music stays a little under the effects. A tune streams as it plays, so its loudest sample cannot be
+// found first: it is measured once from a whole rendering at gain 1 (the sound bank's tests check it).
 constexpr float kMusicPeak = 0.7f;
+constexpr float kMainLoudest = 1.40f;
+constexpr float kOpeningLoudest = 1.51f;
+constexpr float kGameOverLoudest = 0.83f;
 
 const Tone kLead{.duty = 0.25f,
                  .envelope = {0.01f, 0.1f, 0.6f, 0.08f},
@@ -24,7 +28,7 @@ const Tone kDum{
     .wave = Waveform::Triangle, .glide = -12, .envelope = {0.001f, 0.12f, 0.0f, 0.03f}, .volume = 0.5f};
 const Tone kTek{.wave = Waveform::Noise, .envelope = {0.001f, 0.04f, 0.0f, 0.02f}, .volume = 0.15f};
 
-std::vector<float> MainTheme() {
+ToneSchedule MainTheme() {
     // Twelve bars at 120 bpm: 24 seconds. The last bar leads back into the first.
     Song song{.bpm = 120, .loopBeats = 48};
     song.tracks.push_back({.voice = kLead,
@@ -51,10 +55,10 @@ std::vector<float> MainTheme() {
     song.tracks.push_back({.voice = {.duty = 0.125f, .envelope = {0.2f, 0.3f, 0.5f, 0.3f}, .volume = 0.08f},
                            .notes = "D4:8",
                            .repeat = 6});
-    return RenderSong(song);
+    return ScheduleSong(song);
 }
 
-std::vector<float> OpeningFanfare() {
+ToneSchedule OpeningFanfare() {
     Song song{.bpm = 132};
     const Adsr brass{0.005f, 0.08f, 0.7f, 0.1f};
     song.tracks.push_back({.voice = {.envelope = brass, .volume = 0.3f, .vibratoHz = 6, .vibratoDepth = 0.1f},
@@ -67,10 +71,10 @@ std::vector<float> OpeningFanfare() {
     song.tracks.push_back(
         {.voice = {.wave = Waveform::Noise, .envelope = {0.001f, 0.8f, 0.0f, 0.1f}, .volume = 0.2f},
          .notes = "-:5 C9:2"});
-    return RenderSong(song);
+    return ScheduleSong(song);
 }
 
-std::vector<float> GameOverTune() {
+ToneSchedule GameOverTune() {
     Song song{.bpm = 90};
     song.tracks.push_back({.voice = {.duty = 0.5f,
                                      .envelope = {0.02f, 0.2f, 0.5f, 0.3f},
@@ -81,15 +85,17 @@ std::vector<float> GameOverTune() {
     song.tracks.push_back({.voice = kBass, .notes = "D3:2 C3 D3"});
     song.tracks.push_back({.voice = {.duty = 0.125f, .envelope = {0.1f, 0.3f, 0.5f, 0.3f}, .volume = 0.08f},
                            .notes = "D4:2 Eb4 D4"});
-    return RenderSong(song);
+    return ScheduleSong(song);
 }
 
 }  // namespace
 
 std::vector<std::shared_ptr<const engine::AudioClip>> MakeMusic() {
     std::vector<std::shared_ptr<const engine::AudioClip>> clips(CustomEnum::BGM_COUNT);
-    clips[static_cast<size_t>(BGM::MAIN)] = MakeClip("MAIN", MainTheme(), kMusicPeak);
-    clips[static_cast<size_t>(BGM::OPENING)] = MakeClip("OPENING", OpeningFanfare(), kMusicPeak);
-    clips[static_cast<size_t>(BGM::GAMEOVER)] = MakeClip("GAMEOVER", GameOverTune(), kMusicPeak);
+    clips[static_cast<size_t>(BGM::MAIN)] = MakeTuneClip("MAIN", MainTheme(), kMusicPeak / kMainLoudest);
+    clips[static_cast<size_t>(BGM::OPENING)] =
+        MakeTuneClip("OPENING", OpeningFanfare(), kMusicPeak / kOpeningLoudest);
+    clips[static_cast<size_t>(BGM::GAMEOVER)] =
+        MakeTuneClip("GAMEOVER", GameOverTune(), kMusicPeak / kGameOverLoudest);
     return clips;
 }

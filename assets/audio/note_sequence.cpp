@@ -66,7 +66,7 @@ float NoteHz(int note) {
     return 440.0f * std::exp2((note - 69) / 12.0f);
 }
 
-std::vector<float> RenderSong(const Song& song) {
+ToneSchedule ScheduleSong(const Song& song) {
     const float secondsPerBeat = 60.0f / song.bpm;
     std::vector<PlacedTone> tones;
     for (const Track& track : song.tracks) {
@@ -75,5 +75,5 @@ std::vector<float> RenderSong(const Song& song) {
         for (int i = 0; i < track.repeat; ++i)
             beat = ScheduleNotes(track, secondsPerBeat, beat, length, tones);
     }
-    return RenderTones(tones, song.loopBeats * secondsPerBeat);
+    return ToneSchedule(tones, song.loopBeats * secondsPerBeat);
 }

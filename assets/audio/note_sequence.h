@@ -2,7 +2,7 @@
 #include <string_view>
 #include <vector>
 
-#include "assets/audio/tone.h"
+#include "assets/audio/tone_schedule.h"
 
 /// MIDI note number of a name such as "C4" (60), "F#3" or "Bb5"; -1 when it is not a note name.
 int NoteNumber(std::string_view name);
@@ -29,4 +29,4 @@ struct Song {
     float loopBeats = 0;
 };
 
-std::vector<float> RenderSong(const Song& song);
+ToneSchedule ScheduleSong(const Song& song);

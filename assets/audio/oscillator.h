@@ -13,7 +13,7 @@ enum class Waveform {
 
 /// A phase-accumulating oscillator producing one sample per call, roughly in -1..1.
 /// Every waveform starts at zero and has no DC offset, so enveloped notes start and end without clicks.
-/// Inline: it runs once per sample of every tone at start-up.
+/// Inline: it runs once per sample of every tone synthesised.
 class Oscillator {
 public:
     explicit Oscillator(Waveform wave, float duty = 0.5f) : m_wave(wave), m_duty(duty) {}

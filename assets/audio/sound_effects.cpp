@@ -2,10 +2,9 @@
 
 #include <string>
 
-#include "assets/audio/clip_builder.h"
 #include "assets/audio/note_sequence.h"
 #include "assets/audio/sound_bank.h"
-#include "assets/audio/tone.h"
+#include "assets/audio/tone_clip.h"
 #include "common/custom_enum.h"
 
 using CustomEnum::Sound;
@@ -19,15 +18,15 @@ constexpr Adsr Pluck(float decay, float release) {
     return {0.002f, decay, 0.0f, release};
 }
 
-std::vector<float> ButtonClick() {
+ToneSchedule ButtonClick() {
     const PlacedTone tones[] = {
         {0,
          {.duty = 0.25f, .hz = 1400, .glide = -7, .gate = 0.02f, .envelope = {0.001f, 0.02f, 0.3f, 0.03f}}},
     };
-    return RenderTones(tones);
+    return ToneSchedule(tones);
 }
 
-std::vector<float> GameOverSting() {
+ToneSchedule GameOverSting() {
     // A slow fall onto the tonic, with a wavering voice.
     Song song{.bpm = 240};
     song.tracks.push_back({.voice = {.duty = 0.5f,
@@ -39,10 +38,10 @@ std::vector<float> GameOverSting() {
     song.tracks.push_back({.voice = {.wave = Waveform::Triangle, .envelope = {0.01f, 0.1f, 0.8f, 0.25f}},
                            .notes = "G3:3 D3:3",
                            .hold = 0.95f});
-    return RenderSong(song);
+    return ScheduleSong(song);
 }
 
-std::vector<float> BestScoreFanfare() {
+ToneSchedule BestScoreFanfare() {
     Song song{.bpm = 200};
     const Adsr brass{0.005f, 0.1f, 0.7f, 0.3f};
     song.tracks.push_back({.voice = {.duty = 0.25f, .envelope = brass, .vibratoHz = 6, .vibratoDepth = 0.2f},
@@ -54,10 +53,10 @@ std::vector<float> BestScoreFanfare() {
         {.voice = {.wave = Waveform::Noise, .envelope = Pluck(0.5f, 0.05f), .volume = 0.25f},
          .notes = "-:1.5 C9:2.5",
          .hold = 0.3f});
-    return RenderSong(song);
+    return ScheduleSong(song);
 }
 
-std::vector<float> BestScoreLoop() {
+ToneSchedule BestScoreLoop() {
     // Glittering arpeggios with an echo a dotted eighth behind; two bars that loop.
     const std::string_view arpeggio =
         "D6:0.25 A5 F#5 A5 D6 A5 F#5 A5 D6 A5 F#5 A5 D6 A5 F#5 A5 | "
@@ -76,10 +75,10 @@ std::vector<float> BestScoreLoop() {
     song.tracks.push_back(
         {.voice = {.wave = Waveform::Triangle, .envelope = {0.005f, 0.1f, 0.8f, 0.06f}, .volume = 0.3f},
          .notes = "D3:2 A2:2 C3:2 D3:2"});
-    return RenderSong(song);
+    return ScheduleSong(song);
 }
 
-std::vector<float> Hit() {
+ToneSchedule Hit() {
     const PlacedTone tones[] = {
         {0,
          {.wave = Waveform::Noise,
@@ -91,10 +90,10 @@ std::vector<float> Hit() {
         {0,
          {.hz = 700, .glide = -24, .gate = 0.25f, .envelope = {0.001f, 0.05f, 0.6f, 0.1f}, .volume = 0.4f}},
     };
-    return RenderTones(tones);
+    return ToneSchedule(tones);
 }
 
-std::vector<float> FallingWhistle() {
+ToneSchedule FallingWhistle() {
     const Adsr held{0.02f, 0.1f, 0.8f, 0.2f};
     const PlacedTone tones[] = {
         {0,
@@ -116,10 +115,10 @@ std::vector<float> FallingWhistle() {
           .vibratoHz = 7,
           .vibratoDepth = 0.3f}},
     };
-    return RenderTones(tones);
+    return ToneSchedule(tones);
 }
 
-std::vector<float> PotionChime() {
+ToneSchedule PotionChime() {
     const Adsr bell{0.002f, 0.08f, 0.4f, 0.15f};
     const PlacedTone tones[] = {
         {0.00f,
@@ -129,10 +128,10 @@ std::vector<float> PotionChime() {
         {0.14f,
          {.duty = 0.125f, .hz = NoteHz(NoteNumber("D7")), .gate = 0.05f, .envelope = bell, .volume = 0.15f}},
     };
-    return RenderTones(tones);
+    return ToneSchedule(tones);
 }
 
-std::vector<float> PowerReadyChime() {
+ToneSchedule PowerReadyChime() {
     Song song{.bpm = 250};  // sixteenths of 60 ms
     song.tracks.push_back({.voice = {.duty = 0.25f,
                                      .envelope = {0.002f, 0.05f, 0.6f, 0.25f},
@@ -142,10 +141,10 @@ std::vector<float> PowerReadyChime() {
                            .notes = "D6:0.25 F#6 A6 D7:1.25"});
     song.tracks.push_back(
         {.voice = {.wave = Waveform::Triangle, .envelope = {0.002f, 0.1f, 0.5f, 0.2f}}, .notes = "D5:2"});
-    return RenderSong(song);
+    return ScheduleSong(song);
 }
 
-std::vector<float> DoubleJumpWhoosh() {
+ToneSchedule DoubleJumpWhoosh() {
     const PlacedTone tones[] = {
         {0,
          {.wave = Waveform::Noise,
@@ -168,10 +167,10 @@ std::vector<float> DoubleJumpWhoosh() {
           .envelope = Pluck(0.08f, 0.05f),
           .volume = 0.25f}},
     };
-    return RenderTones(tones);
+    return ToneSchedule(tones);
 }
 
-std::vector<float> JumpBoing() {
+ToneSchedule JumpBoing() {
     // A rising pitch with a fast wobble is what makes a spring sound like a spring.
     const Adsr spring{0.002f, 0.04f, 0.6f, 0.08f};
     const PlacedTone tones[] = {
@@ -193,10 +192,10 @@ std::vector<float> JumpBoing() {
           .vibratoHz = 18,
           .vibratoDepth = 1}},
     };
-    return RenderTones(tones);
+    return ToneSchedule(tones);
 }
 
-std::vector<float> LandingThump() {
+ToneSchedule LandingThump() {
     const PlacedTone tones[] = {
         {0,
          {.wave = Waveform::Triangle,
@@ -212,10 +211,10 @@ std::vector<float> LandingThump() {
           .envelope = Pluck(0.03f, 0.02f),
           .volume = 0.2f}},
     };
-    return RenderTones(tones);
+    return ToneSchedule(tones);
 }
 
-std::vector<float> MadCarpetCrash() {
+ToneSchedule MadCarpetCrash() {
     std::vector<PlacedTone> tones;
     // The carpet tumbling: ever harder flaps of noise over a wobbling growl, then the crash.
     for (int i = 0; i < 9; ++i)
@@ -247,10 +246,10 @@ std::vector<float> MadCarpetCrash() {
                       .gate = 0.2f,
                       .envelope = Pluck(0.25f, 0.05f),
                       .volume = 0.6f}});
-    return RenderTones(tones);
+    return ToneSchedule(tones);
 }
 
-std::vector<float> CarpetSparkle() {
+ToneSchedule CarpetSparkle() {
     const Adsr glint{0.001f, 0.05f, 0.3f, 0.08f};
     const PlacedTone tones[] = {
         {0.00f,
@@ -266,7 +265,7 @@ std::vector<float> CarpetSparkle() {
           .envelope = Pluck(0.03f, 0.01f),
           .volume = 0.1f}},
     };
-    return RenderTones(tones);
+    return ToneSchedule(tones);
 }
 
 }  // namespace
@@ -275,7 +274,7 @@ std::vector<std::shared_ptr<const engine::AudioClip>> MakeSoundEffects() {
     struct Recipe {
         Sound sound;
         const char* name;
-        std::vector<float> (*make)();
+        ToneSchedule (*make)();
     };
     static constexpr Recipe kRecipes[] = {
         {Sound::BTN_COMMON, "BTN_COMMON", ButtonClick},
@@ -296,6 +295,6 @@ std::vector<std::shared_ptr<const engine::AudioClip>> MakeSoundEffects() {
 
     std::vector<std::shared_ptr<const engine::AudioClip>> clips(CustomEnum::SOUND_COUNT);
     for (const Recipe& r : kRecipes)
-        clips[static_cast<size_t>(r.sound)] = MakeClip(r.name, r.make(), kEffectPeak);
+        clips[static_cast<size_t>(r.sound)] = MakeEffectClip(r.name, r.make(), kEffectPeak);
     return clips;
 }

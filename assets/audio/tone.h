@@ -1,6 +1,5 @@
 #pragma once
 #include <span>
-#include <vector>
 
 #include "assets/audio/envelope.h"
 #include "assets/audio/oscillator.h"
@@ -26,7 +25,32 @@ struct PlacedTone {
     Tone tone;
 };
 
-/// Mixes the tones into a mono buffer at the clip rate. With `loopSeconds` > 0 the buffer is exactly
-/// that long and whatever sounds past its end wraps round to its start, so the buffer loops without
-/// a seam; otherwise it lasts until the last tone has faded out.
-std::vector<float> RenderTones(std::span<const PlacedTone> tones, float loopSeconds = 0);
+/// Seconds to whole frames at the clip rate.
+int ToFrames(float seconds);
+
+/// A tone as it sounds, sample after sample: its oscillator, glide and vibrato carry on from one
+/// sample to the next, so it can be rendered in pieces.
+class ToneVoice {
+public:
+    explicit ToneVoice(const Tone& tone);
+
+    /// Adds the tone's next samples into `out`: all of it, or up to where the tone ends.
+    void AddTo(std::span<float> out);
+    /// Moves on by `frames` without sounding: for a tone that began before the rendering did.
+    void Skip(int frames);
+    /// Frames left to sound.
+    int remaining() const { return m_frames - m_index; }
+
+private:
+    float Next();
+
+    Tone m_tone;
+    Oscillator m_oscillator;
+    int m_frames;
+    int m_gateFrames;
+    float m_glideStep;
+    float m_vibratoStep;
+    float m_hz;
+    float m_vibratoPhase = 0;
+    int m_index = 0;
+};

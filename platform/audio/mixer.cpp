@@ -1,64 +1,56 @@
 #include "platform/audio/mixer.h"
 
-#include <SDL.h>
-
 #include <algorithm>
-#include <cassert>
 #include <cmath>
 
 #include "platform/audio/audio_clip.h"
-#include "platform/core/log.h"
+#include "platform/audio/audio_device.h"
+#include "platform/audio/pcm16.h"
+#include "platform/audio/sample_stream.h"
+#include "platform/audio/soft_limiter.h"
+#include "platform/audio/synthesis_worker.h"
 
 namespace engine {
 
 namespace {
-constexpr int kOutputChannels = 2;
-// About 23 ms at 44100 Hz: short enough that a tap's sound feels immediate, long enough not to
-// starve on a busy desktop.
-constexpr int kDeviceBufferFrames = 1024;
+// Longer requests are mixed in pieces of this many frames.
+constexpr int kBlockFrames = 4096;
+// A one-shot that has not started by then would come too late to belong to what caused it.
+constexpr int64_t kOneShotPatienceFrames = AudioClip::kSampleRate / 10;
 }  // namespace
 
-Mixer::Mixer(Options options) : m_voices(static_cast<size_t>(std::max(options.voiceCount, 1))) {
-    if (options.openDevice) OpenDevice();
+Mixer::Mixer(Options options)
+    : m_voices(static_cast<size_t>(std::max(options.voiceCount, 1))), m_mono(kBlockFrames) {
+    bool heard = options.output == MixerOutput::Offline;
+    if (options.output == MixerOutput::Device) {
+        auto device = std::make_unique<AudioDevice>();
+        if (device->Open(&Mixer::Feed, this)) {
+            heard = device->audible();
+            m_device = std::move(device);
+        }
+    }
+    if (heard) m_worker = std::make_unique<SynthesisWorker>();
+    if (m_device) m_device->Start();
 }
 
 Mixer::Mixer() : Mixer(Options{}) {}
 
 Mixer::~Mixer() {
-    if (m_device == 0) return;
-    SDL_CloseAudioDevice(m_device);  // waits for a running callback to return
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    // The callback stops before the streams it reads go with the worker.
+    m_device.reset();
 }
 
-void Mixer::OpenDevice() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        LogWarning(std::string("no audio, playing silently: ") + SDL_GetError());
-        return;
-    }
-    SDL_AudioSpec want{};
-    want.freq = AudioClip::kSampleRate;
-    want.format = AUDIO_F32SYS;
-    want.channels = kOutputChannels;
-    want.samples = kDeviceBufferFrames;
-    want.callback = &Mixer::AudioCallback;
-    want.userdata = this;
-    // No allowed changes: SDL converts our float stereo to whatever the hardware wants.
-    m_device = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
-    if (m_device == 0) {
-        LogWarning(std::string("no audio device, playing silently: ") + SDL_GetError());
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return;
-    }
-    SDL_PauseAudioDevice(m_device, 0);
+bool Mixer::deviceOpen() const {
+    return m_device != nullptr;
 }
 
-void Mixer::AudioCallback(void* userdata, uint8_t* stream, int bytes) {
-    static_cast<Mixer*>(userdata)->Render(reinterpret_cast<float*>(stream),
-                                          bytes / static_cast<int>(kOutputChannels * sizeof(float)));
+void Mixer::Feed(void* self, int16_t* stereo, int frames) {
+    static_cast<Mixer*>(self)->Render(stereo, frames);
 }
 
 void Mixer::Update(double realDeltaSeconds) {
-    if (m_device != 0 || !(realDeltaSeconds > 0)) return;
+    if (m_streamWanted.exchange(false)) AttachStreams();
+    if (m_device || m_worker || !(realDeltaSeconds > 0)) return;
     m_pendingFrames += realDeltaSeconds * AudioClip::kSampleRate;
     const double whole = std::floor(m_pendingFrames);
     m_pendingFrames -= whole;
@@ -70,38 +62,82 @@ void Mixer::Update(double realDeltaSeconds) {
 }
 
 void Mixer::Render(float* out, int frames) {
-    std::fill(out, out + static_cast<size_t>(frames) * kOutputChannels, 0.0f);
-    {
-        std::lock_guard lock(m_mutex);
-        for (Voice& v : m_voices)
-            if (v.active && !v.paused) MixVoice(v, out, frames);
-    }
-    for (int i = 0; i < frames * kOutputChannels; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
+    RenderBlocks(out, frames, [](float mixed) { return SoftLimiter::Apply(mixed); });
 }
 
-void Mixer::MixVoice(Voice& voice, float* out, int frames) {
-    const float* samples = voice.clip->samples().data();
+void Mixer::Render(int16_t* out, int frames) {
+    RenderBlocks(out, frames, [](float mixed) { return ToPcm16(SoftLimiter::Apply(mixed)); });
+}
+
+template <class Sample, class Output>
+void Mixer::RenderBlocks(Sample* out, int frames, Output output) {
+    for (int done = 0; done < frames;) {
+        const int n = std::min(frames - done, kBlockFrames);
+        MixBlock(m_mono.data(), n);
+        Sample* dst = out + static_cast<size_t>(done) * 2;
+        for (int i = 0; i < n; ++i) dst[2 * i] = dst[2 * i + 1] = output(m_mono[size_t(i)]);
+        done += n;
+    }
+}
+
+void Mixer::MixBlock(float* mono, int frames) {
+    std::fill(mono, mono + frames, 0.0f);
+    std::lock_guard lock(m_mutex);
+    for (Voice& v : m_voices)
+        if (v.active && !v.paused) MixVoice(v, mono, frames);
+}
+
+void Mixer::MixVoice(Voice& voice, float* mono, int frames) {
+    const float gain = voice.volume * kHeadroom / kPcm16Scale;
     const int64_t length = voice.clip->frames();
     int done = 0;
     while (done < frames) {
-        const int n = static_cast<int>(std::min<int64_t>(frames - done, length - voice.position));
-        const float* src = samples + voice.position;
-        float* dst = out + static_cast<size_t>(done) * kOutputChannels;
-        for (int i = 0; i < n; ++i) {
-            const float s = src[i] * voice.volume;
-            dst[2 * i] += s;
-            dst[2 * i + 1] += s;
+        const std::span<const int16_t> src =
+            NextSamples(voice, std::min<int64_t>(frames - done, length - voice.position));
+        if (src.empty()) {
+            Wait(voice, frames - done);
+            return;
         }
-        voice.position += n;
-        done += n;
+        float* dst = mono + done;
+        for (size_t i = 0; i < src.size(); ++i) dst[i] += float(src[i]) * gain;
+        if (voice.stream) voice.stream->Consume(int64_t(src.size()));
+        voice.position += int64_t(src.size());
+        done += int(src.size());
         if (voice.position == length) {
             if (!voice.loop) {
-                voice.active = false;
+                EndVoice(voice);
                 return;
             }
             voice.position = 0;
         }
     }
+}
+
+std::span<const int16_t> Mixer::NextSamples(const Voice& voice, int64_t frames) const {
+    if (!voice.clip->streamed()) {
+        const std::span<const int16_t> all = voice.clip->samples();
+        if (all.empty()) return {};
+        return all.subspan(size_t(voice.position), size_t(frames));
+    }
+    if (!voice.stream || voice.stream->state() != SampleStream::State::Streaming) return {};
+    return voice.stream->Peek(frames);
+}
+
+void Mixer::Wait(Voice& voice, int64_t frames) {
+    // Nothing makes samples for a silent mixer: time goes on as if they had played.
+    if (!m_worker) {
+        SkipVoice(voice, frames);
+        return;
+    }
+    voice.waited += frames;
+    // Only a one-shot that has not begun: one that ran dry mid-way goes on once its samples come.
+    if (voice.oneShot && voice.position == 0 && voice.waited > kOneShotPatienceFrames) EndVoice(voice);
+}
+
+void Mixer::EndVoice(Voice& voice) {
+    voice.active = false;
+    if (voice.stream) voice.stream->Release();
+    voice.stream = nullptr;
 }
 
 void Mixer::SkipVoice(Voice& voice, int64_t frames) {
@@ -110,7 +146,7 @@ void Mixer::SkipVoice(Voice& voice, int64_t frames) {
     if (voice.loop)
         voice.position = end % length;
     else if (end >= length)
-        voice.active = false;
+        EndVoice(voice);
     else
         voice.position = end;
 }
@@ -135,16 +171,31 @@ Mixer::Voice* Mixer::FreeVoice() {
 void Mixer::Start(uint32_t owner, const std::shared_ptr<const AudioClip>& clip, bool oneShot, bool loop,
                   float volume) {
     if (!clip || clip->frames() == 0) return;
+    SampleStream* stream = nullptr;
+    if (m_worker) {
+        if (clip->streamed()) {
+            stream = m_worker->OpenStream(*clip);
+            if (!stream) m_streamWanted = true;
+        } else {
+            m_worker->Load(clip);
+        }
+    }
     std::lock_guard lock(m_mutex);
     if (!oneShot) {
         for (Voice& v : m_voices)
-            if (v.active && v.owner == owner && !v.oneShot) v.active = false;
+            if (v.active && v.owner == owner && !v.oneShot) EndVoice(v);
     }
     Voice* v = FreeVoice();
-    if (!v) return;
+    if (!v) {
+        if (stream) stream->Release();
+        return;
+    }
+    EndVoice(*v);
     v->clip = clip;
+    v->stream = stream;
     v->startOrder = ++m_startCounter;
     v->position = 0;
+    v->waited = 0;
     v->owner = owner;
     v->volume = volume;
     v->active = true;
@@ -153,10 +204,19 @@ void Mixer::Start(uint32_t owner, const std::shared_ptr<const AudioClip>& clip, 
     v->paused = false;
 }
 
+void Mixer::AttachStreams() {
+    std::lock_guard lock(m_mutex);
+    for (Voice& v : m_voices) {
+        if (!v.active || v.stream || !v.clip->streamed()) continue;
+        v.stream = m_worker->OpenStream(*v.clip);
+        if (!v.stream) m_streamWanted = true;
+    }
+}
+
 void Mixer::Stop(uint32_t owner, bool keepOneShots) {
     std::lock_guard lock(m_mutex);
     for (Voice& v : m_voices)
-        if (v.active && v.owner == owner && !(keepOneShots && v.oneShot)) v.active = false;
+        if (v.active && v.owner == owner && !(keepOneShots && v.oneShot)) EndVoice(v);
 }
 
 void Mixer::SetPaused(uint32_t owner, bool paused) {

@@ -1,31 +1,54 @@
 #pragma once
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <span>
 #include <vector>
 
 namespace engine {
 
 class AudioClip;
+class AudioDevice;
+class SampleStream;
+class SynthesisWorker;
+
+enum class MixerOutput {
+    /// The system's sound output; Silent when there is none.
+    Device,
+    /// No device: the owner calls Render (offline rendering, tests, benchmarks). Clips are made as
+    /// for a device.
+    Offline,
+    /// Nothing is heard: playback advances with Update and no clip is synthesised.
+    Silent,
+};
 
 struct MixerOptions {
-    /// Open an audio device (float32, 44100 Hz, stereo) whose callback mixes and advances playback.
-    /// Without one, playback advances only through Update, which keeps tests deterministic.
-    bool openDevice = true;
+    MixerOutput output = MixerOutput::Device;
     /// Fixed number of voices: everything that may sound at once, set clips and one-shots together.
     int voiceCount = 32;
 };
 
 /// Our own small mixer on SDL audio. It owns a fixed pool of voices, so starting a sound never
-/// allocates. Sounds are started through AudioChannel. When the device cannot be opened (no driver,
-/// no hardware) the mixer stays silent and the game goes on: playback positions then advance with
+/// allocates. Sounds are started through AudioChannel.
+///
+/// Clips made from recipes are synthesised on a worker thread when first played, and only by a mixer
+/// that is heard (a device other than SDL's dummy, or offline rendering). A clip that is not made yet
+/// waits silently at its start and plays once it is ready; a one-shot that cannot start within a tenth
+/// of a second is skipped, as it would come too late to belong to what caused it. When the device
+/// cannot be opened the mixer is silent and the game goes on: playback positions then advance with
 /// Update, so sounds still end on time.
+///
+/// The voices are summed in float with fixed headroom, and a soft limiter keeps any pile-up of sounds
+/// below full scale before the 16-bit output.
 ///
 /// A mixer must outlive its channels. State shared with the audio callback is guarded by one mutex,
 /// held only while a buffer is mixed or a voice is changed.
 class Mixer {
 public:
     using Options = MixerOptions;
+    /// Every voice is scaled by this before the limiter: one loud sound alone passes untouched.
+    static constexpr float kHeadroom = 0.5f;
 
     explicit Mixer(Options options);
     Mixer();
@@ -34,18 +57,20 @@ public:
     Mixer& operator=(const Mixer&) = delete;
 
     /// True when an audio device is open and its callback is advancing playback.
-    bool deviceOpen() const { return m_device != 0; }
+    bool deviceOpen() const;
+    /// True when clips are made for playing (a device that is heard, or offline rendering).
+    bool synthesizes() const { return m_worker != nullptr; }
 
-    /// Called once per frame with real (unscaled) time. Without a device it advances every playing
-    /// voice by that time; with a device the callback does so and this does nothing.
+    /// Called once per frame with real (unscaled) time. A silent mixer advances every playing voice by
+    /// that time; otherwise the rendering does, and this only hands waiting music a stream.
     void Update(double realDeltaSeconds);
 
-    /// Mixes the next `frames` stereo frames (interleaved left, right) into `out`, clamped to -1..1,
-    /// and advances playback by as much. The device callback uses it; call it directly only when no
-    /// device is open (offline rendering, tests).
+    /// Mixes the next `frames` stereo frames (interleaved left, right) and advances playback by as
+    /// much. The device callback uses the 16-bit form; call these directly only when no device is open.
     void Render(float* out, int frames);
+    void Render(int16_t* out, int frames);
 
-    /// Number of voices sounding or paused, one-shots included.
+    /// Number of voices sounding, paused or waiting for their samples, one-shots included.
     int activeVoices() const;
 
 private:
@@ -53,9 +78,11 @@ private:
 
     struct Voice {
         std::shared_ptr<const AudioClip> clip;
-        uint64_t startOrder = 0;  // lower started earlier; the oldest one-shot is stolen first
-        int64_t position = 0;     // next frame to play
-        uint32_t owner = 0;       // the channel that started it
+        SampleStream* stream = nullptr;  // feeds a streamed clip on a mixer that synthesises
+        uint64_t startOrder = 0;         // lower started earlier; the oldest one-shot is stolen first
+        int64_t position = 0;            // next frame to play
+        int64_t waited = 0;              // frames spent waiting for samples
+        uint32_t owner = 0;              // the channel that started it
         float volume = 1;
         bool active = false;
         bool oneShot = false;
@@ -73,18 +100,28 @@ private:
     void SetVolume(uint32_t owner, float volume);
     bool IsPlaying(uint32_t owner) const;
 
-    void OpenDevice();
     Voice* FreeVoice();
-    static void MixVoice(Voice& voice, float* out, int frames);
+    void AttachStreams();
+    /// Mixes in blocks and writes each mixed sample through `output` to both channels.
+    template <class Sample, class Output>
+    void RenderBlocks(Sample* out, int frames, Output output);
+    void MixBlock(float* mono, int frames);
+    void MixVoice(Voice& voice, float* mono, int frames);
+    std::span<const int16_t> NextSamples(const Voice& voice, int64_t frames) const;
+    void Wait(Voice& voice, int64_t frames);
+    static void EndVoice(Voice& voice);
     static void SkipVoice(Voice& voice, int64_t frames);
-    static void AudioCallback(void* userdata, uint8_t* stream, int bytes);
+    static void Feed(void* self, int16_t* stereo, int frames);
 
     mutable std::mutex m_mutex;
     std::vector<Voice> m_voices;
+    std::vector<float> m_mono;  // one block of the mix, before it is spread to both channels
     uint64_t m_startCounter = 0;
     uint32_t m_lastChannelId = 0;
-    uint32_t m_device = 0;       // SDL_AudioDeviceID; 0 when none is open
-    double m_pendingFrames = 0;  // fraction of a frame carried between Updates
+    double m_pendingFrames = 0;                 // fraction of a frame carried between Updates
+    std::atomic<bool> m_streamWanted{false};    // a streamed voice found every stream in use
+    std::unique_ptr<AudioDevice> m_device;      // null unless one is open
+    std::unique_ptr<SynthesisWorker> m_worker;  // null on a silent mixer
 };
 
 }  // namespace engine

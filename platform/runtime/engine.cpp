@@ -46,8 +46,10 @@ Engine::Engine(const EngineOptions& options) : m_options(options) {
     m_destroyQueue.reserve(256);
     m_drawItems.reserve(2048);
     m_assets = std::make_unique<Assets>(m_graphics);
-    m_mixer = std::make_unique<Mixer>(MixerOptions{.openDevice = options.audioDevice});
+    m_mixer = std::make_unique<Mixer>(
+        MixerOptions{.output = options.audioDevice ? MixerOutput::Device : MixerOutput::Silent});
     m_dataFolder = options.dataFolder.empty() ? DefaultDataFolder() : options.dataFolder;
+    RemoveOrphanTemporaryFiles(m_dataFolder);
 }
 
 SettingsStore& Engine::settings() {
@@ -70,6 +72,7 @@ Engine::~Engine() {
     m_net.reset();
     if (m_browser) RemoveSystem(m_browser.get());
     m_browser.reset();
+    m_settings.reset();  // waits for its last save
     m_assets.reset();
     m_fonts.reset();
     m_mixer.reset();
@@ -317,6 +320,9 @@ void Engine::SetApplicationPaused(bool paused) {
 void Engine::NotifyQuit() {
     for (size_t i = 0; i < m_components.size(); ++i)
         if (Component* c = m_components[i]; c && c->isActiveAndEnabled()) c->OnApplicationQuit();
+    // What the game saved, on its way to disk in the background, is there before the process ends.
+    if (m_settings) m_settings->Flush();
+    if (m_services) m_services->Flush();
 }
 
 // ---- the frame ---------------------------------------------------------------------------------

@@ -75,7 +75,8 @@ public:
     /// The stand-in for the phone's share plugin, made on first use.
     SharePlugin& sharePlugin();
     const std::filesystem::path& dataFolder() const { return m_dataFolder; }
-    /// The stored-settings store, a file in the data folder, opened on first use.
+    /// The stored-settings store, a file in the data folder, opened on first use. It saves in the
+    /// background; the engine's quit path and destructor wait for its last save.
     SettingsStore& settings();
     /// The ad network, game services and analytics, each made on first use.
     Services& services();
@@ -127,7 +128,8 @@ public:
     bool isWindowHidden() const { return m_windowHidden; }
     void Quit() { m_quitRequested = true; }
     bool quitRequested() const { return m_quitRequested; }
-    /// Sends OnApplicationQuit; the owner calls it once before tearing the engine down.
+    /// Sends OnApplicationQuit, then waits for the saves still being written; the owner calls it once
+    /// before tearing the engine down.
     void NotifyQuit();
 
     /// Runs one whole frame.

@@ -1,19 +1,53 @@
 #include "platform/services/analytics.h"
 
 #include <errno.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
-#include <cstdio>
+#include <algorithm>
 #include <nlohmann/json.hpp>
+#include <system_error>
 
+#include "platform/core/log.h"
 #include "platform/storage/data_folder.h"
 
 namespace engine {
 
 namespace {
+
+// Appending, never through a symbolic link someone put in the file's place, and never waiting on a pipe
+// put there (no effect on a regular file).
+constexpr int kLogFlags = O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK;
+
 std::string Line(const nlohmann::json& event) {
     // Names come from the game, but a stray invalid byte must not throw on the main thread.
     return event.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
 }
+
+std::string Reason(int error) {
+    return error == ELOOP ? "a symbolic link" : std::error_code(error, std::generic_category()).message();
+}
+
+enum class Tail { Whole, Foreign, Unreadable };
+
+// A write killed half-way leaves a cut last line; cutting it off lets the next line start on its own.
+Tail DropTornLine(int fd, off_t size, const std::filesystem::path& file) {
+    char last = '\n';
+    if (size > 0 && ::pread(fd, &last, 1, size - 1) != 1) return Tail::Unreadable;
+    if (last == '\n') return Tail::Whole;
+    const off_t from = std::max<off_t>(0, size - off_t(Analytics::kMaxLineBytes));
+    std::string tail(size_t(size - from), '\0');
+    if (::pread(fd, tail.data(), tail.size(), from) != ssize_t(tail.size())) return Tail::Unreadable;
+    const size_t newline = tail.rfind('\n');
+    if (newline == std::string::npos && from > 0) return Tail::Foreign;
+    const off_t keep = newline == std::string::npos ? 0 : from + off_t(newline) + 1;
+    if (::ftruncate(fd, keep) != 0) return Tail::Unreadable;
+    LogWarning(file.filename().string() + ": dropped a cut last line of " + std::to_string(size - keep) +
+               " bytes left by an interrupted write");
+    return Tail::Whole;
+}
+
 }  // namespace
 
 Analytics::Analytics(std::filesystem::path folder)
@@ -43,8 +77,7 @@ void Analytics::RunCheck(uint64_t ticket) {
     DependencyStatus status = DependencyStatus::UnavailableOther;
     if (EnsureFolder(m_folder)) {
         // Opening for append creates the file if needed and changes nothing in it.
-        if (std::FILE* f = std::fopen(m_file.c_str(), "ab")) {
-            std::fclose(f);
+        if (UniqueFd log(::open(m_file.c_str(), O_WRONLY | kLogFlags, 0666)); log) {
             status = DependencyStatus::Available;
         } else if (errno == EACCES || errno == EROFS || errno == EPERM) {
             status = DependencyStatus::UnavailablePermission;
@@ -89,6 +122,10 @@ void Analytics::LogEvent(std::string_view name, std::string_view parameter, std:
 
 void Analytics::Hand(std::string line) {
     ++m_logged;
+    if (line.size() > kMaxLineBytes) {
+        ++m_dropped;
+        return;
+    }
     {
         std::lock_guard lock(m_mutex);
         if (!m_collection) {
@@ -128,18 +165,64 @@ void Analytics::WriterLoop() {
 }
 
 void Analytics::Write(const std::vector<std::string>& lines) {
-    std::FILE* f = EnsureFolder(m_folder) ? std::fopen(m_file.c_str(), "ab") : nullptr;
-    if (!f) {
+    UniqueFd log = OpenLog();
+    if (!log) {
         m_dropped += lines.size();
         return;
     }
+    off_t end = ::lseek(log.get(), 0, SEEK_END);
+    uint64_t written = 0;
     for (const std::string& line : lines) {
-        if (std::fwrite(line.data(), 1, line.size(), f) == line.size())
-            ++m_written;
-        else
-            ++m_dropped;
+        if (end < 0 || !WriteAll(log.get(), line)) break;
+        end += off_t(line.size());
+        ++written;
     }
-    std::fclose(f);
+    // Each line goes in whole or not at all: after a cut line the next event would be glued onto it.
+    // Should this fail too, the next open cuts the line off.
+    if (written < lines.size() && end >= 0) ::ftruncate(log.get(), end);
+    // A close that reports an error leaves it unknown what reached the file: none of it counts.
+    if (!log.Close()) written = 0;
+    m_written += written;
+    m_dropped += lines.size() - written;
+}
+
+UniqueFd Analytics::OpenLog(bool afterSetAside) {
+    if (!EnsureFolder(m_folder)) return {};
+    UniqueFd log(::open(m_file.c_str(), O_RDWR | kLogFlags, 0666));
+    struct stat info {};
+    if (!log || ::fstat(log.get(), &info) != 0) {
+        NoteState(SavedFileState::Unreadable, Reason(errno));
+        return {};
+    }
+    if (!S_ISREG(info.st_mode)) {
+        NoteState(SavedFileState::Unreadable, "not a regular file");
+        return {};
+    }
+    switch (DropTornLine(log.get(), info.st_size, m_file)) {
+        case Tail::Whole:
+            NoteState(afterSetAside ? SavedFileState::SetAside : SavedFileState::Loaded);
+            return log;
+        case Tail::Foreign:
+            log.Close();
+            if (afterSetAside ||
+                SetAsideDamaged(m_file, "lines longer than any event") != SavedFileState::SetAside) {
+                NoteState(SavedFileState::Unreadable, "not an event log");
+                return {};
+            }
+            return OpenLog(/*afterSetAside=*/true);
+        case Tail::Unreadable:
+            NoteState(SavedFileState::Unreadable, Reason(errno));
+            return {};
+    }
+    return {};
+}
+
+void Analytics::NoteState(SavedFileState state, const std::string& why) {
+    // One line when events start to be dropped, not one per batch.
+    if (state == SavedFileState::Unreadable && m_logState != SavedFileState::Unreadable)
+        LogWarning(m_file.filename().string() + " cannot be written (" + why +
+                   "); events are dropped until it can");
+    m_logState = state;
 }
 
 }  // namespace engine

@@ -11,6 +11,9 @@
 #include <thread>
 #include <vector>
 
+#include "platform/storage/file_io.h"
+#include "platform/storage/saved_file.h"
+
 namespace engine {
 
 /// The outcome of the dependency check: whether events can reach their file.
@@ -21,9 +24,14 @@ enum class DependencyStatus { Available, UnavailablePermission, UnavailableOther
 /// Events are handed over on the main thread and written by a background writer, so a frame never
 /// waits for the disk. Collection starts switched off: events logged until it is switched on are held
 /// (up to kMaxHeldEvents) and written then; those still held when the analytics end are dropped.
+/// The file only ever holds whole lines: a line cut by a full disk is taken back at once, and one cut by
+/// a killed launch is dropped by the next open. The file is never reached through a symbolic link.
 class Analytics {
 public:
     static constexpr size_t kMaxHeldEvents = 1000;
+    /// The longest line written; a longer event is dropped. A file whose last newline lies further back
+    /// than this was not written by us, and is set aside.
+    static constexpr size_t kMaxLineBytes = 16384;
 
     explicit Analytics(std::filesystem::path folder);
     /// Waits for running checks, then writes every event already handed to the writer.
@@ -44,11 +52,16 @@ public:
     void LogEvent(std::string_view name);
     void LogEvent(std::string_view name, std::string_view parameter, std::string_view value);
 
-    /// Events handed over, written to the file, and lost (held past the limit, or the file refused them).
+    /// Events handed over, written to the file, and lost (held past the limit, too long, or the file
+    /// refused them).
     uint64_t eventsLogged() const { return m_logged; }
     uint64_t eventsWritten() const { return m_written; }
     uint64_t eventsDropped() const { return m_dropped; }
     const std::filesystem::path& file() const { return m_file; }
+    /// How the latest write found the file: Unreadable while it cannot be opened (permissions, a folder or
+    /// a symbolic link in its place), which drops the events; SetAside when it was not ours and a fresh
+    /// one was started. Safe from any thread.
+    SavedFileState logState() const { return m_logState; }
 
     /// Waits until every check has finished and the writer has written all it was given. For tests and
     /// the end of a run; never needed during play.
@@ -59,6 +72,8 @@ private:
     void RunCheck(uint64_t ticket);
     void WriterLoop();
     void Write(const std::vector<std::string>& lines);
+    UniqueFd OpenLog(bool afterSetAside = false);
+    void NoteState(SavedFileState state, const std::string& why = {});
 
     std::filesystem::path m_folder;
     std::filesystem::path m_file;
@@ -80,6 +95,7 @@ private:
     std::atomic<uint64_t> m_logged{0};
     std::atomic<uint64_t> m_written{0};
     std::atomic<uint64_t> m_dropped{0};
+    std::atomic<SavedFileState> m_logState{SavedFileState::Missing};
     std::thread m_writer;  // last: starts once everything it reads exists
 };
 

@@ -1,111 +1,21 @@
 #include "platform/services/game_services.h"
 
 #include <algorithm>
-#include <nlohmann/json.hpp>
-#include <span>
 
 #include "platform/core/log.h"
 #include "platform/runtime/engine.h"
-#include "platform/storage/data_folder.h"
 #include "platform/ui/ui_builder.h"
 #include "platform/ui/ui_text.h"
 
 namespace engine {
 
-namespace {
-
-using nlohmann::json;
-
-// The section `key` of the file: an empty object when the file is missing, null when it cannot be
-// read or parsed or has no such object.
-json ReadSection(const std::filesystem::path& file, const char* key) {
-    if (!FileExists(file)) return json::object();
-    std::optional<std::vector<uint8_t>> bytes = ReadFile(file);
-    json root = bytes ? json::parse(*bytes, nullptr, /*allow_exceptions=*/false) : json();
-    if (root.is_object() && root.contains(key) && root[key].is_object()) return root[key];
-    return json();
-}
-
-// A bad file never stops the game and is never silently lost: it is kept aside for a look later.
-void SetAsideUnreadable(const std::filesystem::path& file) {
-    LogWarning("game services: " + file.filename().string() + " is unreadable; set aside");
-    SetFileAside(file);
-}
-
-bool ParseBoards(const json& section, std::map<std::string, GameServices::Board>& boards,
-                 size_t recentLimit) {
-    if (!section.is_object()) return false;
-    for (const auto& [id, b] : section.items()) {
-        if (!b.is_object() || !b.contains("best") || !b["best"].is_number_integer() ||
-            !b.contains("recent") || !b["recent"].is_array())
-            return false;
-        GameServices::Board board;
-        board.best = b["best"].get<int64_t>();
-        for (const json& score : b["recent"]) {
-            if (!score.is_number_integer()) return false;
-            if (board.recent.size() < recentLimit) board.recent.push_back(score.get<int64_t>());
-        }
-        boards[id] = std::move(board);
-    }
-    return true;
-}
-
-bool ParseAchievements(const json& section, std::map<std::string, AchievementProgress>& achievements) {
-    if (!section.is_object()) return false;
-    for (const auto& [id, a] : section.items()) {
-        if (!a.is_object() || !a.contains("percent") || !a["percent"].is_number() || !a.contains("steps") ||
-            !a["steps"].is_number_integer())
-            return false;
-        achievements[id] = {a["percent"].get<double>(), a["steps"].get<int64_t>()};
-    }
-    return true;
-}
-
-bool SaveSection(const std::filesystem::path& file, const char* key, json section) {
-    if (!EnsureFolder(file.parent_path())) return false;
-    json root;
-    root[key] = std::move(section);
-    const std::string text = root.dump(2, ' ', false, json::error_handler_t::replace);
-    return WriteFileAtomically(file, std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
-}
-
-}  // namespace
-
 GameServices::GameServices(Engine& engine, GameServicesOptions options)
-    : m_engine(engine),
-      m_options(options),
-      m_leaderboardFile(engine.dataFolder() / "leaderboard.json"),
-      m_achievementsFile(engine.dataFolder() / "achievements.json") {
-    LoadFiles();
+    : m_engine(engine), m_options(options), m_records(engine.dataFolder()) {
     m_engine.AddSystem(this);
 }
 
 GameServices::~GameServices() {
     m_engine.RemoveSystem(this);
-}
-
-void GameServices::LoadFiles() {
-    if (!ParseBoards(ReadSection(m_leaderboardFile, "boards"), m_boards, kRecentScores)) {
-        m_boards.clear();
-        SetAsideUnreadable(m_leaderboardFile);
-    }
-    if (!ParseAchievements(ReadSection(m_achievementsFile, "achievements"), m_achievements)) {
-        m_achievements.clear();
-        SetAsideUnreadable(m_achievementsFile);
-    }
-}
-
-bool GameServices::SaveLeaderboards() const {
-    json boards = json::object();
-    for (const auto& [id, board] : m_boards) boards[id] = {{"best", board.best}, {"recent", board.recent}};
-    return SaveSection(m_leaderboardFile, "boards", std::move(boards));
-}
-
-bool GameServices::SaveAchievements() const {
-    json achievements = json::object();
-    for (const auto& [id, a] : m_achievements)
-        achievements[id] = {{"percent", a.percent}, {"steps", a.steps}};
-    return SaveSection(m_achievementsFile, "achievements", std::move(achievements));
 }
 
 void GameServices::Initialize(const GameServicesConfiguration& configuration) {
@@ -150,13 +60,13 @@ void GameServices::ReportScore(int64_t score, const std::string& leaderboardId,
                                std::function<void(bool)> onDone) {
     bool kept = false;
     if (m_authenticated) {
-        auto [it, created] = m_boards.try_emplace(leaderboardId);
-        Board& board = it->second;
+        auto [it, created] = m_records.boards().try_emplace(leaderboardId);
+        LeaderboardRecord& board = it->second;
         if (created || score > board.best) board.best = score;
         board.recent.insert(board.recent.begin(), score);
         if (board.recent.size() > kRecentScores) board.recent.resize(kRecentScores);
         ++m_scoresReported;
-        kept = SaveLeaderboards();
+        kept = m_records.SaveBoards();
     }
     Trace("score " + std::to_string(score) + (kept ? " reported" : " refused"));
     Later([kept, onDone = std::move(onDone)] {
@@ -170,8 +80,8 @@ void GameServices::LoadScores(const std::string& leaderboardId, LeaderboardStart
     LeaderboardScoreData data;
     data.leaderboardId = leaderboardId;
     data.valid = m_authenticated && timeSpan == LeaderboardTimeSpan::AllTime;
-    auto it = m_boards.find(leaderboardId);
-    if (data.valid && rowCount > 0 && it != m_boards.end())
+    auto it = m_records.boards().find(leaderboardId);
+    if (data.valid && rowCount > 0 && it != m_records.boards().end())
         data.scores.push_back(
             {it->second.best, std::to_string(it->second.best), 1, m_configuration.localPlayerName});
     Trace("scores of " + leaderboardId + (data.valid ? " loaded" : " refused"));
@@ -184,9 +94,9 @@ void GameServices::ReportProgress(const std::string& achievementId, double perce
                                   std::function<void(bool)> onDone) {
     bool kept = false;
     if (m_authenticated) {
-        AchievementProgress& a = m_achievements[achievementId];
+        AchievementProgress& a = m_records.achievements()[achievementId];
         a.percent = std::max(a.percent, std::clamp(percent, 0.0, 100.0));
-        kept = SaveAchievements();
+        kept = m_records.SaveAchievements();
     }
     Trace("progress of " + achievementId + (kept ? " reported" : " refused"));
     Later([kept, onDone = std::move(onDone)] {
@@ -198,8 +108,8 @@ void GameServices::IncrementAchievement(const std::string& achievementId, int st
                                         std::function<void(bool)> onDone) {
     bool kept = false;
     if (m_authenticated && steps > 0) {
-        m_achievements[achievementId].steps += steps;
-        kept = SaveAchievements();
+        m_records.achievements()[achievementId].steps += steps;
+        kept = m_records.SaveAchievements();
     }
     Trace("increment of " + achievementId + (kept ? " reported" : " refused"));
     Later([kept, onDone = std::move(onDone)] {
@@ -208,20 +118,20 @@ void GameServices::IncrementAchievement(const std::string& achievementId, int st
 }
 
 std::optional<int64_t> GameServices::bestScore(const std::string& leaderboardId) const {
-    auto it = m_boards.find(leaderboardId);
-    if (it == m_boards.end()) return std::nullopt;
+    auto it = m_records.boards().find(leaderboardId);
+    if (it == m_records.boards().end()) return std::nullopt;
     return it->second.best;
 }
 
 std::optional<AchievementProgress> GameServices::achievement(const std::string& achievementId) const {
-    auto it = m_achievements.find(achievementId);
-    if (it == m_achievements.end()) return std::nullopt;
+    auto it = m_records.achievements().find(achievementId);
+    if (it == m_records.achievements().end()) return std::nullopt;
     return it->second;
 }
 
 std::vector<int64_t> GameServices::recentScores(const std::string& leaderboardId) const {
-    auto it = m_boards.find(leaderboardId);
-    return it == m_boards.end() ? std::vector<int64_t>{} : it->second.recent;
+    auto it = m_records.boards().find(leaderboardId);
+    return it == m_records.boards().end() ? std::vector<int64_t>{} : it->second.recent;
 }
 
 void GameServices::ShowLeaderboardUI() {
@@ -230,12 +140,12 @@ void GameServices::ShowLeaderboardUI() {
         return;
     }
     std::string body = m_configuration.localPlayerName + "\n";
-    for (const auto& [id, board] : m_boards) {
+    for (const auto& [id, board] : m_records.boards()) {
         body += "\n" + id + "\nBEST " + std::to_string(board.best) + "\nRECENT";
         for (int64_t score : board.recent) body += " " + std::to_string(score);
         body += "\n";
     }
-    if (m_boards.empty()) body += "\nNo scores yet";
+    if (m_records.boards().empty()) body += "\nNo scores yet";
     OpenScreen("Leaderboard", "LEADERBOARD", body);
 }
 
@@ -245,11 +155,11 @@ void GameServices::ShowAchievementsUI() {
         return;
     }
     std::string body = m_configuration.localPlayerName + "\n";
-    for (const auto& [id, a] : m_achievements) {
+    for (const auto& [id, a] : m_records.achievements()) {
         body += "\n" + id + (a.percent >= 100 ? "  UNLOCKED" : "  " + std::to_string(int(a.percent)) + "%");
         if (a.steps > 0) body += "  " + std::to_string(a.steps) + " steps";
     }
-    if (m_achievements.empty()) body += "\nNo achievements yet";
+    if (m_records.achievements().empty()) body += "\nNo achievements yet";
     OpenScreen("Achievements", "ACHIEVEMENTS", body);
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/runtime/engine_system.h"
+#include "platform/services/game_services_records.h"
 #include "platform/services/service_view.h"
 
 namespace engine {
@@ -43,20 +44,15 @@ struct LeaderboardScoreData {
     std::vector<LeaderboardScore> scores;
 };
 
-struct AchievementProgress {
-    double percent = 0;  // 100 is unlocked
-    int64_t steps = 0;
-};
-
 /// A local game-services client: one local player who signs in, leaderboards and achievements kept
 /// in "leaderboard.json" and "achievements.json" under the data folder, and full-screen leaderboard
 /// and achievements screens. Like a phone SDK, every operation answers through its callback on a
 /// later frame (on the main thread, at the start of the frame). Scores and achievements of a player
-/// who is not signed in are refused. A file that cannot be read is set aside and counts as empty.
+/// who is not signed in are refused. The files are saved in the background (GameServicesRecords).
 class GameServices : public EngineSystem {
 public:
     static constexpr int kScreenSortingOrder = 20000;
-    static constexpr size_t kRecentScores = 10;
+    static constexpr size_t kRecentScores = GameServicesRecords::kRecentScores;
 
     explicit GameServices(Engine& engine, GameServicesOptions options = {});
     ~GameServices() override;
@@ -97,23 +93,23 @@ public:
     std::optional<AchievementProgress> achievement(const std::string& achievementId) const;
     std::vector<int64_t> recentScores(const std::string& leaderboardId) const;
     int scoresReported() const { return m_scoresReported; }
-    const std::filesystem::path& leaderboardFile() const { return m_leaderboardFile; }
-    const std::filesystem::path& achievementsFile() const { return m_achievementsFile; }
+    const std::filesystem::path& leaderboardFile() const { return m_records.boardsFile(); }
+    const std::filesystem::path& achievementsFile() const { return m_records.achievementsFile(); }
+
+    /// How the two files were found at start-up; an Unreadable one is left alone and never written, while
+    /// its scores or achievements still count for this launch.
+    SavedFileState leaderboardFileState() const { return m_records.boardsState(); }
+    SavedFileState achievementsFileState() const { return m_records.achievementsState(); }
+    /// Writes of either file that failed; safe to read at any time, settled after Flush.
+    int saveFailures() const { return m_records.saveFailures(); }
+    /// Waits until both files hold what was reported so far. True unless a write failed.
+    bool Flush() { return m_records.Flush(); }
 
     void BeginFrame(float unscaledDeltaTime) override;
-
-    /// One leaderboard as kept in the file.
-    struct Board {
-        int64_t best = 0;
-        std::vector<int64_t> recent;  // newest first
-    };
 
 private:
     void Later(std::function<void()> completion);
     void Trace(const std::string& message) const;
-    void LoadFiles();
-    bool SaveLeaderboards() const;
-    bool SaveAchievements() const;
     void OpenScreen(const std::string& name, const std::string& title, const std::string& body);
 
     Engine& m_engine;
@@ -123,10 +119,7 @@ private:
     bool m_debugLogging = false;
     bool m_authenticated = false;
     int m_scoresReported = 0;
-    std::filesystem::path m_leaderboardFile;
-    std::filesystem::path m_achievementsFile;
-    std::map<std::string, Board> m_boards;
-    std::map<std::string, AchievementProgress> m_achievements;
+    GameServicesRecords m_records;
     std::vector<std::function<void()>> m_pending;
     std::vector<std::function<void()>> m_running;
     ServiceView m_screen;

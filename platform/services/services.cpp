@@ -29,4 +29,9 @@ Analytics& Services::analytics() {
     return *m_analytics;
 }
 
+void Services::Flush() {
+    if (m_gameServices) m_gameServices->Flush();
+    if (m_analytics) m_analytics->WaitIdle();
+}
+
 }  // namespace engine

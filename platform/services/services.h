@@ -24,6 +24,10 @@ public:
     /// Writes its events under the engine's data folder.
     Analytics& analytics();
 
+    /// Waits until the files of the services made so far hold what they were given: the game-services
+    /// records and every event handed to the analytics writer. For the quit path, never during play.
+    void Flush();
+
 private:
     Engine& m_engine;
     GameServicesOptions m_gameServicesOptions;

@@ -1,112 +1,209 @@
 #include "platform/storage/data_folder.h"
 
-#include <SDL.h>
 #include <errno.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <limits>
+#include <random>
 #include <string>
+#include <string_view>
 #include <system_error>
+
+#include "platform/core/log.h"
+#include "platform/storage/file_io.h"
 
 namespace engine {
 
+namespace fs = std::filesystem;
+
 namespace {
 
-// Retries after signals and short writes.
-bool WriteAll(int fd, std::span<const uint8_t> bytes) {
-    size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        done += size_t(n);
+constexpr std::string_view kTemporaryMarker = ".tmp-";
+constexpr size_t kTemporarySuffixLength = 6;
+constexpr std::string_view kSuffixAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+
+// Where nothing can ever be created: a launch left without any usable folder plays on and reports every
+// save as failed, rather than writing into the working folder.
+constexpr const char* kNowhere = "/dev/null/pello";
+
+// Makes each missing folder of the path with mode 0700, as the preference path of earlier versions did.
+bool MakePrivateFolders(const fs::path& folder) {
+    std::error_code error;
+    if (fs::is_directory(folder, error)) return true;
+    fs::path partial;
+    for (const fs::path& part : folder) {
+        partial /= part;
+        if (::mkdir(partial.c_str(), 0700) != 0 && errno != EEXIST) return false;
     }
-    return true;
+    return fs::is_directory(folder, error);
+}
+
+// A name in /tmp can be taken first by anyone: it is used only as a real folder (not a link) that this
+// user owns and nobody else may enter.
+bool IsOwnPrivateFolder(const fs::path& folder) {
+    struct stat info {};
+    return ::lstat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == ::getuid() &&
+           (info.st_mode & 077) == 0;
+}
+
+// The system's temporary folder ($TMPDIR when it is an absolute path, else /tmp).
+fs::path TemporaryFolder() {
+    std::error_code error;
+    const fs::path folder = fs::temp_directory_path(error);
+    return !error && folder.is_absolute() ? folder : "/tmp";
+}
+
+fs::path TemporaryDataFolder() {
+    const fs::path shared = TemporaryFolder() / ("pello-" + std::to_string(::getuid()));
+    ::mkdir(shared.c_str(), 0700);  // or already there: whose it is decides
+    if (IsOwnPrivateFolder(shared)) {
+        LogWarning("data folder: neither XDG_DATA_HOME nor HOME gives a usable folder; saving in " +
+                   shared.string() + ", which the system may clear");
+        return shared;
+    }
+    std::string fresh = shared.string() + "-XXXXXX";
+    if (::mkdtemp(fresh.data())) {
+        LogWarning("data folder: " + shared.string() + " is not this user's private folder; saving in " +
+                   fresh + ", which the next launch will not find");
+        return fresh;
+    }
+    LogError("data folder: no folder can be made, not even in " + TemporaryFolder().string() +
+             "; nothing will be saved");
+    return kNowhere;
 }
 
 // Makes a rename inside the folder survive a power cut. Best effort: when it fails the file already holds
 // the new content, and a power cut could at worst bring back the old one.
-void SyncFolder(const std::filesystem::path& folder) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
+void SyncFolder(const fs::path& folder) {
+    UniqueFd fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (fd) ::fsync(fd.get());
+}
+
+// A fresh, unused "<file>.tmp-XXXXXX", created with the access asked for (the umask applies).
+UniqueFd CreateTemporary(const fs::path& file, FileAccess access, std::string& name) {
+    thread_local std::mt19937 random{std::random_device{}()};
+    std::uniform_int_distribution<size_t> pick(0, kSuffixAlphabet.size() - 1);
+    const mode_t mode = access == FileAccess::OwnerOnly ? 0600 : 0666;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        name = file.string();
+        name += kTemporaryMarker;
+        for (size_t i = 0; i < kTemporarySuffixLength; ++i) name += kSuffixAlphabet[pick(random)];
+        const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode);
+        if (fd >= 0 || errno != EEXIST) return UniqueFd(fd);
+    }
+    return UniqueFd();
+}
+
+bool IsTemporaryName(const std::string& name) {
+    const size_t marker = name.rfind(kTemporaryMarker);
+    if (marker == std::string::npos || marker == 0 ||
+        name.size() != marker + kTemporaryMarker.size() + kTemporarySuffixLength)
+        return false;
+    return std::all_of(name.begin() + std::ptrdiff_t(marker + kTemporaryMarker.size()), name.end(),
+                       [](char c) { return kSuffixAlphabet.find(c) != std::string_view::npos; });
+}
+
+int RemoveTemporaryFiles(const fs::path& folder, int depth) {
+    int removed = 0;
+    std::error_code error;
+    // Stepped with an error code: a plain range-for would throw on a folder that vanishes or refuses us.
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        const fs::directory_entry& entry = *it;
+        std::error_code ignored;
+        const fs::file_status status = entry.symlink_status(ignored);
+        if (fs::is_directory(status) && depth > 0) {
+            removed += RemoveTemporaryFiles(entry.path(), depth - 1);
+        } else if (fs::is_regular_file(status) && IsTemporaryName(entry.path().filename().string())) {
+            if (fs::remove(entry.path(), ignored)) ++removed;
+        }
+    }
+    return removed;
 }
 
 }  // namespace
 
-std::filesystem::path DefaultDataFolder() {
-    if (char* pref = SDL_GetPrefPath("studio", "Pello")) {
-        std::string folder = pref;
-        SDL_free(pref);
-        while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
-        return folder;
+fs::path DefaultDataFolder() {
+    // The places of the usual per-user data folder, so the saves of earlier versions are found.
+    struct Place {
+        const char* variable;
+        const char* below;
+    };
+    for (Place place : {Place{"XDG_DATA_HOME", ""}, Place{"HOME", ".local/share"}}) {
+        const char* base = std::getenv(place.variable);
+        if (!base || base[0] != '/') continue;
+        const fs::path folder = (fs::path(base) / place.below / "studio" / "Pello").lexically_normal();
+        if (MakePrivateFolders(folder)) {
+            LogInfo("data folder: " + folder.string());
+            return folder;
+        }
+        LogWarning("data folder: cannot make " + folder.string() + " (from " + place.variable + ")");
     }
-    // Without HOME the folder is relative to the working folder, which still keeps the game playable.
-    const char* home = std::getenv("HOME");
-    std::filesystem::path folder = std::filesystem::path(home ? home : "") / ".local" / "share" / "Pello";
-    EnsureFolder(folder);
-    return folder;
+    return TemporaryDataFolder();
 }
 
-bool EnsureFolder(const std::filesystem::path& folder) {
+bool EnsureFolder(const fs::path& folder) {
+    std::error_code error, ignored;
+    fs::create_directories(folder, error);
+    if (fs::is_directory(folder, ignored)) return true;
+    errno = error ? error.value() : ENOTDIR;
+    return false;
+}
+
+bool FileExists(const fs::path& file) {
     std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    return std::filesystem::is_directory(folder, error);
+    return fs::is_regular_file(file, error);
 }
 
-bool FileExists(const std::filesystem::path& file) {
-    std::error_code error;
-    return std::filesystem::is_regular_file(file, error);
-}
-
-bool WriteFileAtomically(const std::filesystem::path& file, std::span<const uint8_t> bytes) {
-    const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
-    // A unique name, so a temporary file left by a crash is never mistaken for ours or in the way.
-    std::string temp = file.string() + ".tmp-XXXXXX";
-    const int fd = ::mkstemp(temp.data());
-    if (fd < 0) return false;
-    bool written = WriteAll(fd, bytes) && ::fsync(fd) == 0;
-    written = ::close(fd) == 0 && written;
-    if (!written || ::rename(temp.c_str(), file.c_str()) != 0) {
+bool WriteFileAtomically(const fs::path& file, std::span<const uint8_t> bytes, FileAccess access) {
+    std::string temp;
+    UniqueFd fd = CreateTemporary(file, access, temp);
+    if (!fd) return false;
+    // Closed before the rename: a close that fails may mean the content is not all there.
+    const bool complete = WriteAll(fd.get(), bytes) && ::fsync(fd.get()) == 0 && fd.Close() &&
+                          ::rename(temp.c_str(), file.c_str()) == 0;
+    if (!complete) {
+        const int error = errno;
+        fd.Close();
         ::unlink(temp.c_str());
+        errno = error;
         return false;
     }
-    SyncFolder(folder);
+    SyncFolder(file.has_parent_path() ? file.parent_path() : ".");
     return true;
 }
 
-bool SetFileAside(const std::filesystem::path& file) {
+int RemoveOrphanTemporaryFiles(const fs::path& folder) {
+    const int removed = RemoveTemporaryFiles(folder, /*depth=*/1);
+    if (removed > 0)
+        LogInfo("data folder: removed " + std::to_string(removed) +
+                " temporary files left by interrupted saves");
+    return removed;
+}
+
+std::optional<fs::path> SetFileAside(const fs::path& file) {
     std::error_code error;
     for (int n = 1;; ++n) {
-        std::filesystem::path aside = file;
+        fs::path aside = file;
         aside += ".corrupt-" + std::to_string(n);
-        if (std::filesystem::exists(aside, error)) continue;
-        if (error) return false;
-        std::filesystem::rename(file, aside, error);
-        return !error;
+        if (fs::exists(aside, error)) continue;
+        if (error) return std::nullopt;
+        fs::rename(file, aside, error);
+        if (error) return std::nullopt;
+        return aside;
     }
 }
 
-std::optional<std::vector<uint8_t>> ReadFile(const std::filesystem::path& file) {
-    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return std::nullopt;
-    std::vector<uint8_t> bytes;
+std::optional<std::vector<uint8_t>> ReadFile(const fs::path& file) {
+    UniqueFd fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
     struct stat info {};
-    bool ok = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
-    if (ok) bytes.reserve(size_t(info.st_size));
-    uint8_t chunk[16384];
-    while (ok) {
-        const ssize_t n = ::read(fd, chunk, sizeof chunk);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) ok = false;
-        if (n <= 0) break;
-        bytes.insert(bytes.end(), chunk, chunk + n);
-    }
-    ::close(fd);
-    if (!ok) return std::nullopt;
+    if (!fd || ::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+    std::vector<uint8_t> bytes;
+    bytes.reserve(size_t(info.st_size));
+    if (!ReadUpTo(fd.get(), std::numeric_limits<size_t>::max(), bytes)) return std::nullopt;
     return bytes;
 }
 

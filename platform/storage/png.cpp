@@ -15,7 +15,8 @@ bool SavePng(const Image& image, const std::filesystem::path& file) {
     std::vector<uint8_t> encoded;
     SDL_RWops* stream = OpenBufferStream(encoded);
     if (!stream || IMG_SavePNG_RW(surface.get(), stream, /*freedst=*/1) != 0) return false;
-    return WriteFileAtomically(file, encoded);
+    // A picture is an ordinary file of the user's, for other programs to open.
+    return WriteFileAtomically(file, encoded, FileAccess::UserDefault);
 }
 
 std::optional<Image> LoadPng(const std::filesystem::path& file) {

@@ -1,22 +1,22 @@
 #include "platform/storage/settings_store.h"
 
-#include <nlohmann/json.hpp>
-#include <span>
-#include <system_error>
 #include <utility>
 
 #include "platform/core/utf8.h"
-#include "platform/storage/data_folder.h"
 
 namespace engine {
 
-SettingsStore::SettingsStore(std::filesystem::path file) : m_file(std::move(file)) {
+SettingsStore::SettingsStore(std::filesystem::path file) : m_file(std::move(file)), m_writer(m_file) {
     Load();
 }
 
 void SettingsStore::SetString(const std::string& key, const std::string& value) {
     // The file is JSON, which holds only valid UTF-8; cleaning here keeps memory and file in agreement.
-    m_entries.insert_or_assign(DecodeUtf8Lossy(key), DecodeUtf8Lossy(value));
+    auto [entry, added] = m_entries.try_emplace(DecodeUtf8Lossy(key));
+    std::string cleaned = DecodeUtf8Lossy(value);
+    if (!added && entry->second == cleaned) return;
+    entry->second = std::move(cleaned);
+    ++m_changes;
 }
 
 std::optional<std::string> SettingsStore::GetString(const std::string& key) const {
@@ -30,34 +30,38 @@ bool SettingsStore::HasKey(const std::string& key) const {
 }
 
 void SettingsStore::DeleteKey(const std::string& key) {
-    m_entries.erase(key);
+    if (m_entries.erase(key) > 0) ++m_changes;
 }
 
 bool SettingsStore::Save() {
-    if (m_file.has_parent_path() && !EnsureFolder(m_file.parent_path())) return false;
-    const std::string text = nlohmann::json(m_entries).dump(2);
-    return WriteFileAtomically(m_file, std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
+    if (writesRefused()) return false;
+    if (m_changes == m_savedChanges && !m_writer.lastWriteFailed()) return true;
+    m_writer.Write(nlohmann::json(m_entries).dump(2));
+    m_savedChanges = m_changes;
+    return true;
+}
+
+bool SettingsStore::Flush() {
+    return m_writer.Flush() && !writesRefused();
 }
 
 void SettingsStore::Load() {
-    std::error_code error;
-    if (!std::filesystem::exists(m_file, error)) return;
-
-    const std::optional<std::vector<uint8_t>> bytes = ReadFile(m_file);
-    if (!bytes) return SetAside();
-    const nlohmann::json root = nlohmann::json::parse(*bytes, nullptr, /*allow_exceptions=*/false);
-    if (!root.is_object()) return SetAside();
+    SavedJson saved = ReadSavedJson(m_file, kLimits);
+    m_loadState = saved.state;
+    if (m_loadState != SavedFileState::Loaded) return;
+    if (!saved.root.is_object()) {
+        m_loadState = SetAsideDamaged(m_file, "not an object");
+        return;
+    }
     std::map<std::string, std::string> entries;
-    for (const auto& [key, value] : root.items()) {
-        if (!value.is_string()) return SetAside();
-        entries.emplace(key, value.get<std::string>());
+    for (auto& [key, value] : saved.root.items()) {
+        if (!value.is_string()) {
+            m_loadState = SetAsideDamaged(m_file, "a value that is not text");
+            return;
+        }
+        entries.emplace(key, std::move(value.get_ref<std::string&>()));
     }
     m_entries = std::move(entries);
-}
-
-void SettingsStore::SetAside() {
-    // Kept rather than deleted, so whatever the player had can still be looked at or recovered.
-    SetFileAside(m_file);
 }
 
 }  // namespace engine

@@ -37,7 +37,8 @@ TEST_F(EncryptPrefsTest, WritesEntriesInTheReferenceFormat) {
         {"OURGAMES_BANG", "h\xc3\xa9", kOurgamesBangEntry, "okApVfW4Fr4="},
     };
     for (const auto& c : cases) m_prefs.SetString(c.key, c.value);
-    SettingsStore reloaded(m_file);  // every write is flushed at once
+    ASSERT_TRUE(m_store.Flush());  // the writes run in the background
+    SettingsStore reloaded(m_file);
     for (const auto& c : cases) {
         EXPECT_EQ(reloaded.GetString(c.entry), c.stored) << c.key;
         EXPECT_EQ(EncryptPrefs(reloaded).GetString(c.key), c.value) << c.key;
@@ -77,6 +78,7 @@ TEST_F(EncryptPrefsTest, DeleteKeyRemovesTheEntryFromDisk) {
     m_prefs.SetString("SETTING_SOUND", "1");
     m_prefs.DeleteKey("BEST_SCORE");
     m_prefs.DeleteKey("never written");
+    ASSERT_TRUE(m_store.Flush());
     SettingsStore reloaded(m_file);
     EXPECT_FALSE(reloaded.HasKey(kBestScoreEntry));
     EXPECT_EQ(EncryptPrefs(reloaded).GetString("BEST_SCORE"), std::nullopt);

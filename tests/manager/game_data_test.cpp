@@ -38,6 +38,7 @@ TEST_F(GameDataTest, FirstLaunchStoresEveryDefault) {
     EXPECT_EQ(data.GetValue(GameDataKey::OURGAMES_LENGTH), "0");
     EXPECT_EQ(data.GetValue(GameDataKey::OURGAMES_BANG), "0");
 
+    ASSERT_TRUE(store.Flush());
     SettingsStore on_disk(m_file);
     EncryptPrefs prefs(on_disk);
     EXPECT_EQ(FileContent().size(), 4u);
@@ -50,6 +51,7 @@ TEST_F(GameDataTest, FirstLaunchStoresEveryDefault) {
 TEST_F(GameDataTest, EntryNamesDifferFromEachOtherAndFromKeyNames) {
     SettingsStore store(m_file);
     GameData data(store);
+    ASSERT_TRUE(store.Flush());
     const nlohmann::json content = FileContent();
     ASSERT_EQ(content.size(), 4u);  // four distinct names
     for (const auto& [entry, value] : content.items()) {
@@ -72,6 +74,7 @@ TEST_F(GameDataTest, StoredValuesAreWholeCipherBlocksInBase64) {
     } cases[] = {{"0", 12, "="}, {"1234567", 12, "="}, {"12345678", 24, "=="}, {"-2147483648", 24, "=="}};
     for (const auto& c : cases) {
         data.SetValue(GameDataKey::BEST_SCORE, c.value);
+        ASSERT_TRUE(store.Flush());
         const std::string stored = FileContent()[kBestScoreEntry].get<std::string>();
         EXPECT_EQ(stored.size(), c.length) << c.value;
         EXPECT_EQ(stored.substr(stored.find('=')), c.padding) << stored;
@@ -86,6 +89,7 @@ TEST_F(GameDataTest, ValueSurvivesAcrossInstances) {
         EXPECT_EQ(data.GetValue(GameDataKey::BEST_SCORE), "120");
     }
     EXPECT_EQ(GameData(store).GetValue(GameDataKey::BEST_SCORE), "120");
+    ASSERT_TRUE(store.Flush());
     EXPECT_EQ(NextLaunchValue(GameDataKey::BEST_SCORE), "120");
     EXPECT_EQ(NextLaunchValue(GameDataKey::SETTING_SOUND), "1");
 }
@@ -103,6 +107,7 @@ TEST_F(GameDataTest, CacheKeepsTextButStorageKeepsItsInteger) {
         GameData data(store);
         data.SetValue(GameDataKey::OURGAMES_LENGTH, c.value);
         EXPECT_EQ(data.GetValue(GameDataKey::OURGAMES_LENGTH), c.value);
+        ASSERT_TRUE(store.Flush());
         EXPECT_EQ(NextLaunchValue(GameDataKey::OURGAMES_LENGTH), c.next_launch) << c.value;
     }
 }
@@ -138,5 +143,6 @@ TEST_F(GameDataTest, SaveDataIgnoresUnknownNames) {
     SettingsStore store(m_file);
     GameData data(store);
     data.SaveData("NOT_A_KEY");
+    ASSERT_TRUE(store.Flush());
     EXPECT_EQ(FileContent().size(), 4u);
 }

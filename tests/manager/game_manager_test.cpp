@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "manager/fade_in_out.h"
+#include "platform/native/alert_dialog.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/storage/settings_store.h"
+#include "support/disk_failures.h"
 #include "support/test_app.h"
 #include "ui/logo.h"
 
@@ -117,4 +120,30 @@ TEST(FadeInOut, ASceneChangeAskedForDuringTheLoadIsIgnoredAndTheOverlaySwallowsT
     EXPECT_FALSE(app.engine().ui().blocked());
     app.Step(60);
     EXPECT_EQ(app.engine().scenes().activatedScenes().size(), before + 1);
+}
+
+TEST(GameManager, AFailedSaveIsToldOnceInThePlayersLanguageAndTheGamePlaysOn) {
+    test_support::TestApp app;
+    ASSERT_TRUE(app.ReachHome());
+    GameManager& manager = GameManager::Instance();
+    engine::SettingsStore& store = app.engine().settings();
+    {
+        test_support::FileSizeLimit fullDisk(16);
+        manager.SetData(CustomEnum::GameDataKey::BEST_SCORE, "123");
+        EXPECT_FALSE(store.Flush());
+    }
+    app.Step(2);
+    ASSERT_EQ(app.engine().alerts().openCount(), 1);
+    EXPECT_EQ(app.engine().alerts().top()->message, manager.GetScreenText("save_failed"));
+    EXPECT_NE(manager.GetScreenText("save_failed"), "save_failed") << "the text is in the table";
+    app.engine().alerts().PressTop(true);
+    {
+        test_support::FileSizeLimit fullDisk(16);
+        manager.SetData(CustomEnum::GameDataKey::BEST_SCORE, "124");
+        store.Flush();
+    }
+    app.Step(2);
+    EXPECT_EQ(app.engine().alerts().openCount(), 0) << "once a launch";
+    EXPECT_GE(store.saveFailures(), 2);
+    EXPECT_TRUE(app.play()) << "play goes on";
 }

@@ -12,6 +12,7 @@ TEST(SavedDataFile, HoldsFourEncryptedEntriesAndNoPlainText) {
     test_support::TestApp app;
     ASSERT_TRUE(app.ReachHome());
     app.engine().FindObjectOfType<GameManager>()->SetData(CustomEnum::GameDataKey::BEST_SCORE, "4321");
+    ASSERT_TRUE(app.engine().settings().Flush());
     std::ifstream in(app.engine().settings().file());
     ASSERT_TRUE(in.good());
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

@@ -77,13 +77,14 @@ public:
     }
 
 private:
-    static constexpr int kScaleBits = 16;
+    // A level of 2^-15 is one step of the mixer's 16-bit samples.
+    static constexpr int kScaleBits = 15;
     // The click takes bits 0 and 1, so that a few overlapping clicks can be counted.
     static int Bit(int sound) { return sound == 0 ? 0 : sound + 1; }
     uint32_t Level() {
         float frame[2];
         engine::Engine::Current().audio().Render(frame, 1);
-        return uint32_t(std::lround(std::ldexp(frame[0], kScaleBits)));
+        return uint32_t(std::lround(std::ldexp(frame[0] / engine::Mixer::kHeadroom, kScaleBits)));
     }
 
     GameManager& m_manager;

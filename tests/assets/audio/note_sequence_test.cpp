@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "assets/audio/tone_stream.h"
 #include "platform/audio/audio_clip.h"
 
 namespace {
@@ -32,10 +33,10 @@ TEST(NoteNumber, ReadsNamesWithSharpsFlatsAndOctaves) {
     EXPECT_FLOAT_EQ(NoteHz(57), 220.0f);
 }
 
-TEST(RenderSong, PlacesNotesAndRestsByBeatsWithLengthsCarryingOn) {
+TEST(ScheduleSong, PlacesNotesAndRestsByBeatsWithLengthsCarryingOn) {
     Song song{.bpm = 60};  // one beat a second
     song.tracks.push_back({.voice = kOrgan, .notes = "A4:0.5 | -:1 A4", .hold = 1});
-    const auto s = RenderSong(song);
+    const auto s = RenderTones(ScheduleSong(song));
 
     EXPECT_NEAR(s.size() / kRate, 2.5f + 0.01f, 0.001f)
         << "the last note takes the rest's length of one beat";
@@ -44,10 +45,10 @@ TEST(RenderSong, PlacesNotesAndRestsByBeatsWithLengthsCarryingOn) {
     EXPECT_GT(Rms(s, 1.5f, 2.5f), 0.2);
 }
 
-TEST(RenderSong, RepeatsAfterTheDelay) {
+TEST(ScheduleSong, RepeatsAfterTheDelay) {
     Song song{.bpm = 120};  // half a second a beat
     song.tracks.push_back({.voice = kOrgan, .notes = "A4:1 -:1", .hold = 0.5f, .repeat = 2, .delay = 1});
-    const auto s = RenderSong(song);
+    const auto s = RenderTones(ScheduleSong(song));
     EXPECT_EQ(Rms(s, 0.0f, 0.5f), 0.0);
     EXPECT_GT(Rms(s, 0.5f, 0.75f), 0.2);
     EXPECT_EQ(Rms(s, 0.77f, 1.5f), 0.0);
@@ -55,11 +56,11 @@ TEST(RenderSong, RepeatsAfterTheDelay) {
     EXPECT_NEAR(s.size() / kRate, 1.76f, 0.001f) << "a trailing rest adds no silence";
 }
 
-TEST(RenderSong, ALoopIsExactlyItsLengthAndNotesPastTheEndFinishAtTheStart) {
+TEST(ScheduleSong, ALoopIsExactlyItsLengthAndNotesPastTheEndFinishAtTheStart) {
     Song song{.bpm = 60, .loopBeats = 1};
     // Starts half-way and lasts a whole beat, so its second half must sound at the loop's start.
     song.tracks.push_back({.voice = kOrgan, .notes = "-:0.5 C3:1", .hold = 1});
-    const auto s = RenderSong(song);
+    const auto s = RenderTones(ScheduleSong(song));
 
     ASSERT_EQ(s.size(), size_t(kRate));
     EXPECT_GT(Rms(s, 0.0f, 0.49f), 0.2);

@@ -6,6 +6,7 @@
 
 #include "common/custom_enum.h"
 #include "platform/audio/audio_clip.h"
+#include "platform/audio/sound_recipe.h"
 
 using engine::AudioClip;
 
@@ -13,7 +14,7 @@ namespace {
 
 using Clips = std::vector<std::shared_ptr<const AudioClip>>;
 
-// Synthesised once for the whole suite, as the game does at start-up.
+// Made once for the whole suite, as the game does at start-up: recipes, no samples.
 const Clips& Effects() {
     static const Clips clips = MakeSoundEffects();
     return clips;
@@ -29,7 +30,15 @@ struct Expected {
     const char* name;
     float minSeconds, maxSeconds;
     bool looped;
+    const AudioClip& clip() const { return *bank()[size_t(index)]; }
 };
+
+/// The clip's sound once through, as a mixer's worker makes it.
+std::vector<float> Render(const AudioClip& clip) {
+    std::vector<float> samples(size_t(clip.frames()));
+    clip.recipe()->Start()->Render(samples);
+    return samples;
+}
 
 using CustomEnum::BGM;
 using CustomEnum::Sound;
@@ -65,19 +74,21 @@ TEST(SoundBank, HasOneClipPerSoundAndTune) {
     EXPECT_EQ(std::size(kExpected), size_t(CustomEnum::SOUND_COUNT + CustomEnum::BGM_COUNT));
 }
 
-TEST(SoundBank, EveryClipIsInItsPlaceWithAFittingLength) {
+TEST(SoundBank, EveryClipIsInItsPlaceWithAFittingLengthKnownBeforeAnySampleIsMade) {
     for (const Expected& e : kExpected) {
         const auto& clip = e.bank().at(size_t(e.index));
         ASSERT_NE(clip, nullptr) << e.name;
         EXPECT_EQ(clip->name(), e.name);
         EXPECT_GE(clip->length(), e.minSeconds) << e.name;
         EXPECT_LE(clip->length(), e.maxSeconds) << e.name;
+        EXPECT_FALSE(clip->loaded()) << e.name;
+        EXPECT_EQ(clip->streamed(), e.bank == Music) << e.name << ": effects stay in memory, music streams";
     }
 }
 
 TEST(SoundBank, EveryClipIsLoudEnoughWithoutClipping) {
     for (const Expected& e : kExpected) {
-        const auto samples = e.bank()[size_t(e.index)]->samples();
+        const auto samples = Render(e.clip());
         double energy = 0;
         float peak = 0;
         for (float s : samples) {
@@ -87,12 +98,16 @@ TEST(SoundBank, EveryClipIsLoudEnoughWithoutClipping) {
         EXPECT_LE(peak, 0.9f) << e.name;
         EXPECT_GE(peak, 0.5f) << e.name;
         EXPECT_GE(std::sqrt(energy / double(samples.size())), 0.08) << e.name;
+        // A tune's level is set from its measured loudest sample: it must still be where it was measured.
+        if (e.bank == Music) {
+            EXPECT_NEAR(peak, 0.7f, 0.02f) << e.name;
+        }
     }
 }
 
 TEST(SoundBank, OneShotsStartAndEndInSilenceAndLoopsJoinUp) {
     for (const Expected& e : kExpected) {
-        const auto s = e.bank()[size_t(e.index)]->samples();
+        const auto s = Render(e.clip());
         if (e.looped) {
             // The jump across the seam is no bigger than the waveforms' own steps; a note cut off at
             // the end would click.

@@ -12,15 +12,16 @@ namespace {
 
 class AudioChannelTest : public ::testing::Test {
 protected:
-    /// The left sample of the next frame; rendering it also advances playback by one frame.
+    /// The sum of the voices in the next frame, as it was before the mixer's headroom; rendering it also
+    /// advances playback by one frame.
     float NextFrame() {
         float frame[2];
         mixer.Render(frame, 1);
         EXPECT_EQ(frame[0], frame[1]);
-        return frame[0];
+        return frame[0] / Mixer::kHeadroom;
     }
 
-    Mixer mixer{Mixer::Options{.openDevice = false}};
+    Mixer mixer{Mixer::Options{.output = engine::MixerOutput::Silent}};
     AudioChannel channel{mixer};
     std::shared_ptr<const engine::AudioClip> tenth = ConstantClip(0.25f, 4410);  // 0.1 s
     std::shared_ptr<const engine::AudioClip> blip = ConstantClip(0.125f, 2205);  // 0.05 s

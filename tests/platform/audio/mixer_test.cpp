@@ -1,58 +1,44 @@
 #include "platform/audio/mixer.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <optional>
-#include <string>
-#include <thread>
 #include <vector>
 
 #include "platform/audio/audio_channel.h"
 #include "platform/audio/constant_clip.h"
+#include "platform/audio/soft_limiter.h"
 
 using engine::AudioChannel;
 using engine::AudioClip;
 using engine::Mixer;
+using engine::SoftLimiter;
 
 namespace {
 
-/// Sets an environment variable for one scope; SDL reads its driver choices from there.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const std::string& value) : m_name(name) {
-        if (const char* old = std::getenv(name)) m_old = old;
-        setenv(name, value.c_str(), 1);
-    }
-    ~ScopedEnv() {
-        if (m_old)
-            setenv(m_name, m_old->c_str(), 1);
-        else
-            unsetenv(m_name);
-    }
-
-private:
-    const char* m_name;
-    std::optional<std::string> m_old;
-};
+constexpr float kHeadroom = Mixer::kHeadroom;
 
 std::shared_ptr<const AudioClip> SquareClip(float hz, float amplitude, int frames) {
     std::vector<float> samples(static_cast<size_t>(frames));
     for (int i = 0; i < frames; ++i)
         samples[size_t(i)] = std::fmod(i * hz / AudioClip::kSampleRate, 1.0f) < 0.5f ? amplitude : -amplitude;
-    return std::make_shared<const AudioClip>("square", std::move(samples));
+    return std::make_shared<const AudioClip>("square", samples);
 }
 
-Mixer::Options Headless(int voices = 32) {
-    return {.openDevice = false, .voiceCount = voices};
+std::shared_ptr<const AudioClip> SineClip(float hz, float amplitude, int frames) {
+    std::vector<float> samples(static_cast<size_t>(frames));
+    for (int i = 0; i < frames; ++i)
+        samples[size_t(i)] = amplitude * std::sin(6.2831853f * hz * float(i) / AudioClip::kSampleRate);
+    return std::make_shared<const AudioClip>("sine", samples);
+}
+
+Mixer::Options Silent(int voices = 32) {
+    return {.output = engine::MixerOutput::Silent, .voiceCount = voices};
 }
 
 TEST(Mixer, RendersSoundOnBothChannels) {
-    Mixer mixer(Headless());
+    Mixer mixer(Silent());
     AudioChannel channel(mixer);
     channel.PlayOneShot(SquareClip(440, 0.5f, 44100));
     std::vector<float> out(2 * 4096);
@@ -63,37 +49,92 @@ TEST(Mixer, RendersSoundOnBothChannels) {
         EXPECT_EQ(out[2 * i], out[2 * i + 1]);
         energy += out[2 * i] * out[2 * i];
     }
-    EXPECT_NEAR(std::sqrt(energy / 4096), 0.5, 0.01);
+    EXPECT_NEAR(std::sqrt(energy / 4096), kHeadroom * 0.5, 0.01);
 }
 
-TEST(Mixer, ClampsTheSumToFullScale) {
-    Mixer mixer(Headless());
-    AudioChannel a(mixer), b(mixer);
-    a.PlayOneShot(ConstantClip(0.8f, 100));
-    b.PlayOneShot(ConstantClip(0.8f, 100));
-    float frame[2];
-    mixer.Render(frame, 1);
-    EXPECT_EQ(frame[0], 1.0f);
-    EXPECT_EQ(frame[1], 1.0f);
+TEST(Mixer, QuietAndSingleLoudSoundsPassUnchangedButForTheHeadroom) {
+    const struct {
+        const char* what;
+        std::vector<float> amplitudes;  // sines sounding together
+    } cases[] = {
+        {"a whisper", {0.02f}},
+        {"music alone", {0.3f}},
+        {"one loud effect", {0.85f}},
+        {"two sounds summing to full scale", {0.5f, 0.5f}},
+    };
+    for (const auto& c : cases) {
+        Mixer mixer(Silent());
+        AudioChannel channel(mixer);
+        std::vector<std::shared_ptr<const AudioClip>> clips;
+        for (float a : c.amplitudes) clips.push_back(SineClip(440, a, 4410));
+        for (const auto& clip : clips) channel.PlayOneShot(clip);
+
+        std::vector<int16_t> out(2 * 4410);
+        mixer.Render(out.data(), 4410);
+        for (size_t i = 0; i < 4410; ++i) {
+            float in = 0;
+            for (const auto& clip : clips) in += clip->samples()[i] / 32768.0f;
+            ASSERT_NEAR(out[2 * i], kHeadroom * in * 32768.0f, 1.0f) << c.what << " at " << i;
+        }
+    }
+}
+
+TEST(Mixer, OverlappingLoudSoundsNeverReachFullScale) {
+    Mixer mixer(Silent());
+    std::vector<std::unique_ptr<AudioChannel>> channels;
+    // Every voice busy with a loud square, all in phase at the start: far past full scale together.
+    for (int i = 0; i < 32; ++i) {
+        channels.push_back(std::make_unique<AudioChannel>(mixer));
+        channels.back()->PlayOneShot(SquareClip(110.0f * float(i + 1), 0.9f, 44100));
+    }
+    std::vector<int16_t> out(2 * 44100);
+    mixer.Render(out.data(), 44100);
+
+    int loudest = 0;
+    for (int16_t s : out) loudest = std::max(loudest, std::abs(int(s)));
+    EXPECT_LT(loudest, 32767);
+    EXPECT_GT(loudest, int(0.95f * SoftLimiter::kCeiling * 32768))
+        << "the pile-up is held just under the ceiling";
+}
+
+TEST(SoftLimiter, BendsSmoothlyFromTheKneeTowardsACeilingItNeverPasses) {
+    EXPECT_EQ(SoftLimiter::Apply(0.3f), 0.3f);
+    EXPECT_EQ(SoftLimiter::Apply(-SoftLimiter::kKnee), -SoftLimiter::kKnee);
+    EXPECT_LE(SoftLimiter::Apply(1e6f), SoftLimiter::kCeiling);
+    EXPECT_LT(SoftLimiter::kCeiling * 32768, 32767) << "below full scale after rounding";
+    EXPECT_EQ(SoftLimiter::Apply(-2.0f), -SoftLimiter::Apply(2.0f));
+
+    constexpr float kStep = 1e-3f;
+    float previous = SoftLimiter::Apply(0), previousSlope = 1;
+    for (float x = kStep; x < 4; x += kStep) {
+        const float y = SoftLimiter::Apply(x);
+        const float slope = (y - previous) / kStep;
+        ASSERT_GE(y, previous - 1e-6f) << x;  // never quieter for a louder input, but for rounding
+        ASSERT_LE(y, SoftLimiter::kCeiling + 1e-6f) << x;
+        ASSERT_LE(slope, 1.0f + 1e-3f) << x;
+        ASSERT_NEAR(slope, previousSlope, 0.01f) << "no kink at " << x;
+        previous = y;
+        previousSlope = slope;
+    }
 }
 
 TEST(Mixer, WhenVoicesRunOutTheOldestOneShotGivesWay) {
-    Mixer mixer(Headless(3));
+    Mixer mixer(Silent(3));
     AudioChannel channel(mixer);
     channel.SetClip(ConstantClip(0.5f, 1000));
     channel.SetLoop(true);
     channel.Play();
-    channel.PlayOneShot(ConstantClip(0.1f, 1000));
-    channel.PlayOneShot(ConstantClip(0.2f, 1000));
-    channel.PlayOneShot(ConstantClip(0.04f, 1000));
+    channel.PlayOneShot(ConstantClip(0.125f, 1000));
+    channel.PlayOneShot(ConstantClip(0.25f, 1000));
+    channel.PlayOneShot(ConstantClip(0.0625f, 1000));
     float frame[2];
     mixer.Render(frame, 1);
-    EXPECT_FLOAT_EQ(frame[0], 0.5f + 0.2f + 0.04f);
+    EXPECT_EQ(frame[0], kHeadroom * (0.5f + 0.25f + 0.0625f));
     EXPECT_TRUE(channel.IsPlaying());
 }
 
 TEST(Mixer, SetClipsAreNeverStolen) {
-    Mixer mixer(Headless(2));
+    Mixer mixer(Silent(2));
     AudioChannel a(mixer), b(mixer), c(mixer);
     for (AudioChannel* ch : {&a, &b, &c}) {
         ch->SetClip(ConstantClip(0.25f, 1000));
@@ -105,7 +146,7 @@ TEST(Mixer, SetClipsAreNeverStolen) {
 }
 
 TEST(Mixer, UpdateCarriesFractionsOfAFrame) {
-    Mixer mixer(Headless());
+    Mixer mixer(Silent());
     AudioChannel channel(mixer);
     channel.SetClip(ConstantClip(0.25f, 6610));
     channel.Play();
@@ -117,7 +158,7 @@ TEST(Mixer, UpdateCarriesFractionsOfAFrame) {
 }
 
 TEST(Mixer, IgnoresNegativeAndZeroTime) {
-    Mixer mixer(Headless());
+    Mixer mixer(Silent());
     AudioChannel channel(mixer);
     channel.SetClip(ConstantClip(0.25f, 100));
     channel.Play();
@@ -125,65 +166,6 @@ TEST(Mixer, IgnoresNegativeAndZeroTime) {
     mixer.Update(0.0);
     mixer.Update(std::nan(""));
     EXPECT_TRUE(channel.IsPlaying());
-}
-
-TEST(MixerDevice, WithoutAnyDeviceTheGameGoesOnSilently) {
-    ScopedEnv driver("SDL_AUDIODRIVER", "no-such-driver");
-    Mixer mixer;
-    EXPECT_FALSE(mixer.deviceOpen());
-    AudioChannel channel(mixer);
-    channel.SetClip(ConstantClip(0.25f, 4410));
-    channel.Play();
-    EXPECT_TRUE(channel.IsPlaying());
-    mixer.Update(0.11);
-    EXPECT_FALSE(channel.IsPlaying()) << "positions advance with Update when nothing plays them";
-}
-
-TEST(MixerDevice, OpensTheDummyDriver) {
-    ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
-    Mixer mixer;
-    EXPECT_TRUE(mixer.deviceOpen());
-    AudioChannel channel(mixer);
-    channel.SetClip(ConstantClip(0.25f, 4410));
-    channel.SetLoop(true);
-    channel.Play();
-    channel.PlayOneShot(ConstantClip(0.25f, 10));
-    EXPECT_TRUE(channel.IsPlaying());
-    channel.Stop();
-    EXPECT_FALSE(channel.IsPlaying());
-}
-
-TEST(MixerDevice, DiskDriverWritesTheMixedSound) {
-    namespace fs = std::filesystem;
-    const fs::path path =
-        fs::temp_directory_path() / ("pello_mixer_disk_" + std::to_string(getpid()) + ".raw");
-    {
-        ScopedEnv driver("SDL_AUDIODRIVER", "disk"), file("SDL_DISKAUDIOFILE", path.string()),
-            fast("SDL_DISKAUDIODELAY", "0");  // write as fast as it can, not at real speed
-        Mixer mixer;
-        ASSERT_TRUE(mixer.deviceOpen());
-        AudioChannel channel(mixer);
-        channel.SetClip(ConstantClip(0.5f, 441));
-        channel.SetLoop(true);
-        channel.Play();
-        // Once this much more has reached the file, buffers mixed after Play are in it. Closing the
-        // device (the mixer's destructor) flushes the file.
-        std::error_code error;
-        const auto written = fs::file_size(path, error);
-        ASSERT_FALSE(error);
-        while (fs::file_size(path, error) < written + 256 * 1024) std::this_thread::yield();
-    }
-    std::ifstream in(path, std::ios::binary);
-    std::vector<float> pcm((fs::file_size(path)) / sizeof(float));
-    in.read(reinterpret_cast<char*>(pcm.data()), std::streamsize(pcm.size() * sizeof(float)));
-    fs::remove(path);
-
-    size_t sounding = 0;
-    for (float s : pcm) {
-        ASSERT_TRUE(s == 0.0f || s == 0.5f) << s;  // silence before Play, then the clip itself
-        sounding += s == 0.5f;
-    }
-    EXPECT_GE(sounding, 2 * 1024u) << "at least one whole stereo buffer of the clip";
 }
 
 }  // namespace

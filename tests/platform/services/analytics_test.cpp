@@ -4,9 +4,11 @@
 
 #include <atomic>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 
+#include "support/disk_failures.h"
 #include "support/temp_folder.h"
 
 using namespace engine;
@@ -19,6 +21,10 @@ std::string ReadText(const std::filesystem::path& file) {
     std::stringstream s;
     s << in.rdbuf();
     return s.str();
+}
+
+void WriteText(const std::filesystem::path& file, const std::string& text) {
+    std::ofstream(file, std::ios::binary) << text;
 }
 
 struct AnalyticsTest : ::testing::Test {
@@ -107,4 +113,108 @@ TEST_F(AnalyticsTest, NoCallbackRunsAfterTheyAreCancelled) {
     cancelled = true;
     analytics->WaitIdle();
     EXPECT_FALSE(ranAfterCancel);
+}
+
+TEST_F(AnalyticsTest, ALineCutByAKilledWriteIsDroppedByTheNextOpen) {
+    const std::string a = "{\"name\":\"a\"}\n";
+    const std::string next = "{\"name\":\"next\"}\n";
+    struct Case {
+        std::string before, after;
+    } cases[] = {
+        {"", next},
+        {a, a + next},
+        {a + "{\"name\":\"b", a + next},
+        {"{\"name\":\"b", next},
+        {a + a + "{", a + a + next},
+    };
+    for (const Case& c : cases) {
+        TempFolder temp;
+        WriteText(temp / "analytics.jsonl", c.before);
+        Analytics log(temp.path());
+        log.SetAnalyticsCollectionEnabled(true);
+        log.LogEvent("next");
+        log.WaitIdle();
+        EXPECT_EQ(ReadText(temp / "analytics.jsonl"), c.after) << c.before;
+        EXPECT_EQ(log.eventsWritten(), 1u);
+        EXPECT_EQ(log.logState(), SavedFileState::Loaded);
+    }
+}
+
+TEST_F(AnalyticsTest, AFileWithLinesLongerThanAnyEventIsSetAside) {
+    const std::string foreign = "{}\n" + std::string(Analytics::kMaxLineBytes + 1, 'x');
+    WriteText(folder / "analytics.jsonl", foreign);
+    analytics->SetAnalyticsCollectionEnabled(true);
+    analytics->LogEvent("home");
+    analytics->WaitIdle();
+    EXPECT_EQ(ReadText(folder / "analytics.jsonl.corrupt-1"), foreign);
+    EXPECT_EQ(ReadText(folder / "analytics.jsonl"), "{\"name\":\"home\"}\n");
+    EXPECT_EQ(analytics->logState(), SavedFileState::SetAside);
+}
+
+TEST_F(AnalyticsTest, AnEventLongerThanAnyLineIsDropped) {
+    analytics->SetAnalyticsCollectionEnabled(true);
+    analytics->LogEvent("long", "p", std::string(Analytics::kMaxLineBytes, 'v'));
+    analytics->LogEvent("short");
+    analytics->WaitIdle();
+    EXPECT_EQ(ReadText(folder / "analytics.jsonl"), "{\"name\":\"short\"}\n");
+    EXPECT_EQ(analytics->eventsDropped(), 1u);
+}
+
+TEST_F(AnalyticsTest, NoLinkOrFolderInTheFilesPlaceIsWrittenThrough) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::filesystem::path& file, const std::filesystem::path& target)> make;
+    } cases[] = {
+        {"a link to a file",
+         [](const auto& file, const auto& target) {
+             WriteText(target, "theirs\n");
+             std::filesystem::create_symlink(target, file);
+         }},
+        {"a link to nothing yet",
+         [](const auto& file, const auto& target) { std::filesystem::create_symlink(target, file); }},
+        {"a folder", [](const auto& file, const auto&) { std::filesystem::create_directory(file); }},
+    };
+    for (const Case& c : cases) {
+        TempFolder temp;
+        const std::filesystem::path file = temp / "analytics.jsonl", target = temp / "target";
+        c.make(file, target);
+        const bool targetExisted = std::filesystem::exists(target);
+        Analytics log(temp.path());
+        std::atomic<int> status{-1};
+        log.CheckAndFixDependenciesAsync([&](DependencyStatus s) { status = int(s); });
+        log.SetAnalyticsCollectionEnabled(true);
+        log.LogEvent("home");
+        log.WaitIdle();
+        EXPECT_NE(status, int(DependencyStatus::Available)) << c.name;
+        EXPECT_EQ(log.eventsWritten(), 0u) << c.name;
+        EXPECT_EQ(log.eventsDropped(), 1u) << c.name;
+        EXPECT_EQ(log.logState(), SavedFileState::Unreadable) << c.name;
+        EXPECT_EQ(std::filesystem::exists(target), targetExisted) << c.name;
+        if (targetExisted) {
+            EXPECT_EQ(ReadText(target), "theirs\n") << c.name;
+        }
+    }
+}
+
+TEST_F(AnalyticsTest, AFullDiskLosesWholeEventsAndCountsThem) {
+    analytics->SetAnalyticsCollectionEnabled(true);
+    analytics->LogEvent("before");
+    analytics->WaitIdle();
+    const std::string before = ReadText(folder / "analytics.jsonl");
+    const std::string fits = "{\"name\":\"fits\"}\n";
+    analytics->SetAnalyticsCollectionEnabled(false);  // holds both, so they go to the file in one batch
+    analytics->LogEvent("fits");
+    analytics->LogEvent("cut", "by a full", "disk");
+    {
+        test_support::FileSizeLimit full(before.size() + fits.size() + 10);
+        analytics->SetAnalyticsCollectionEnabled(true);
+        analytics->WaitIdle();
+    }
+    EXPECT_EQ(ReadText(folder / "analytics.jsonl"), before + fits) << "no cut line";
+    EXPECT_EQ(analytics->eventsWritten(), 2u);
+    EXPECT_EQ(analytics->eventsDropped(), 1u);
+
+    analytics->LogEvent("after");
+    analytics->WaitIdle();
+    EXPECT_EQ(ReadText(folder / "analytics.jsonl"), before + fits + "{\"name\":\"after\"}\n");
 }

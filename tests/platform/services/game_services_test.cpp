@@ -8,6 +8,7 @@
 
 #include "platform/storage/data_folder.h"
 #include "platform/ui/canvas.h"
+#include "support/disk_failures.h"
 #include "support/service_views.h"
 #include "support/test_engine.h"
 
@@ -158,9 +159,65 @@ TEST_F(GameServicesTest, ACorruptLeaderboardIsSetAsideAndCountsAsEmpty) {
         EXPECT_EQ(ReadText(engine.dataFolder() / "leaderboard.json.corrupt-1"), content);
         c.ReportScore(3, "b", {});
         EXPECT_EQ(c.bestScore("b"), 3);
+        ASSERT_TRUE(c.Flush());
         EXPECT_EQ(GameServices(*engine).bestScore("b"), 3);  // the fresh file reads back
         std::filesystem::remove(engine.dataFolder() / "leaderboard.json.corrupt-1");
     }
+}
+
+TEST_F(GameServicesTest, FilesTooDeepOrTooLargeAreSetAsideWithoutHarm) {
+    const std::string deep = std::string(60000, '[') + std::string(60000, ']');
+    const std::string deepBoards =
+        "{\"boards\":{\"b\":" + std::string(60000, '[') + std::string(60000, ']') + "}}";
+    std::string large = R"({"boards":{}})";
+    large.resize(SavedFileLimits{}.maxBytes + 1, ' ');
+    for (const char* name : {"leaderboard.json", "achievements.json"}) {
+        for (const std::string& content : {deep, deepBoards, large}) {
+            const std::filesystem::path file = engine.dataFolder() / name;
+            WriteText(file, content);
+            GameServices& c = SignedIn();
+            const bool leaderboard = std::string_view(name) == "leaderboard.json";
+            EXPECT_EQ(leaderboard ? c.leaderboardFileState() : c.achievementsFileState(),
+                      SavedFileState::SetAside)
+                << name << " " << content.size();
+            EXPECT_EQ(ReadText(engine.dataFolder() / (std::string(name) + ".corrupt-1")), content);
+            std::filesystem::remove(engine.dataFolder() / (std::string(name) + ".corrupt-1"));
+        }
+    }
+}
+
+TEST_F(GameServicesTest, AnUnreadableLeaderboardIsLeftAloneWhileScoresStillCountThisLaunch) {
+    const std::filesystem::path file = engine.dataFolder() / "leaderboard.json";
+    std::filesystem::create_directories(file / "inner");
+    GameServices& c = SignedIn();
+    EXPECT_EQ(c.leaderboardFileState(), SavedFileState::Unreadable);
+    EXPECT_EQ(c.achievementsFileState(), SavedFileState::Missing);
+    std::optional<bool> reported;
+    c.ReportScore(12, kBoard, [&](bool ok) { reported = ok; });
+    c.ReportProgress("first", 50, {});
+    engine.Step();
+    EXPECT_EQ(reported, false) << "not kept on disk";
+    EXPECT_EQ(c.bestScore(kBoard), 12);
+    EXPECT_TRUE(c.Flush());
+    EXPECT_TRUE(std::filesystem::is_directory(file / "inner"));
+    EXPECT_EQ(GameServices(*engine).achievement("first")->percent, 50) << "the other file is saved as usual";
+}
+
+TEST_F(GameServicesTest, AFailedSaveIsCountedAndTheOldFileKept) {
+    GameServices& c = SignedIn();
+    c.ReportScore(1, kBoard, {});
+    ASSERT_TRUE(c.Flush());
+    const std::string old = ReadText(c.leaderboardFile());
+    {
+        test_support::FileSizeLimit full(old.size());
+        c.ReportScore(1000, kBoard, {});
+        EXPECT_FALSE(c.Flush());
+    }
+    EXPECT_EQ(c.saveFailures(), 1);
+    EXPECT_EQ(ReadText(c.leaderboardFile()), old);
+    c.ReportScore(2, kBoard, {});
+    EXPECT_TRUE(c.Flush());
+    EXPECT_EQ(GameServices(*engine).recentScores(kBoard), (std::vector<int64_t>{2, 1000, 1}));
 }
 
 TEST_F(GameServicesTest, AchievementsKeepTheirBestProgressAndStepsAcrossARestart) {

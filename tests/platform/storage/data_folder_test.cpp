@@ -2,10 +2,16 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
+#include <functional>
+#include <optional>
 #include <string>
 
+#include "platform/runtime/engine.h"
 #include "support/temp_folder.h"
 
 namespace fs = std::filesystem;
@@ -29,12 +35,16 @@ std::vector<std::string> Names(const fs::path& folder) {
     return names;
 }
 
-// Sets an environment variable for one test and restores it afterwards.
+// Sets (or, given nullopt, unsets) an environment variable for one test and restores it afterwards.
 class ScopedEnv {
 public:
-    ScopedEnv(const char* name, const std::string& value) : m_name(name) {
+    ScopedEnv(const char* name, const std::optional<std::string>& value) : m_name(name) {
         if (const char* old = getenv(name)) m_old = old;
-        setenv(name, value.c_str(), 1);
+        if (value) {
+            setenv(name, value->c_str(), 1);
+        } else {
+            unsetenv(name);
+        }
     }
     ~ScopedEnv() {
         if (m_old) {
@@ -48,6 +58,26 @@ private:
     const char* m_name;
     std::optional<std::string> m_old;
 };
+
+// Sets the process's umask for one test and restores it afterwards.
+class ScopedUmask {
+public:
+    explicit ScopedUmask(mode_t mask) : m_old(::umask(mask)) {}
+    ~ScopedUmask() { ::umask(m_old); }
+
+private:
+    mode_t m_old;
+};
+
+mode_t ModeOf(const fs::path& path) {
+    struct stat info {};
+    ::lstat(path.c_str(), &info);
+    return info.st_mode & 07777;
+}
+
+std::string OwnTemporaryName() {
+    return "pello-" + std::to_string(::getuid());
+}
 
 }  // namespace
 
@@ -108,10 +138,129 @@ TEST(DataFolder, DefaultFolderIsThePerUserPreferencePath) {
 TEST(DataFolder, DefaultFolderFallsBackToHome) {
     TempFolder temp;
     WriteText(temp / "not-a-folder", "x");
-    // SDL cannot create its folder below a file, so it gives no path.
+    // No folder can be made below a file.
     ScopedEnv data_home("XDG_DATA_HOME", (temp / "not-a-folder").string());
     ScopedEnv home("HOME", temp.path().string());
     const fs::path folder = engine::DefaultDataFolder();
-    EXPECT_EQ(folder, temp / ".local" / "share" / "Pello");
+    EXPECT_EQ(folder, temp / ".local" / "share" / "studio" / "Pello");
     EXPECT_TRUE(fs::is_directory(folder));
+    EXPECT_EQ(ModeOf(folder), 0700u);
+}
+
+TEST(DataFolder, WithoutAnAbsoluteHomeTheDataGoesToAPrivateTemporaryFolder) {
+    const std::optional<std::string> unset;
+    struct Case {
+        std::optional<std::string> dataHome, home;
+    } cases[] = {
+        {unset, unset},
+        {unset, ""},
+        {"", ""},
+        {"relative/data", "relative/home"},
+    };
+    for (const Case& c : cases) {
+        TempFolder temp;
+        fs::create_directory(temp / "work");
+        const fs::path workingFolder = fs::current_path();
+        fs::current_path(temp / "work");
+        ScopedEnv tmpdir("TMPDIR", temp.path().string());
+        ScopedEnv data_home("XDG_DATA_HOME", c.dataHome);
+        ScopedEnv home("HOME", c.home);
+        const fs::path folder = engine::DefaultDataFolder();
+        fs::current_path(workingFolder);
+        const std::string shown = c.dataHome.value_or("(unset)") + " " + c.home.value_or("(unset)");
+        EXPECT_EQ(folder, temp / OwnTemporaryName()) << shown;
+        EXPECT_TRUE(fs::is_directory(folder)) << shown;
+        EXPECT_EQ(ModeOf(folder), 0700u) << shown;
+        EXPECT_TRUE(fs::is_empty(temp / "work")) << "nothing in the working folder: " << shown;
+    }
+}
+
+TEST(DataFolder, ATemporaryFolderThatIsNotThisUsersPrivateOneIsPassedOver) {
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> make;
+    } cases[] = {
+        {"a link to another folder",
+         [](const fs::path& at) {
+             fs::create_directory(at.parent_path() / "elsewhere");
+             fs::permissions(at.parent_path() / "elsewhere", fs::perms::owner_all);
+             fs::create_directory_symlink(at.parent_path() / "elsewhere", at);
+         }},
+        {"a folder others may enter",
+         [](const fs::path& at) {
+             fs::create_directory(at);
+             fs::permissions(at, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                     fs::perms::others_read | fs::perms::others_exec);
+         }},
+        {"a file", [](const fs::path& at) { WriteText(at, "x"); }},
+    };
+    for (const Case& c : cases) {
+        TempFolder temp;
+        const fs::path taken = temp / OwnTemporaryName();
+        c.make(taken);
+        ScopedEnv tmpdir("TMPDIR", temp.path().string());
+        ScopedEnv data_home("XDG_DATA_HOME", std::nullopt);
+        ScopedEnv home("HOME", std::nullopt);
+        const fs::path folder = engine::DefaultDataFolder();
+        EXPECT_NE(folder, taken) << c.name;
+        EXPECT_EQ(folder.parent_path(), temp.path()) << c.name;
+        EXPECT_EQ(folder.filename().string().rfind(OwnTemporaryName() + "-", 0), 0u) << folder;
+        EXPECT_TRUE(fs::is_directory(fs::symlink_status(folder))) << c.name;
+        EXPECT_EQ(ModeOf(folder), 0700u) << c.name;
+    }
+}
+
+TEST(DataFolder, SavedDataIsPrivateAndPicturesFollowTheUmask) {
+    TempFolder temp;
+    struct Case {
+        mode_t umask;
+        engine::FileAccess access;
+        mode_t expected;
+    } cases[] = {
+        {022, engine::FileAccess::OwnerOnly, 0600},   {002, engine::FileAccess::OwnerOnly, 0600},
+        {022, engine::FileAccess::UserDefault, 0644}, {002, engine::FileAccess::UserDefault, 0664},
+        {077, engine::FileAccess::UserDefault, 0600},
+    };
+    for (const Case& c : cases) {
+        ScopedUmask mask(c.umask);
+        const fs::path file = temp / "file";
+        ASSERT_TRUE(engine::WriteFileAtomically(file, Bytes("x"), c.access));
+        EXPECT_EQ(ModeOf(file), c.expected) << std::oct << c.umask;
+        fs::remove(file);
+    }
+}
+
+TEST(DataFolder, TemporaryFilesOfInterruptedWritesAreRemoved) {
+    TempFolder temp;
+    fs::create_directories(temp / "ourgames" / "deeper");
+    fs::create_directory(temp / "kept.tmp-ABCDEF");  // a folder, whatever its name
+    const struct Entry {
+        fs::path path;
+        bool orphan;
+    } entries[] = {
+        {"settings.json.tmp-A1b2C3", true},
+        {"ourgames/banner.png.tmp-zZ09aa", true},
+        {"settings.json", false},
+        {"settings.json.corrupt-1", false},
+        {"notes.tmp-ABCDE", false},               // five characters: not ours
+        {"notes.tmp-ABCDEFG", false},             // seven
+        {"notes.tmp-AB_DEF", false},              // not a letter or digit
+        {".tmp-ABCDEF", false},                   // no file it belonged to
+        {"ourgames/deeper/x.tmp-ABCDEF", false},  // further down than anything we write
+    };
+    for (const Entry& e : entries) WriteText(temp / e.path, "x");
+    EXPECT_EQ(engine::RemoveOrphanTemporaryFiles(temp.path()), 2);
+    for (const Entry& e : entries) EXPECT_EQ(fs::exists(temp / e.path), !e.orphan) << e.path;
+    EXPECT_TRUE(fs::is_directory(temp / "kept.tmp-ABCDEF"));
+    EXPECT_EQ(engine::RemoveOrphanTemporaryFiles(temp / "missing"), 0);
+}
+
+TEST(DataFolder, TheEngineClearsInterruptedWritesWhenItStarts) {
+    TempFolder temp;
+    WriteText(temp / "settings.json.tmp-Q1w2E3", "{\"half");
+    engine::EngineOptions options;
+    options.graphics = engine::GraphicsMode::Null;
+    options.dataFolder = temp.path();
+    engine::Engine started(options);
+    EXPECT_FALSE(fs::exists(temp / "settings.json.tmp-Q1w2E3"));
 }

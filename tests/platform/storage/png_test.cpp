@@ -1,6 +1,7 @@
 #include "platform/storage/png.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 
@@ -47,4 +48,14 @@ TEST(Png, LoadFailsOnMissingOrForeignFiles) {
     EXPECT_EQ(engine::LoadPng(temp / "missing.png"), std::nullopt);
     std::ofstream(temp / "text.png") << "not a picture";
     EXPECT_EQ(engine::LoadPng(temp / "text.png"), std::nullopt);
+}
+
+TEST(Png, APictureIsReadableAsTheUmaskAllows) {
+    TempFolder temp;
+    const mode_t old = ::umask(027);
+    const bool saved = engine::SavePng(Image(2, 2), temp / "shot.png");
+    ::umask(old);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(fs::status(temp / "shot.png").permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 }

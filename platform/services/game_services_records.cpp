@@ -1,0 +1,86 @@
+#include "platform/services/game_services_records.h"
+
+#include <nlohmann/json.hpp>
+#include <string>
+
+namespace engine {
+
+namespace {
+
+using nlohmann::json;
+
+bool ParseBoards(const json& section, std::map<std::string, LeaderboardRecord>& boards) {
+    for (const auto& [id, b] : section.items()) {
+        if (!b.is_object() || !b.contains("best") || !b["best"].is_number_integer() ||
+            !b.contains("recent") || !b["recent"].is_array())
+            return false;
+        LeaderboardRecord board;
+        board.best = b["best"].get<int64_t>();
+        for (const json& score : b["recent"]) {
+            if (!score.is_number_integer()) return false;
+            if (board.recent.size() < GameServicesRecords::kRecentScores)
+                board.recent.push_back(score.get<int64_t>());
+        }
+        boards[id] = std::move(board);
+    }
+    return true;
+}
+
+bool ParseAchievements(const json& section, std::map<std::string, AchievementProgress>& achievements) {
+    for (const auto& [id, a] : section.items()) {
+        if (!a.is_object() || !a.contains("percent") || !a["percent"].is_number() || !a.contains("steps") ||
+            !a["steps"].is_number_integer())
+            return false;
+        achievements[id] = {a["percent"].get<double>(), a["steps"].get<int64_t>()};
+    }
+    return true;
+}
+
+// Each file holds one object under `key`. A file without it, or with records we do not write, is set aside.
+template <class Records, class Parse>
+SavedFileState Load(const std::filesystem::path& file, const char* key, Records& records, Parse parse) {
+    const SavedJson saved = ReadSavedJson(file);
+    if (saved.state != SavedFileState::Loaded) return saved.state;
+    const auto section = saved.root.find(key);
+    if (section != saved.root.end() && section->is_object() && parse(*section, records))
+        return SavedFileState::Loaded;
+    records.clear();
+    return SetAsideDamaged(file, std::string("no valid \"") + key + "\" records");
+}
+
+bool Save(SnapshotWriter& writer, SavedFileState state, const char* key, json section) {
+    if (state == SavedFileState::Unreadable) return false;
+    json root;
+    root[key] = std::move(section);
+    // Ids come from the game; a stray invalid byte must not throw.
+    writer.Write(root.dump(2, ' ', false, json::error_handler_t::replace));
+    return true;
+}
+
+}  // namespace
+
+GameServicesRecords::GameServicesRecords(const std::filesystem::path& folder)
+    : m_boardsWriter(folder / "leaderboard.json"), m_achievementsWriter(folder / "achievements.json") {
+    m_boardsState = Load(boardsFile(), "boards", m_boards, ParseBoards);
+    m_achievementsState = Load(achievementsFile(), "achievements", m_achievements, ParseAchievements);
+}
+
+bool GameServicesRecords::SaveBoards() {
+    json boards = json::object();
+    for (const auto& [id, board] : m_boards) boards[id] = {{"best", board.best}, {"recent", board.recent}};
+    return Save(m_boardsWriter, m_boardsState, "boards", std::move(boards));
+}
+
+bool GameServicesRecords::SaveAchievements() {
+    json achievements = json::object();
+    for (const auto& [id, a] : m_achievements)
+        achievements[id] = {{"percent", a.percent}, {"steps", a.steps}};
+    return Save(m_achievementsWriter, m_achievementsState, "achievements", std::move(achievements));
+}
+
+bool GameServicesRecords::Flush() {
+    const bool boards = m_boardsWriter.Flush();
+    return m_achievementsWriter.Flush() && boards;
+}
+
+}  // namespace engine

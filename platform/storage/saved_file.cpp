@@ -1,0 +1,92 @@
+#include "platform/storage/saved_file.h"
+
+#include <errno.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "platform/core/log.h"
+#include "platform/storage/data_folder.h"
+#include "platform/storage/file_io.h"
+
+namespace engine {
+
+namespace {
+
+std::string Reason(int error) {
+    return std::error_code(error, std::generic_category()).message();
+}
+
+SavedJson LeaveUnreadable(const std::filesystem::path& file, const std::string& why) {
+    LogWarning(file.filename().string() + " cannot be read (" + why +
+               "); it is left as it is and not saved to");
+    return {SavedFileState::Unreadable, {}};
+}
+
+}  // namespace
+
+const char* ToString(SavedFileState state) {
+    switch (state) {
+        case SavedFileState::Missing:
+            return "missing";
+        case SavedFileState::Loaded:
+            return "loaded";
+        case SavedFileState::SetAside:
+            return "set aside";
+        case SavedFileState::Unreadable:
+            return "unreadable";
+    }
+    return "?";
+}
+
+SavedFileState SetAsideDamaged(const std::filesystem::path& file, std::string_view why) {
+    // Kept rather than deleted, so whatever the player had can still be looked at or recovered.
+    const std::optional<std::filesystem::path> aside = SetFileAside(file);
+    if (!aside) {
+        LogWarning(file.filename().string() + " is damaged (" + std::string(why) +
+                   ") and cannot be set aside; it is left as it is and not saved to");
+        return SavedFileState::Unreadable;
+    }
+    LogWarning(file.filename().string() + " is damaged (" + std::string(why) + "); set aside as " +
+               aside->filename().string() + ", starting afresh");
+    return SavedFileState::SetAside;
+}
+
+SavedJson ReadSavedJson(const std::filesystem::path& file, const SavedFileLimits& limits) {
+    // Non-blocking, so a pipe in the file's place cannot hang the launch.
+    UniqueFd fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    if (!fd && (errno == ENOENT || errno == ENOTDIR)) return {};
+    if (!fd) return LeaveUnreadable(file, Reason(errno));
+    struct stat info {};
+    if (::fstat(fd.get(), &info) != 0) return LeaveUnreadable(file, Reason(errno));
+    if (S_ISDIR(info.st_mode)) return LeaveUnreadable(file, Reason(EISDIR));
+    if (!S_ISREG(info.st_mode)) return LeaveUnreadable(file, "not a regular file");
+    if (uint64_t(info.st_size) > limits.maxBytes)
+        return {SetAsideDamaged(file, std::to_string(info.st_size) + " bytes, too large"), {}};
+
+    // One byte past the limit tells a file that grew since fstat.
+    std::vector<uint8_t> bytes;
+    bytes.reserve(size_t(info.st_size));
+    if (!ReadUpTo(fd.get(), limits.maxBytes + 1, bytes)) return LeaveUnreadable(file, Reason(errno));
+    fd.Close();
+    if (bytes.size() > limits.maxBytes) return {SetAsideDamaged(file, "too large"), {}};
+
+    // The parser itself does not recurse; refusing depth here keeps whatever is built shallow enough for
+    // the recursive copies and comparisons that follow.
+    bool tooDeep = false;
+    auto limitDepth = [&](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
+        if (depth <= limits.maxDepth) return true;
+        tooDeep = true;
+        return false;
+    };
+    nlohmann::json root =
+        nlohmann::json::parse(bytes.begin(), bytes.end(), limitDepth, /*allow_exceptions=*/false);
+    if (tooDeep) return {SetAsideDamaged(file, "nested too deep"), {}};
+    if (root.is_discarded()) return {SetAsideDamaged(file, "not JSON"), {}};
+    return {SavedFileState::Loaded, std::move(root)};
+}
+
+}  // namespace engine

@@ -1,0 +1,155 @@
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/audio/alsa_library.h"
+#include "platform/audio/audio_channel.h"
+#include "platform/audio/mixer.h"
+#include "platform/audio/scoped_env.h"
+#include "platform/audio/stderr_capture.h"
+#include "platform/audio/test_recipes.h"
+
+using engine::AudioChannel;
+using engine::AudioClip;
+using engine::ClipStorage;
+using engine::Mixer;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string kNoDeviceLine = "[warning] No sound device: playing silently.\n";
+
+fs::path TempPath(const std::string& name) {
+    return fs::temp_directory_path() / ("pello_" + name + "_" + std::to_string(getpid()));
+}
+
+TEST(MixerDevice, WithoutAnyDriverTheGameSaysOnceThatItPlaysSilentlyAndGoesOn) {
+    ScopedEnv driver("SDL_AUDIODRIVER", "no-such-driver");
+    StderrCapture stderrText;
+    Mixer mixer;
+    EXPECT_EQ(stderrText.Take(), kNoDeviceLine);
+    EXPECT_FALSE(mixer.deviceOpen());
+    EXPECT_FALSE(mixer.synthesizes());
+
+    AudioChannel channel(mixer);
+    auto recipe = std::make_shared<RampRecipe>(4410);
+    channel.SetClip(RecipeClip(recipe, ClipStorage::Stream));
+    channel.Play();
+    EXPECT_TRUE(channel.IsPlaying());
+    mixer.Update(0.11);
+    EXPECT_FALSE(channel.IsPlaying()) << "positions advance with Update when nothing plays them";
+    EXPECT_EQ(recipe->starts(), 0);
+}
+
+TEST(MixerDevice, WithoutASoundCardAlsaPrintsNothingOfItsOwn) {
+    // ALSA reading a configuration that defines no sound card: as on a machine without one.
+    const fs::path config = TempPath("empty_alsa.conf");
+    std::ofstream(config).put('\n');
+    ScopedEnv driver("SDL_AUDIODRIVER", "alsa"), alsaConfig("ALSA_CONFIG_PATH", config.string());
+    StderrCapture stderrText;
+    {
+        Mixer mixer;
+        EXPECT_FALSE(mixer.deviceOpen());
+    }
+    EXPECT_EQ(stderrText.Take(), kNoDeviceLine);
+    fs::remove(config);
+}
+
+TEST(AlsaLibrary, KeepsAlsaQuietWhileItLives) {
+    void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);
+    if (!alsa) GTEST_SKIP() << "libasound is not installed";
+    using PcmOpen = int (*)(void** pcm, const char* name, int stream, int mode);
+    auto pcmOpen = reinterpret_cast<PcmOpen>(dlsym(alsa, "snd_pcm_open"));
+    ASSERT_NE(pcmOpen, nullptr);
+    const auto openUnknownDevice = [&] {
+        StderrCapture stderrText;
+        void* pcm = nullptr;
+        EXPECT_LT(pcmOpen(&pcm, "no_such_pello_device", 0, 0), 0);
+        return stderrText.Take();
+    };
+
+    EXPECT_NE(openUnknownDevice().find("ALSA lib"), std::string::npos) << "ALSA complains by itself";
+    {
+        engine::AlsaLibrary library;
+        library.SilenceErrors();
+        EXPECT_EQ(openUnknownDevice(), "");
+    }
+    EXPECT_NE(openUnknownDevice().find("ALSA lib"), std::string::npos) << "and does again afterwards";
+    dlclose(alsa);
+}
+
+TEST(MixerDevice, TheDummyDriverPlaysButMakesNoSample) {
+    ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
+    Mixer mixer;
+    EXPECT_TRUE(mixer.deviceOpen());
+    EXPECT_FALSE(mixer.synthesizes()) << "nobody hears the dummy driver";
+    AudioChannel channel(mixer);
+    auto recipe = std::make_shared<RampRecipe>(44100);
+    channel.SetClip(RecipeClip(recipe, ClipStorage::Memory));
+    channel.SetLoop(true);
+    channel.Play();
+    channel.PlayOneShot(RecipeClip(recipe, ClipStorage::Stream));
+    EXPECT_TRUE(channel.IsPlaying());
+    channel.Stop();
+    EXPECT_FALSE(channel.IsPlaying());
+    EXPECT_EQ(recipe->starts(), 0);
+}
+
+TEST(MixerDevice, TheDiskDriverRecordsEveryKindOfClip) {
+    constexpr int64_t kClipFrames = 3001;  // odd, so the loop's seam falls anywhere in a buffer
+    std::vector<float> ramp(kClipFrames);
+    for (int64_t i = 0; i < kClipFrames; ++i) ramp[size_t(i)] = RampRecipe::Level(i);
+    const struct {
+        const char* kind;
+        std::shared_ptr<const AudioClip> clip;
+    } cases[] = {
+        {"samples", std::make_shared<const AudioClip>("ramp", ramp)},
+        {"memory recipe", RecipeClip(std::make_shared<RampRecipe>(kClipFrames), ClipStorage::Memory)},
+        {"streamed recipe", RecipeClip(std::make_shared<RampRecipe>(kClipFrames), ClipStorage::Stream)},
+    };
+    for (const auto& c : cases) {
+        const fs::path path = TempPath("mixer_disk.raw");
+        {
+            ScopedEnv driver("SDL_AUDIODRIVER", "disk"), file("SDL_DISKAUDIOFILE", path.string()),
+                fast("SDL_DISKAUDIODELAY", "0");  // write as fast as it can, not at real speed
+            Mixer mixer;
+            ASSERT_TRUE(mixer.deviceOpen());
+            ASSERT_TRUE(mixer.synthesizes());
+            AudioChannel channel(mixer);
+            channel.SetClip(c.clip);
+            channel.SetLoop(true);
+            channel.Play();
+            // Faster than real time, a streamed clip runs dry between the worker's rounds and waits,
+            // so give it several rounds. Closing the device (the mixer's destructor) flushes the file.
+            std::error_code error;
+            const auto written = fs::file_size(path, error);
+            ASSERT_FALSE(error);
+            while (fs::file_size(path, error) < written + 4 * 1024 * 1024) std::this_thread::yield();
+        }
+        std::ifstream in(path, std::ios::binary);
+        std::vector<int16_t> pcm(fs::file_size(path) / sizeof(int16_t));
+        in.read(reinterpret_cast<char*>(pcm.data()), std::streamsize(pcm.size() * sizeof(int16_t)));
+        fs::remove(path);
+
+        // Silence while it waits, then the clip from its first frame on, in order, loop after loop.
+        int64_t next = 0;
+        for (size_t i = 0; i + 1 < pcm.size(); i += 2) {
+            ASSERT_EQ(pcm[i], pcm[i + 1]) << c.kind;
+            if (pcm[i] == 0) continue;
+            ASSERT_EQ(pcm[i], std::lrint(Mixer::kHeadroom * RampRecipe::Level(next % kClipFrames) * 32768))
+                << c.kind << " frame " << next;
+            ++next;
+        }
+        EXPECT_GE(next, 2 * kClipFrames) << c.kind << ": past the loop's end";
+    }
+}
+
+}  // namespace
