@@ -14,7 +14,7 @@
 #include "platform/runtime/engine.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/services/game_services.h"
-#include "platform/storage/data_folder.h"
+#include "platform/storage/saved_file.h"
 
 namespace {
 
@@ -89,14 +89,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         client.ReportProgress(kAchievement, 50, {});
         client.IncrementAchievement(kAchievement, 1, {});
         kept = KeptBy(client);
+        if (!client.Flush()) __builtin_trap();  // a RAM folder takes every write
         client.SignOut();
         engine.RunFrame();
     }
 
-    // The next launch finds both files as written: nothing is set aside, nothing has changed.
+    // The next launch reads both files as written: nothing is set aside, nothing has changed.
     const engine::GameServices nextLaunch(engine);
-    if (!engine::FileExists(nextLaunch.leaderboardFile()) ||
-        !engine::FileExists(nextLaunch.achievementsFile()))
+    if (nextLaunch.leaderboardFileState() != engine::SavedFileState::Loaded ||
+        nextLaunch.achievementsFileState() != engine::SavedFileState::Loaded)
         __builtin_trap();
     if (!Same(KeptBy(nextLaunch), kept)) __builtin_trap();
     return 0;

@@ -30,6 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             if (!CustomUtil::ParseInt32(table.GetValue(CustomEnum::GameDataKey(i)), number)) number = 0;
             expected[i] = std::to_string(number);
         }
+        if (!store.Flush()) __builtin_trap();  // a RAM folder takes every write
     }
 
     engine::SettingsStore nextLaunch(file);
