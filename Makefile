@@ -1,8 +1,9 @@
 # Thin wrapper over CMake presets. `make run` and `make test` install what they need first.
 PRESET ?= default
 JOBS ?= $(shell nproc)
+FUZZ_SECONDS ?= 30
 
-.PHONY: deps configure build test run bench clean
+.PHONY: deps configure build test test-asan test-tsan run bench fuzz fuzz-smoke clean
 
 deps:
 	@bash tools/install-deps.sh
@@ -16,12 +17,29 @@ build: configure
 test: build
 	@ctest --preset $(PRESET)
 
+# The suite again under AddressSanitizer and UBSan: tests and the game only, in build/asan.
+test-asan:
+	@$(MAKE) --no-print-directory test PRESET=asan
+
+# The tests of code that runs threads (label "threads") under ThreadSanitizer, in build/tsan.
+test-tsan:
+	@$(MAKE) --no-print-directory test PRESET=tsan
+
 run: build
 	@bash tools/run.sh
 
 bench: deps
 	@cmake --preset release >/dev/null && cmake --build --preset release -j $(JOBS) --target pello_bench
 	@build/release/pello_bench
+	@bash bench/compare.sh
+
+fuzz:
+	@bash tools/install-deps.sh fuzz
+	@cmake --preset fuzz >/dev/null && cmake --build --preset fuzz -j $(JOBS)
+
+# Every fuzz target for FUZZ_SECONDS each.
+fuzz-smoke: fuzz
+	@FUZZ_SECONDS=$(FUZZ_SECONDS) bash tools/fuzz-smoke.sh
 
 clean:
 	rm -rf build

@@ -94,7 +94,7 @@ public:
         std::string error;
         m_engine->Open(error);
         m_engine->SetRasterize(false);
-        SetUpGame(*m_engine, DrawAllArt());
+        SetUpGame(*m_engine);
         m_engine->LoadSceneNow(scene_names::kBoot);
         for (int i = 0; i < 2000 && !AtHome(); ++i) m_engine->RunFrame();
         // The start-up requests answer and settle before anything is measured.

@@ -1,6 +1,7 @@
 #include "scenes/logo_scene.h"
 
 #include "assets/art/art_catalogue.h"
+#include "assets/art/logo_art.h"
 #include "common/sorting_order.h"
 #include "platform/render/camera.h"
 #include "platform/runtime/engine.h"
@@ -14,6 +15,12 @@
 namespace ui = engine::ui;
 
 namespace {
+constexpr engine::Vector2 kMarkPosition{0, -60};
+// Where the middle of the mark's rounded square lies on the stage: Pello, shorter than the square, waits
+// there wholly hidden behind it until he rises.
+constexpr float kTileMiddleY =
+    kMarkPosition.y + art::kStudioLogoHeight * 0.5f - (art::kStudioTileTop + art::kStudioTileSize * 0.5f);
+
 void BuildLogo(engine::Scene& scene) {
     engine::GameObject& cameraObject = scene.CreateObject("Main Camera");
     auto& camera = cameraObject.AddComponent<engine::Camera>();
@@ -24,9 +31,9 @@ void BuildLogo(engine::Scene& scene) {
     engine::GameObject& stage = ui::MakeNode(canvas, "Stage", {.position = {0, 40}, .size = {600, 600}});
     // Pello is first among the siblings, so he starts behind the mark until SetPelloZ.
     engine::UIImage& pello = ui::MakeImage(
-        stage, "LogoPello", {.sprite = Art(ArtId::PelloFull), .position = {0, -40}, .scale = 1.4f});
+        stage, "LogoPello", {.sprite = Art(ArtId::PelloFull), .position = {0, kTileMiddleY}, .scale = 1.4f});
     engine::UIImage& mark =
-        ui::MakeImage(stage, "StudioMark", {.sprite = Art(ArtId::StudioLogo), .position = {0, -60}});
+        ui::MakeImage(stage, "StudioMark", {.sprite = Art(ArtId::StudioLogo), .position = kMarkPosition});
 
     auto& logo = canvas.AddComponent<Logo>();
     logo.m_logoPelloTr = &ui::Rect(pello.gameObject());

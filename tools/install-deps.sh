@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages the project builds and runs with.
-# Idempotent and quiet when everything is already there.
+# Installs the Debian 12 packages the project builds and runs with; `install-deps.sh fuzz` also installs
+# clang and its libFuzzer runtime for the fuzz targets. Idempotent and quiet when everything is there.
 set -euo pipefail
 
 PACKAGES=(
@@ -10,6 +10,8 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
   fonts-dejavu-core fonts-noto-cjk openssl
 )
+# Recommended by clang, so not pulled in by --no-install-recommends: the runtime holds libFuzzer.
+[ "${1:-}" = "fuzz" ] && PACKAGES+=(clang libclang-rt-dev)
 
 missing=()
 for p in "${PACKAGES[@]}"; do

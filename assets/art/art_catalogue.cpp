@@ -82,13 +82,13 @@ const std::vector<ArtEntry>& AllArt() {
         Part(ArtId::PelloFull, "PelloFull", kPelloFullFrame, MakePelloFull),
         {ArtId::CarpetBlue, "CarpetBlue", kCarpetWidth, kCarpetHeight, {0.5f, 0.5f}, false, MakeCarpetBlue},
         {ArtId::CarpetRed, "CarpetRed", kCarpetWidth, kCarpetHeight, {0.5f, 0.5f}, false, MakeCarpetRed},
-        {ArtId::CarpetTassel,
-         "CarpetTassel",
-         kTasselWidth,
-         kTasselHeight,
-         {0.5f, 20.0f / 24.0f},
+        {ArtId::CarpetFlame,
+         "CarpetFlame",
+         kFlameWidth,
+         kFlameHeight,
+         {0.5f, kFlameBaseFromBottom},
          false,
-         MakeCarpetTassel},
+         MakeCarpetFlame},
         {ArtId::Potion, "Potion", kPotionWidth, kPotionHeight, {0.5f, 18.0f / 52.0f}, false, MakePotion},
         {ArtId::PauseButton,
          "PauseButton",
@@ -108,15 +108,15 @@ const std::vector<ArtEntry>& AllArt() {
          MakeGaugeFullGlow},
         {ArtId::DoubleJumpFrame0,
          "DoubleJumpFrame0",
-         kScreenWidth,
-         kScreenHeight,
+         kEdgeGlowWidth,
+         kEdgeGlowHeight,
          {0.5f, 0.5f},
          false,
          MakeDoubleJumpFrame0},
         {ArtId::DoubleJumpFrame1,
          "DoubleJumpFrame1",
-         kScreenWidth,
-         kScreenHeight,
+         kEdgeGlowWidth,
+         kEdgeGlowHeight,
          {0.5f, 0.5f},
          false,
          MakeDoubleJumpFrame1},
@@ -229,6 +229,7 @@ const std::vector<ArtEntry>& AllArt() {
          {0.5f, 0.5f},
          true,
          MakeLoadingSpinner},
+        {ArtId::ShadeRamp, "ShadeRamp", kShadeRampWidth, kShadeRampHeight, {0.5f, 0.5f}, true, MakeShadeRamp},
         {ArtId::NewBestRibbon,
          "NewBestRibbon",
          kRibbonWidth,
@@ -273,6 +274,22 @@ const ArtEntry& ArtInfo(ArtId id) {
     const auto& all = AllArt();
     assert(size_t(id) < all.size() && all[size_t(id)].id == id);
     return all[size_t(id)];
+}
+
+ArtLoad LoadOf(ArtId id) {
+    switch (id) {
+        case ArtId::StudioLogo:
+        case ArtId::PelloFull:
+            return ArtLoad::Logo;
+        case ArtId::PanelLarge:
+        case ArtId::NewBestRibbon:
+        case ArtId::TipPicture:
+        case ArtId::ShareCard:
+        case ArtId::HouseAd:
+            return ArtLoad::OnDemand;
+        default:
+            return ArtLoad::Play;
+    }
 }
 
 engine::Image MakeArt(ArtId id) {

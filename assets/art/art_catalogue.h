@@ -32,17 +32,18 @@ enum class ArtId {
     PelloLegRight,  // 36 x 50, (0.36, 0.88)
     PelloFull,      // 80 x 146, (0.5, 0.04): the soles, idle pose
     // Carpets and the potion.
-    CarpetBlue,    // 172 x 48, centre; his soles belong kCarpetStandAbovePivot (7 px) above it
-    CarpetRed,     // 172 x 48, centre
-    CarpetTassel,  // 14 x 24, (0.5, 0.83): the knot
-    Potion,        // 44 x 52, (0.5, 0.35): the middle of the round belly
+    CarpetBlue,   // 172 x 48, centre; his soles belong kCarpetStandAbovePivot (7 px) above it; the weave
+                  // spans kCarpetWeaveHalfWidth (60 px) either side of the middle, the ends burn
+    CarpetRed,    // 172 x 48, centre
+    CarpetFlame,  // 22 x 34, (0.5, 0.2): the base
+    Potion,       // 44 x 52, (0.5, 0.35): the middle of the round belly
     // Play HUD.
     PauseButton,       // 80 x 80, centre
     GaugeFrame,        // 300 x 50, centre
     GaugeFill,         // 300 x 50, centre: over the frame, shown from the left by fill amount
     GaugeFullGlow,     // 340 x 90, centre: behind the gauge, centred on it
-    DoubleJumpFrame0,  // 640 x 1136, centre: glowing screen edges, clear middle
-    DoubleJumpFrame1,  // 640 x 1136, centre: the same glow gently shifted
+    DoubleJumpFrame0,  // 160 x 284, centre, stretched over the screen: glowing edges, clear middle
+    DoubleJumpFrame1,  // 160 x 284, the same glow gently shifted
     PlusThree,         // 150 x 100, centre: "+3"
     PlusThreeBurst,    // 160 x 160, centre: rays behind "+3"
     // Screens.
@@ -63,6 +64,7 @@ enum class ArtId {
     BadgeNew,        // 80 x 80, centre
     BadgeBang,       // 56 x 56, centre
     LoadingSpinner,  // 96 x 96, centre: turn it about the pivot; tint
+    ShadeRamp,       // 8 x 128, centre: clear at the bottom, opaque at the top, stretched to any size; tint
     NewBestRibbon,   // 440 x 150, centre
     TitleLogo,       // 560 x 240, centre: "PELLO"
     TipPicture,      // 440 x 340, centre
@@ -85,6 +87,14 @@ struct ArtEntry {
     bool tintable;
     engine::Image (*make)();
 };
+
+/// When a picture is drawn: the first frames need none of them, so start-up draws nothing itself.
+enum class ArtLoad {
+    Logo,      // first of all, for the logo scene
+    Play,      // while the logo plays, so the play scene finds them ready
+    OnDemand,  // when first shown: pictures of one screen only
+};
+ArtLoad LoadOf(ArtId id);
 
 /// The whole catalogue, in ArtId order.
 const std::vector<ArtEntry>& AllArt();

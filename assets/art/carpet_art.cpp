@@ -1,14 +1,15 @@
 #include "assets/art/carpet_art.h"
 
 #include <cmath>
-#include <functional>
 
 #include "assets/art/art_kit.h"
 
 namespace art {
 namespace {
 
-constexpr float kLeft = 11, kRight = kCarpetWidth - 11;
+// The weave, between its two burning ends.
+constexpr float kMiddle = kCarpetWidth * 0.5f;
+constexpr float kLeft = kMiddle - kCarpetWeaveHalfWidth, kRight = kMiddle + kCarpetWeaveHalfWidth;
 constexpr float kTop = 9, kFace = 23;  // the top surface and how deep it looks from above
 constexpr float kEdge = 5;             // the thickness seen along the front edge
 
@@ -21,6 +22,11 @@ constexpr CarpetColours kBlue{Hex(0x5A9BFF), Hex(0x2F6BE0), Hex(0x1E3F9E), Hex(0
                               Hex(0x132A6E), Hex(0xFFC93C), Hex(0x6FF0FF), false};
 constexpr CarpetColours kRed{Hex(0xFF6A70), Hex(0xDB2E47), Hex(0x8A1838), Hex(0x6A1030),
                              Hex(0x55102A), Hex(0xFFB43C), Hex(0xFFE36A), true};
+
+// The same fire on both carpets, so that fire always means the same thing.
+constexpr Color kFireOuter = Hex(0xF0401E), kFireMid = Hex(0xFF9A22), kFireCore = Hex(0xFFF4C0);
+constexpr Color kFireInk = Hex(0x6A140A);
+constexpr Color kCharcoal = Hex(0x2B1A16);
 
 /// The carpet's ripple: a gentle wave along its length.
 float Wave(float x) {
@@ -56,27 +62,68 @@ Path Warp(const Path& flat) {
     return out;
 }
 
-void DrawFringe(Painter& p, float x, float dir, const CarpetColours& k) {
-    Path strands;
-    for (int i = 0; i < 9; ++i) {
-        float y = kTop + 2.0f + float(i) * (kFace + kEdge - 4) / 8.0f;
-        float sway = (i % 2 == 0) ? 0.9f : -0.4f;
-        strands.MoveTo({x, y}).QuadTo({x + dir * 4.0f, y + sway}, {x + dir * 8.0f, y + sway * 2.0f + 1.0f});
-    }
-    Path warped = Warp(strands);
-    p.Stroke(warped, 2.8f, Paint::Solid(WithAlpha(kInk, 0.9f)));
-    p.Stroke(warped, 1.3f, Paint::Solid(Hex(0xFFF1C9)));
-    // A tassel hangs from the front corner.
-    Vector2 knot(x + dir * 1.0f, kTop + kFace + kEdge - 1.0f + Wave(x));
-    Path tassel;
-    tassel.MoveTo(knot + Vector2(-2, 1))
-        .QuadTo(knot + Vector2(dir * 1.5f - 3.5f, 7), knot + Vector2(dir * 2.5f - 1.5f, 9.5f));
-    tassel.LineTo(knot + Vector2(dir * 2.5f + 1.5f, 9.5f))
-        .QuadTo(knot + Vector2(dir * 1.5f + 3.5f, 7), knot + Vector2(2, 1))
+/// A tongue of fire: round at its base, licking up to a tip `height` above it.
+Path FlamePath(Vector2 base, float halfWidth, float height) {
+    Vector2 tip = base - Vector2(0, height);
+    Vector2 left = base - Vector2(halfWidth, 0), right = base + Vector2(halfWidth, 0);
+    Path flame;
+    flame.MoveTo(left)
+        .CubicTo(left + Vector2(-halfWidth * 0.2f, -height * 0.5f),
+                 tip + Vector2(-halfWidth * 0.4f, height * 0.35f), tip)
+        .CubicTo(tip + Vector2(halfWidth * 0.6f, height * 0.4f),
+                 right + Vector2(halfWidth * 0.2f, -height * 0.45f), right)
+        .CubicTo(right + Vector2(0, halfWidth * 1.1f), left + Vector2(0, halfWidth * 1.1f), left)
         .Close();
-    Piece(p, tassel, Paint::Linear(knot, knot + Vector2(0, 9), k.pattern, Hex(0xE07B1E)), 1.1f);
-    Path ball = Path().AddCircle(knot, 2.6f);
-    Piece(p, ball, Paint::Radial(knot - Vector2(0.8f, 0.8f), 3, Hex(0xFFF0A0), k.pattern), 1.1f);
+    return flame;
+}
+
+/// A blaze of three tongues over a burning end, in the end's own frame: `u` pixels out from the weave's
+/// edge, `y` down the picture. `scale` shrinks it toward its base for the inner layers.
+Path BlazePath(float x, float dir, float scale) {
+    float base = kTop + kFace + kEdge + Wave(x);
+    auto at = [&](float u, float y) {
+        return Vector2(x + dir * (13 + (u - 13) * scale), base + (y - base) * scale);
+    };
+    // Up the inner side to a low tongue, the tall middle one, then the outer one licking outward.
+    const Vector2 tips[] = {at(4, 13), at(11, 1), at(23, 7)};
+    const Vector2 valleys[] = {at(8, 21), at(16, 17)};
+    Vector2 from = at(1, base - 3);
+    Path blaze;
+    blaze.MoveTo(from);
+    for (int i = 0; i < 3; ++i) {
+        Vector2 tip = tips[i];
+        blaze.QuadTo({from.x + (tip.x - from.x) * 0.15f, (from.y + tip.y) * 0.5f}, tip);
+        Vector2 next = i < 2 ? valleys[i] : at(25, base - 7);
+        blaze.QuadTo({tip.x + (next.x - tip.x) * 0.85f, (tip.y + next.y) * 0.5f}, next);
+        from = next;
+    }
+    blaze.QuadTo(at(14, base + 5), at(1, base - 3)).Close();
+    return blaze;
+}
+
+/// One burning end, outward of the weave's edge at `x` (`dir` −1 for the left end, +1 for the right):
+/// charred threads with glowing tips, and a blaze over them, red at the rim and pale at its heart.
+void DrawBurningEnd(Painter& p, float x, float dir) {
+    Path threads;
+    Path embers;
+    for (int i = 0; i < 7; ++i) {
+        float y = kTop + 3.0f + float(i) * (kFace + kEdge - 6) / 6.0f;
+        float length = (i % 2 == 0) ? 9.0f : 6.5f;
+        Vector2 end(x + dir * length, y + ((i % 2 == 0) ? 1.0f : -0.5f));
+        threads.MoveTo({x, y}).LineTo(end);
+        embers.AddCircle(end, 1.3f);
+    }
+    p.Stroke(Warp(threads), 3.0f, Paint::Solid(kFireInk));
+    p.Stroke(Warp(threads), 1.6f, Paint::Solid(kCharcoal));
+    p.Fill(Warp(embers), Paint::Solid(kFireMid));
+
+    float base = kTop + kFace + kEdge;
+    FillOutlined(p, BlazePath(x, dir, 1), Paint::Linear({0, base}, {0, 2}, kFireMid, kFireOuter), 1.2f,
+                 kFireInk);
+    p.Fill(BlazePath(x, dir, 0.68f), Paint::Linear({0, base}, {0, 10}, kFireCore, kFireMid));
+    p.Fill(BlazePath(x, dir, 0.36f), Paint::Solid(kFireCore));
+    for (Vector2 spark : {Vector2{x + dir * 19, 3}, Vector2{x + dir * 6, 5}, Vector2{x + dir * 25, 15}})
+        p.FillCircle(spark + Vector2(0, Wave(x)), 1.1f, Paint::Solid(kFireCore));
 }
 
 Image MakeCarpet(const CarpetColours& k) {
@@ -86,8 +133,6 @@ Image MakeCarpet(const CarpetColours& k) {
 
     Path whole = Warp(Path().AddRoundRect(kLeft, kTop, kRight - kLeft, kFace + kEdge, 3));
     Path face = Warp(Path().AddRoundRect(kLeft, kTop, kRight - kLeft, kFace, 3));
-    DrawFringe(p, kLeft, -1, k);
-    DrawFringe(p, kRight, 1, k);
     FillOutlined(p, whole, Paint::Solid(k.edge), 1.6f);
     // The front edge shows the weave's thickness.
     Path edgeStripes;
@@ -127,22 +172,22 @@ Image MakeCarpet(const CarpetColours& k) {
 
     Path motifs, dots;
     for (float side : {-1.0f, 1.0f}) {
-        for (int i = 0; i < 3; ++i) {
-            float x = cx + side * (30.0f + float(i) * 16.0f);
+        for (int i = 0; i < 2; ++i) {
+            float x = cx + side * (27.0f + float(i) * 14.0f);
             if (k.zigzag) {
                 Vector2 pts[3] = {{x - 5.5f, cy + 3.5f}, {x, cy - 4}, {x + 5.5f, cy + 3.5f}};
                 motifs.AddPolygon(pts);
             } else {
                 diamond(motifs, {x, cy}, 5, 4);
             }
-            dots.AddCircle({x + side * 8, cy}, 1.2f);
         }
+        dots.AddCircle({cx + side * 34, cy}, 1.2f);
     }
     p.Fill(Warp(motifs), Paint::Solid(k.pattern));
     p.Fill(Warp(dots), Paint::Solid(k.accent));
     // End bands.
     Path bands;
-    for (float x : {kLeft + 8.5f, kRight - 10.5f}) bands.AddRect(x, kTop + 5, 2, kFace - 10);
+    for (float x : {kLeft + 6.5f, kRight - 8.5f}) bands.AddRect(x, kTop + 5, 2, kFace - 10);
     p.Fill(Warp(bands), Paint::Solid(k.accent));
 
     // Light catching the raised ripples.
@@ -156,6 +201,13 @@ Image MakeCarpet(const CarpetColours& k) {
                                {0.6f, {0, 0, 0, 0}},
                                {0.82f, {0, 0, 0.1f, 0.16f}},
                                {1, {0, 0, 0, 0}}}));
+
+    // Where the weave stops the fire starts: a glowing seam, then the burning ends.
+    Path seams;
+    for (float x : {kLeft, kRight}) seams.MoveTo({x, kTop + 1}).LineTo({x, bottom + kEdge - 1});
+    p.Stroke(Warp(seams), 2.2f, Paint::Solid(kFireMid));
+    DrawBurningEnd(p, kLeft, -1);
+    DrawBurningEnd(p, kRight, 1);
     return img;
 }
 
@@ -168,25 +220,16 @@ Image MakeCarpetRed() {
     return MakeCarpet(kRed);
 }
 
-Image MakeCarpetTassel() {
-    Image img(kTasselWidth, kTasselHeight);
+Image MakeCarpetFlame() {
+    Image img(kFlameWidth, kFlameHeight);
     Painter p(img);
-    Vector2 knot(7, 4);
-    Path body;
-    body.MoveTo({4.5f, 6})
-        .CubicTo({1.5f, 12}, {2, 18}, {3, 21})
-        .LineTo({11, 21})
-        .CubicTo({12, 18}, {12.5f, 12}, {9.5f, 6})
-        .Close();
-    Piece(p, body, Paint::Linear({0, 6}, {0, 21}, Hex(0xFFC93C), Hex(0xE07B1E)), 1.2f, Hex(0xB85A10, 0.6f),
-          1.5f);
-    Path threads;
-    for (float x : {5.5f, 7.0f, 8.5f}) threads.MoveTo({x, 11}).LineTo({x + (x - 7) * 0.4f, 20});
-    p.Stroke(threads, 0.8f, Paint::Solid(Hex(0xB85A10, 0.7f)));
-    Path band = Path().AddRoundRect(3.8f, 8, 6.4f, 2.6f, 1);
-    Piece(p, band, Paint::Solid(Hex(0xD6334F)), 0.9f);
-    Path ball = Path().AddCircle(knot, 3);
-    Piece(p, ball, Paint::Radial(knot - Vector2(1, 1), 3.5f, Hex(0xFFF0A0), Hex(0xFFC93C)), 1.1f);
+    // Soft, with no outline and see-through: it flickers over the picture's blaze and sets it moving.
+    Vector2 base(kFlameWidth * 0.5f, kFlameHeight * (1 - kFlameBaseFromBottom));
+    p.Fill(FlamePath(base, 8, 26), Paint::Solid(WithAlpha(kFireOuter, 0.4f)));
+    p.Fill(FlamePath(base, 5.5f, 21), Paint::Linear(base, base - Vector2(0, 21), WithAlpha(kFireMid, 0.8f),
+                                                    WithAlpha(kFireOuter, 0.6f)));
+    p.Fill(FlamePath(base, 3.2f, 12),
+           Paint::Linear(base, base - Vector2(0, 12), kFireCore, WithAlpha(kFireMid, 0.7f)));
     return img;
 }
 

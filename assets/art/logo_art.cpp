@@ -78,8 +78,9 @@ Image MakeTitleLogo() {
 Image MakeStudioLogo() {
     Image img(kStudioLogoWidth, kStudioLogoHeight);
     Painter p(img);
-    Vector2 c(240, 130);
-    Path tile = Path().AddRoundRect(c.x - 110, c.y - 110, 220, 220, 52);
+    Vector2 c(kStudioLogoWidth * 0.5f, kStudioTileTop + kStudioTileSize * 0.5f);
+    Path tile = Path().AddRoundRect(c.x - kStudioTileSize * 0.5f, kStudioTileTop, kStudioTileSize,
+                                    kStudioTileSize, 52);
     SoftShadow(p, tile, {0, 8}, 7, Hex(0x05020F, 0.5f));
     FillOutlined(p, tile,
                  Paint::Linear(c - Vector2(80, 110), c + Vector2(80, 110), Hex(0x2FD0C8), Hex(0x2A1C7A)), 3);

@@ -245,6 +245,17 @@ Image MakeLoadingSpinner() {
     return img;
 }
 
+Image MakeShadeRamp() {
+    Image img(kShadeRampWidth, kShadeRampHeight);
+    for (int y = 0; y < img.height; ++y) {
+        float t = 1 - (float(y) + 0.5f) / float(img.height);  // 1 at the top row, 0 at the bottom
+        float alpha = t * t * (3 - 2 * t);
+        for (int x = 0; x < img.width; ++x)
+            img.At(x, y) = Image::Pack(255, 255, 255, uint8_t(alpha * 255 + 0.5f));
+    }
+    return img;
+}
+
 Image MakeNewBestRibbon() {
     Image img(kRibbonWidth, kRibbonHeight);
     Painter p(img);

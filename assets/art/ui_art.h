@@ -15,6 +15,7 @@ inline constexpr int kRoundButtonSize = 110;
 inline constexpr int kBadgeNewSize = 80;
 inline constexpr int kBadgeBangSize = 56;
 inline constexpr int kSpinnerSize = 96;
+inline constexpr int kShadeRampWidth = 8, kShadeRampHeight = 128;
 inline constexpr int kRibbonWidth = 440, kRibbonHeight = 150;
 
 engine::Image MakePanelLarge();
@@ -40,6 +41,9 @@ engine::Image MakeBadgeNew();
 engine::Image MakeBadgeBang();
 /// A ring of dots, brightest at the top, that the engine turns; white, for tinting.
 engine::Image MakeLoadingSpinner();
+/// White, clear along the bottom and opaque along the top, easing between: tinted and stretched, it
+/// lets a flat shade fade out without a seam.
+engine::Image MakeShadeRamp();
 /// A red ribbon with a golden star and "NEW BEST".
 engine::Image MakeNewBestRibbon();
 

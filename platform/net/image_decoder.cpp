@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <climits>
+#include <cstring>
 
 #include "platform/storage/sdl_surface.h"
 
@@ -24,6 +25,24 @@ SDL_Surface* DecodeAs(ImageFormat format, SDL_RWops* stream) {
     return nullptr;
 }
 
+// SDL_image gives libpng nothing past the end of the bytes without telling it, and libpng then takes
+// whatever its buffers still hold for further chunks: a 211-byte PNG whose second chunk claimed 16 MB
+// kept it reading for minutes. So a PNG reaches libpng only when every chunk up to IEND lies within
+// its bytes.
+bool PngChunksFit(std::span<const uint8_t> bytes) {
+    constexpr size_t kFraming = 12;  // length, type, CRC
+    size_t at = 8;                   // after the signature
+    while (bytes.size() - at >= kFraming) {
+        const uint8_t* chunk = bytes.data() + at;
+        const uint32_t length =
+            uint32_t(chunk[0]) << 24 | uint32_t(chunk[1]) << 16 | uint32_t(chunk[2]) << 8 | chunk[3];
+        if (length > bytes.size() - at - kFraming) return false;
+        at += kFraming + length;
+        if (std::memcmp(chunk + 4, "IEND", 4) == 0) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 void PrepareImageDecoders() {
@@ -37,6 +56,10 @@ std::optional<Image> DecodeImage(std::span<const uint8_t> bytes, std::string& er
     if (!header) return std::nullopt;
     if (bytes.size() > size_t(INT_MAX)) {
         error = "the picture is too large";
+        return std::nullopt;
+    }
+    if (header->format == ImageFormat::Png && !PngChunksFit(bytes)) {
+        error = "the picture could not be decoded: its chunks run past its end";
         return std::nullopt;
     }
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));

@@ -1,5 +1,6 @@
 #include "platform/render/window_state.h"
 
+#include <cstdint>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -24,10 +25,10 @@ std::optional<WindowState> LoadWindowState(const std::filesystem::path& file) {
     if (width == json.end() || height == json.end() || fullscreen == json.end() ||
         !width->is_number_integer() || !height->is_number_integer() || !fullscreen->is_boolean())
         return std::nullopt;
-    WindowState state{width->get<int>(), height->get<int>(), fullscreen->get<bool>()};
-    if (state.width <= 0 || state.height <= 0 || state.width > kMaxSide || state.height > kMaxSide)
-        return std::nullopt;
-    return state;
+    // Checked before narrowing to int, which would read 4294968296 as a width of 1000.
+    const auto w = width->get<int64_t>(), h = height->get<int64_t>();
+    if (w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide) return std::nullopt;
+    return WindowState{int(w), int(h), fullscreen->get<bool>()};
 }
 
 bool SaveWindowState(const std::filesystem::path& file, const WindowState& state) {

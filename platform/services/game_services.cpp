@@ -1,6 +1,7 @@
 #include "platform/services/game_services.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "platform/core/log.h"
 #include "platform/runtime/engine.h"
@@ -108,7 +109,10 @@ void GameServices::IncrementAchievement(const std::string& achievementId, int st
                                         std::function<void(bool)> onDone) {
     bool kept = false;
     if (m_authenticated && steps > 0) {
-        m_records.achievements()[achievementId].steps += steps;
+        // A count at the largest number there is stays there rather than wrap to a negative one.
+        int64_t& taken = m_records.achievements()[achievementId].steps;
+        constexpr int64_t kMost = std::numeric_limits<int64_t>::max();
+        taken = steps > kMost - taken ? kMost : taken + steps;
         kept = m_records.SaveAchievements();
     }
     Trace("increment of " + achievementId + (kept ? " reported" : " refused"));

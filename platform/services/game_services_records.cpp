@@ -31,7 +31,11 @@ bool ParseAchievements(const json& section, std::map<std::string, AchievementPro
         if (!a.is_object() || !a.contains("percent") || !a["percent"].is_number() || !a.contains("steps") ||
             !a["steps"].is_number_integer())
             return false;
-        achievements[id] = {a["percent"].get<double>(), a["steps"].get<int64_t>()};
+        const AchievementProgress progress{a["percent"].get<double>(), a["steps"].get<int64_t>()};
+        // We write per cents from 0 to 100 and step counts from 0 up. Anything else is not ours: a per cent
+        // of 1e400 would read as infinity and be written back as null, losing the whole file next launch.
+        if (!(progress.percent >= 0 && progress.percent <= 100) || progress.steps < 0) return false;
+        achievements[id] = progress;
     }
     return true;
 }

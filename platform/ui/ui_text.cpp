@@ -1,7 +1,10 @@
 #include "platform/ui/ui_text.h"
 
+#include <chrono>
+
 #include "platform/runtime/engine.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_system.h"
 #include "platform/ui/wrap_text.h"
 
 namespace engine {
@@ -70,17 +73,29 @@ void UIText::Rebuild(const Layout& layout) {
     m_sprite = Sprite{m_texture.get(), {0, 0, float(image.width), float(image.height)}, {0.5f, 0.5f}, 1};
 }
 
-void UIText::Prepare() {
-    Prepare(gameObject().GetComponent<RectTransform>());
+bool UIText::Stale(const Layout& layout) const {
+    return !m_built || m_builtText != m_text || !(m_builtLayout == layout);
 }
 
-void UIText::Prepare(const RectTransform* rect) {
-    const Layout layout = CurrentLayout(rect);
-    if (!m_built || m_builtText != m_text || !(m_builtLayout == layout)) Rebuild(layout);
+void UIText::Prepare() {
+    const Layout layout = CurrentLayout(gameObject().GetComponent<RectTransform>());
+    if (Stale(layout)) Rebuild(layout);
 }
 
 void UIText::DrawUI(UIDrawContext& ctx, const RectTransform& rt) {
-    Prepare(&rt);
+    const Layout layout = CurrentLayout(&rt);
+    if (Stale(layout)) {
+        // Over the frame's text budget a label waits for the next frame, showing what it showed before.
+        UISystem& ui = engine().ui();
+        if (!ui.MayRenderText()) {
+            if (!m_built) return;
+        } else {
+            const auto start = std::chrono::steady_clock::now();
+            Rebuild(layout);
+            ui.SpentOnText(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        }
+    }
     if (!m_texture) return;
     Rect r = rt.rect();
     float w = m_sprite.source.width, h = m_sprite.source.height;

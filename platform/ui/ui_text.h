@@ -60,7 +60,7 @@ private:
     };
     bool Shrinks() const;
     Layout CurrentLayout(const RectTransform* rect) const;
-    void Prepare(const RectTransform* rect);
+    bool Stale(const Layout& layout) const;
     void Rebuild(const Layout& layout);
     std::string m_text;
     std::string m_builtText;

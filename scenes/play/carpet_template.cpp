@@ -14,6 +14,7 @@
 // └── LeaveParticle     ParticleSystem
 #include "scenes/play/carpet_template.h"
 
+#include "assets/art/carpet_art.h"
 #include "common/collision_tags.h"
 #include "common/sorting_order.h"
 #include "gameplay/carpet.h"
@@ -31,13 +32,15 @@
 namespace fx = play_effects;
 
 namespace {
-// The landing capsule spans the whole weave, its top on the carpet's origin.
+constexpr float kPixel = 0.01f;  // world units per picture pixel
+// The landing capsule spans the whole picture, its top on the carpet's origin.
 constexpr engine::Vector2 kLandingSize{Carpet::CARPET_WIDTH, 0.24f};
-// The side boxes cover each end of the weave from this far off the middle outward, a little past the
-// tassels. With Pello's box 0.44 wide, a jump lands when he is within 0.33 of the carpet's middle;
-// further out his head meets a side box on the way up, and beyond 1.22 he misses the carpet.
-constexpr float kSideBoxInner = 0.55f;
-constexpr engine::Vector2 kSideBoxSize{0.45f, 0.35f};
+// The side boxes are the burning ends as drawn: from the weave's edge out to the tips of the flames.
+// Pello's box is 0.44 wide and the physics lets boxes touch 0.02 before they meet, so a jump lands when
+// he is less than 0.36 from the carpet's middle; further out his head meets the fire on the way up, and
+// beyond 1.22 he misses the carpet altogether.
+constexpr float kSideBoxInner = art::kCarpetWeaveHalfWidth * kPixel;
+constexpr engine::Vector2 kSideBoxSize{(art::kCarpetFireReach - art::kCarpetWeaveHalfWidth) * kPixel, 0.35f};
 constexpr float kSideBoxCentreY = -0.125f;  // from 0.05 above the top down through the weave
 // The potion stands on the middle of the weave; its trigger covers the flask.
 constexpr engine::Vector2 kPotionPosition{0, 0.22f};

@@ -16,22 +16,44 @@ Vector2 Px(Vector2 pixels) {
 
 // The carpet picture's middle lies under the surface Pello stands on.
 constexpr float kCarpetPictureY = -art::kCarpetStandAbovePivot * kPixel;
-// The knots of the swinging tassels, at the bottom corners of the weave (from the picture's middle).
-constexpr Vector2 kTasselLeft{-0.74f, -0.15f};
-constexpr Vector2 kTasselRight{0.74f, -0.15f};
+// The bases of the loose flames, over the burning ends (from the picture's middle), and how far each
+// leans out, away from the weave.
+constexpr Vector2 kFlameLeft{-0.73f, -0.1f};
+constexpr Vector2 kFlameRight{0.73f, -0.1f};
+constexpr float kFlameLean = 14;
 
-/// A carpet floating on the air: it bobs and tilts a little, and its tassels swing out of step.
+/// A carpet floating on the air: it bobs and tilts a little, and the flames on its ends sway out of step
+/// and flicker, taller and thinner, then low and wide, eight times a wave.
 void CarpetWave(engine::SkeletonBuilder& b, const char* name, float period, float lift, float tilt,
                 float swing, bool red) {
     float q = period * 0.25f;
+    float e = period / 8;
     b.Clip(name, period)
         .Translate("weave", {{0, {0, 0}, Ease::InOut}, {2 * q, {0, lift}, Ease::InOut}, {period, {0, 0}}})
         .Rotate("weave",
                 {{0, 0, Ease::InOut}, {q, tilt, Ease::InOut}, {3 * q, -tilt, Ease::InOut}, {period, 0}})
         .Scale("weave", {{0, {1, 1}, Ease::InOut}, {2 * q, {1.012f, 0.97f}, Ease::InOut}, {period, {1, 1}}})
-        .Rotate("tasselL", {{0, swing, Ease::InOut}, {2 * q, -swing, Ease::InOut}, {period, swing}})
-        .Rotate("tasselR",
+        .Rotate("flameL", {{0, swing, Ease::InOut}, {2 * q, -swing, Ease::InOut}, {period, swing}})
+        .Rotate("flameR",
                 {{0, -swing * 0.7f, Ease::InOut}, {2 * q, swing, Ease::InOut}, {period, -swing * 0.7f}})
+        .Scale("flameL", {{0, {1, 1}, Ease::InOut},
+                          {e, {0.9f, 1.18f}, Ease::InOut},
+                          {2 * e, {1.06f, 0.9f}, Ease::InOut},
+                          {3 * e, {0.94f, 1.1f}, Ease::InOut},
+                          {4 * e, {1.04f, 0.86f}, Ease::InOut},
+                          {5 * e, {0.9f, 1.2f}, Ease::InOut},
+                          {6 * e, {1.05f, 0.92f}, Ease::InOut},
+                          {7 * e, {0.95f, 1.08f}, Ease::InOut},
+                          {period, {1, 1}}})
+        .Scale("flameR", {{0, {1.04f, 0.88f}, Ease::InOut},
+                          {e, {0.94f, 1.12f}, Ease::InOut},
+                          {2 * e, {1.05f, 0.9f}, Ease::InOut},
+                          {3 * e, {0.9f, 1.2f}, Ease::InOut},
+                          {4 * e, {1.06f, 0.94f}, Ease::InOut},
+                          {5 * e, {0.92f, 1.14f}, Ease::InOut},
+                          {6 * e, {1.02f, 0.86f}, Ease::InOut},
+                          {7 * e, {0.9f, 1.16f}, Ease::InOut},
+                          {period, {1.04f, 0.88f}}})
         .Visible("blue", {{0, !red}})
         .Visible("red", {{0, red}});
 }
@@ -43,8 +65,9 @@ void CarpetRoll(engine::SkeletonBuilder& b, const char* name, float side) {
         .Translate(
             "weave",
             {{0, {0, 0}, Ease::Out}, {0.2f, {side * 0.1f, 0.08f}, Ease::In}, {0.55f, {side * 0.35f, -0.25f}}})
-        .Rotate("tasselL", {{0, 0}, {0.3f, 40 * side, Ease::Out}, {0.55f, 10 * side}})
-        .Rotate("tasselR", {{0, 0}, {0.3f, 40 * side, Ease::Out}, {0.55f, 10 * side}})
+        // The flames keep rising while the weave turns over under them.
+        .Rotate("flameL", {{0, 0, Ease::In}, {0.2f, side * 25, Ease::Out}, {0.55f, side * 180}})
+        .Rotate("flameR", {{0, 0, Ease::In}, {0.2f, side * 25, Ease::Out}, {0.55f, side * 180}})
         .Tint("red", {{0, engine::Color::White()}, {0.55f, engine::Color{0.75f, 0.7f, 0.8f, 1}}})
         .Visible("blue", {{0, false}})
         .Visible("red", {{0, true}});
@@ -55,12 +78,12 @@ std::shared_ptr<const engine::SkeletonData> MakeCarpetRig() {
     engine::SkeletonBuilder b;
     b.Bone("root");
     b.Bone("weave", "root", {0, kCarpetPictureY});
-    b.Bone("tasselL", "weave", kTasselLeft);
-    b.Bone("tasselR", "weave", kTasselRight);
-    b.Slot("tasselBackL", "tasselL", Art(ArtId::CarpetTassel));
-    b.Slot("tasselBackR", "tasselR", Art(ArtId::CarpetTassel));
+    b.Bone("flameL", "weave", kFlameLeft, kFlameLean);
+    b.Bone("flameR", "weave", kFlameRight, -kFlameLean);
     b.Slot("blue", "weave", Art(ArtId::CarpetBlue));
     b.Slot("red", "weave", Art(ArtId::CarpetRed));
+    b.Slot("flameL", "flameL", Art(ArtId::CarpetFlame));
+    b.Slot("flameR", "flameR", Art(ArtId::CarpetFlame));
     CarpetWave(b, "blue_idle", 2.4f, 0.02f, 1.2f, 10, false);
     // The mad carpet is restless: quicker and wilder.
     CarpetWave(b, "red_idle", 1.1f, 0.03f, 2.2f, 18, true);

@@ -9,8 +9,8 @@ struct SkeletonData;
 // every object that shows them. One skeleton unit is one world unit; each rig's origin is where it
 // stands: a carpet's top surface, Pello's soles.
 
-/// A carpet in blue and red with two swinging tassels: "blue_idle", "red_idle" (looping waves) and
-/// "red_idle_roll_left", "red_idle_roll_right" (rolling over, played once).
+/// A carpet in blue and red with a flame flickering on each burning end: "blue_idle", "red_idle" (looping
+/// waves) and "red_idle_roll_left", "red_idle_roll_right" (rolling over, played once).
 std::shared_ptr<const engine::SkeletonData> MakeCarpetRig();
 /// Pello in parts: "mcs01_persian_idle" (breathing, looping), "mcs01_persian_jump",
 /// "mcs01_persian_incline" (teetering, looping) and "mcs01_persian_fall".

@@ -17,7 +17,7 @@ namespace {
 // The run's fingerprint. Renew it only after a deliberate change of play (a physics constant, a
 // carpet's motion, the bot's judgement, the order in which the play scene is built): run this test,
 // check that the run still plays as intended, and paste the value it prints on failure here.
-constexpr uint64_t kGoldenPoseHash = 0x79195363B919AD45;
+constexpr uint64_t kGoldenPoseHash = 0x80C50AD0937896CB;
 
 constexpr uint64_t kSeed = 7;
 constexpr int kFrameStride = 60;

@@ -1,31 +1,43 @@
-// Fuzzes what a launch reads back from disk: the settings file (any bytes) and the encrypted
-// entries in it, through the store, the entry decoding and the saved-data table.
-// Build with clang: cmake -DPELLO_BUILD_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ …, then run saved_data_fuzz.
-#include <unistd.h>
-
+// Fuzzes what a launch reads back from disk: the settings file (any bytes) and the encrypted entries in
+// it, through the store, the entry decoding and the saved-data table. The file lives in a RAM folder, so
+// the table's saves cost no disk. Whatever the file held, the table leaves every key stored as integer
+// text, and the next launch reads back exactly that.
+// Build with clang: cmake --preset fuzz && cmake --build --preset fuzz, then run saved_data_fuzz.
+#include <array>
 #include <cstddef>
 #include <cstdint>
-#include <filesystem>
 #include <fstream>
+#include <string>
 
+#include "common/custom_enum.h"
+#include "common/safe_int.h"
+#include "fuzz/fuzz_folder.h"
 #include "manager/encrypt_prefs.h"
 #include "manager/game_data.h"
 #include "platform/storage/settings_store.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("pello-fuzz-" + std::to_string(getpid()));
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    const std::filesystem::path file = folder / "settings.json";
+    fuzz_support::FuzzFolder::Clear();
+    const std::filesystem::path file = fuzz_support::FuzzFolder::Path() / "settings.json";
     std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(data), std::streamsize(size));
 
-    engine::SettingsStore store(file);
-    GameData table(store);  // reads, decrypts and re-saves every entry
-    EncryptPrefs prefs(store);
-    for (const char* key : {"SETTING_SOUND", "BEST_SCORE", "OURGAMES_LENGTH", "OURGAMES_BANG"}) {
-        auto value = prefs.GetString(key);
-        if (value && value->size() > 64) __builtin_trap();  // a stored value is a 32-bit integer's text
+    std::array<std::string, CustomEnum::GameDataKeyNames.size()> expected;
+    {
+        engine::SettingsStore store(file);
+        GameData table(store);  // reads, decrypts and re-saves every entry
+        for (size_t i = 0; i < expected.size(); ++i) {
+            int32_t number = 0;
+            if (!CustomUtil::ParseInt32(table.GetValue(CustomEnum::GameDataKey(i)), number)) number = 0;
+            expected[i] = std::to_string(number);
+        }
+        if (!store.Flush()) __builtin_trap();  // a RAM folder takes every write
+    }
+
+    engine::SettingsStore nextLaunch(file);
+    const EncryptPrefs prefs(nextLaunch);
+    for (size_t i = 0; i < expected.size(); ++i) {
+        const auto value = prefs.GetString(std::string(CustomEnum::GameDataKeyNames[i]));
+        if (!value || *value != expected[i]) __builtin_trap();
     }
     return 0;
 }

@@ -22,10 +22,10 @@ TEST_F(JumpAdvisorTest, SaysJumpOnlyWhenTheCarpetAboveIsOverHimAndClearOfItsSide
         float dx;
         bool good;
     };
-    // Pello's box is 0.44 wide and the side boxes start 0.55 from the middle: safe within 0.33 less
+    // Pello's box is 0.44 wide and the side boxes start 0.6 from the middle: safe within 0.38 less
     // the room kept from them.
-    for (Case k : {Case{0, true}, Case{0.25f, true}, Case{-0.25f, true}, Case{0.33f, false},
-                   Case{0.7f, false}, Case{1.5f, false}, Case{-3, false}}) {
+    for (Case k : {Case{0, true}, Case{0.3f, true}, Case{-0.3f, true}, Case{0.36f, false}, Case{0.7f, false},
+                   Case{1.5f, false}, Case{-3, false}}) {
         PlaceUnderPello(carpet(1), k.dx);
         EXPECT_EQ(Good(), k.good) << "dx " << k.dx;
     }
@@ -36,7 +36,7 @@ TEST_F(JumpAdvisorTest, LooksAheadByTheFrameBeforeTheTapIsRead) {
     ASSERT_TRUE(carpet(0).isMove());
     float v = carpet(0).velocity().x;
     float towardBox = v > 0 ? -1.0f : 1.0f;  // the carpet above lies behind him, its near side box ahead
-    PlaceUnderPello(carpet(1), towardBox * (0.30f - 0.5f * std::abs(v) / 60.0f));
+    PlaceUnderPello(carpet(1), towardBox * (0.35f - 0.5f * std::abs(v) / 60.0f));
     EXPECT_FALSE(Good());
     PlaceUnderPello(carpet(1), -towardBox * 0.25f);
     EXPECT_TRUE(Good());

@@ -93,7 +93,8 @@ TEST(WindowState, IsReadBackAsWrittenAndAnythingElseIsIgnored) {
     EXPECT_EQ(engine::LoadWindowState(file), (engine::WindowState{540, 960, true}));
     for (const char* bad :
          {"", "[]", "{\"width\":540,\"height\":960}", "{\"width\":-5,\"height\":960,\"fullscreen\":false}",
-          "{\"width\":\"540\",\"height\":960,\"fullscreen\":false}"}) {
+          "{\"width\":\"540\",\"height\":960,\"fullscreen\":false}",
+          "{\"width\":4294968296,\"height\":960,\"fullscreen\":false}"}) {
         std::ofstream(file) << bad;
         EXPECT_FALSE(engine::LoadWindowState(file)) << bad;
     }

@@ -1,6 +1,8 @@
+#include "assets/art/ui_art.h"
 #include "gameplay/game_over_ui.h"
 #include "manager/popup_curve.h"
 #include "platform/scene/game_object.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_builder.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_text.h"
@@ -16,6 +18,28 @@ namespace {
 // The ribbon's band, where its word goes: 15 pixels below the picture's middle, in deep red ink.
 constexpr float kRibbonBandY = -15;
 constexpr engine::Color kRibbonInk = engine::Color::FromBytes(0x6E, 0x0A, 0x22);
+
+constexpr engine::Vector2 kPanelPosition{0, -40};
+constexpr float kPanelTop = kPanelPosition.y + art::kPanelLargeHeight * 0.5f;
+// The shade behind the titles fades in over the panel's top, hidden by the panel but beside it.
+constexpr float kShadeFade = 80;
+// Far enough up to reach past the top of any screen the popup is centred on.
+constexpr float kShadeHeight = 2000;
+
+/// The world stays dimmed around the panel, but none of it shows behind the titles: a shade of the
+/// backdrop's colour over the whole width, from the panel's top up, fading in over the panel's top.
+void MakeTitleShade(engine::GameObject& layer) {
+    auto band = [&](const std::string& name, const engine::Sprite* sprite, float bottom, float top) {
+        engine::GameObject& node =
+            ui::MakeNode(layer, name, {.position = {0, (bottom + top) * 0.5f}, .size = {0, top - bottom}});
+        engine::RectTransform& rt = ui::Rect(node);
+        rt.anchorMin.x = 0;
+        rt.anchorMax.x = 1;
+        ui::AddImage(node, sprite, kBackdrop);
+    };
+    band("TitleShadeFade", Art(ArtId::ShadeRamp), kPanelTop - kShadeFade, kPanelTop);
+    band("TitleShade", nullptr, kPanelTop, kPanelTop + kShadeHeight);
+}
 
 void MakeCaptionedButton(engine::GameObject& parent, const std::string& name, ArtId art, const char* caption,
                          float x, const OnClick& press) {
@@ -49,13 +73,14 @@ engine::GameObject& MakeNewBestRibbon(engine::GameObject& content) {
 
 GameOverUI& BuildResultScreen(engine::GameObject& canvas) {
     engine::GameObject& layer = MakeModalLayer(canvas, "GameOverUI");
+    MakeTitleShade(layer);
     auto& result = layer.AddComponent<GameOverUI>();
     auto press = [&result](const std::string& name) { result.OnTouchButton(name); };
 
     // Everything rises together when the screen has been filled.
     PopupCurve& popup = MakePopup(layer, "ResultPanel", false);
     engine::GameObject& content = popup.gameObject();
-    engine::GameObject& panel = MakePanel(content, ArtId::PanelLarge, {0, -40});
+    engine::GameObject& panel = MakePanel(content, ArtId::PanelLarge, kPanelPosition);
 
     engine::UIText& gameOver =
         MakeTitle(content, "Title", {.text = Text("game_over"), .fontSize = 78, .position = {0, 392}});

@@ -34,7 +34,7 @@ std::string Text(std::string_view key) {
 
 engine::GameObject& MakeModalLayer(engine::GameObject& parent, const std::string& name, float dim) {
     engine::GameObject& layer = ui::MakeStretched(parent, name);
-    ui::AddImage(layer, nullptr, engine::Color{0.03f, 0.01f, 0.10f, dim});
+    ui::AddImage(layer, nullptr, engine::WithAlpha(kBackdrop, dim));
     return layer;
 }
 

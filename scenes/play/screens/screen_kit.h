@@ -23,6 +23,8 @@ using OnClick = std::function<void(const std::string&)>;
 inline constexpr engine::Color kTitleGold = engine::Color::FromBytes(0xFF, 0xD6, 0x5C);
 inline constexpr engine::Color kCaption = engine::Color::FromBytes(0xCF, 0xBE, 0xFF);
 inline constexpr engine::Color kInkShadow = engine::Color::FromBytes(0x1E, 0x0E, 0x3C, 0xD0);
+/// The night colour that dims whatever lies behind a screen.
+inline constexpr engine::Color kBackdrop{0.03f, 0.01f, 0.10f, 1};
 
 /// A label's text in the player's language, by its key in the screen texts.
 std::string Text(std::string_view key);

@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "image_bytes.h"
 #include "platform/storage/data_folder.h"
@@ -93,4 +95,29 @@ TEST_F(ImageDecoderTest, ACutShortPictureFailsCleanly) {
     std::string error;
     EXPECT_FALSE(DecodeImage(*png, error));
     EXPECT_NE(error.find("could not be decoded"), std::string::npos) << error;
+}
+
+TEST_F(ImageDecoderTest, APngWhoseChunksRunPastItsEndIsRefusedAtOnce) {
+    TempFolder temp;
+    ASSERT_TRUE(engine::SavePng(Image(7, 3, Image::Pack(200, 0, 0, 255)), temp / "a.png"));
+    const auto saved = engine::ReadFile(temp / "a.png");
+    ASSERT_TRUE(saved);
+    const std::string png(saved->begin(), saved->end());
+    constexpr size_t kAfterIhdr = 8 + 25;
+    const std::string iend = Be32(0) + "IEND" + Bytes({0xAE, 0x42, 0x60, 0x82});
+    ASSERT_TRUE(png.ends_with(iend));
+
+    const std::vector<std::pair<const char*, std::string>> cases = {
+        // What the fuzzer found: an ancillary chunk claiming 16 MB in a file of a few hundred bytes.
+        {"claims 16 MB", png.substr(0, kAfterIhdr) + Be32(16318496) + "cHRM" + png.substr(kAfterIhdr)},
+        {"claims 4 GB", png.substr(0, kAfterIhdr) + Be32(0xFFFFFFFF) + "tEXt" + png.substr(kAfterIhdr)},
+        {"has no IEND", png.substr(0, png.size() - iend.size())},
+    };
+    for (const auto& [what, bytes] : cases) {
+        std::string error;
+        EXPECT_FALSE(DecodeImage(AsBytes(bytes), error)) << what;
+        EXPECT_EQ(error, "the picture could not be decoded: its chunks run past its end") << what;
+    }
+    std::string error;
+    EXPECT_TRUE(DecodeImage(AsBytes(png + "trailing bytes"), error)) << error;
 }

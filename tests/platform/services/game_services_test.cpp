@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <limits>
 #include <memory>
 #include <sstream>
 
@@ -238,6 +239,36 @@ TEST_F(GameServicesTest, AchievementsKeepTheirBestProgressAndStepsAcrossARestart
     EXPECT_EQ(again.achievement("done")->percent, 100);
     EXPECT_EQ(again.achievement("steps")->steps, 5);
     EXPECT_FALSE(again.achievement("never"));
+}
+
+TEST_F(GameServicesTest, AchievementsOutsideWhatWeWriteAreSetAside) {
+    const std::filesystem::path file = engine.dataFolder() / "achievements.json";
+    // 1e400 reads as infinity, which would be written back as null; -1e300 has no whole per cent.
+    for (const char* record : {R"({"percent":1e400,"steps":0})", R"({"percent":-1e300,"steps":0})",
+                               R"({"percent":100.5,"steps":0})", R"({"percent":50,"steps":-1})",
+                               R"({"percent":50,"steps":18446744073709551615})"}) {
+        const std::string content = std::string(R"({"achievements":{"a":)") + record + "}}";
+        WriteText(file, content);
+        GameServices& c = SignedIn();
+        EXPECT_EQ(c.achievementsFileState(), SavedFileState::SetAside) << record;
+        EXPECT_FALSE(c.achievement("a")) << record;
+        c.ShowAchievementsUI();
+        EXPECT_EQ(ReadText(engine.dataFolder() / "achievements.json.corrupt-1"), content);
+        std::filesystem::remove(engine.dataFolder() / "achievements.json.corrupt-1");
+    }
+}
+
+TEST_F(GameServicesTest, AStepCountAtTheLargestNumberStaysThere) {
+    constexpr int64_t kMost = std::numeric_limits<int64_t>::max();
+    WriteText(engine.dataFolder() / "achievements.json",
+              R"({"achievements":{"a":{"percent":0,"steps":)" + std::to_string(kMost - 1) + "}}}");
+    GameServices& c = SignedIn();
+    c.IncrementAchievement("a", 5, {});
+    EXPECT_EQ(c.achievement("a")->steps, kMost);
+    ASSERT_TRUE(c.Flush());
+    const GameServices again(*engine);
+    EXPECT_EQ(again.achievementsFileState(), SavedFileState::Loaded);
+    EXPECT_EQ(again.achievement("a")->steps, kMost);
 }
 
 TEST_F(GameServicesTest, TheLeaderboardScreenDrawsAboveTheGameAndClosesByButtonOrBackKey) {

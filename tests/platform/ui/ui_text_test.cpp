@@ -28,8 +28,10 @@ struct UITextTest : ::testing::Test {
         const Vector2 size = fonts.MeasureText(fitted.text, fitted.fontSize, bold);
         return size.x <= box.x && size.y <= box.y;
     }
-    /// The width of everything the frame drew, in screen pixels.
+    /// The width of everything a fresh frame draws, in screen pixels: the frame renders the labels within
+    /// its text budget, and is then drawn again to be looked at.
     float DrawnWidth() {
+        engine.Step();
         const auto& v = engine->DrawFrame().vertices();
         if (v.empty()) return 0;
         auto [low, high] =
