@@ -145,8 +145,8 @@ TEST_P(ScreenTextFit, EveryLabelFitsItsBox) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ScreenTextFit, ::testing::Values("en", "ko", "ja", "zh-TW", "zh-CN"),
-                         [](const auto& info) {
-                             std::string name = info.param;
+                         [](const auto& language) {
+                             std::string name = language.param;
                              std::erase(name, '-');
                              return name;
                          });

@@ -70,9 +70,10 @@ TEST_F(UITextTest, ShrinkingPicksTheLargestSizeThatFits) {
         EXPECT_EQ(fitted.text, c.text);
         EXPECT_LE(fitted.fontSize, c.expectedAtMost);
         EXPECT_TRUE(FitsIn(fitted, label.bold, c.box));
-        if (fitted.fontSize < 30)
+        if (fitted.fontSize < 30) {
             EXPECT_FALSE(FitsIn({fitted.text, fitted.fontSize + 1}, label.bold, c.box))
                 << "one size up spills";
+        }
     }
 }
 
