@@ -82,16 +82,19 @@ printf '%-44s %10s ms %9s ms %8s  %s\n' "cost of a play frame (--no-render)" "$f
 
 if [ "$WINDOW" = 1 ] && command -v Xvfb >/dev/null; then
   display=:$((90 + RANDOM % 100))
-  Xvfb "$display" -screen 0 1280x1400x24 >/dev/null 2>&1 &
+  Xvfb "$display" -screen 0 1920x1080x24 >/dev/null 2>&1 &
   xvfb=$!
   trap 'kill $xvfb 2>/dev/null; rm -rf "$WORK"' EXIT
   sleep 1
-  echo "compare: a five-run bot session in a window on $display (software renderer; a few minutes)"
-  summary=$(DISPLAY=$display SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy "$PELLO" --autoplay --runs 5 \
-    --summary --data-dir "$WORK/window-data" --frame-log "$WORK/frames.log" 2>/dev/null | tail -1)
+  echo "compare: a five-run bot session in a window on $display (software renderer; at most 20 minutes)"
+  # A stopped session still prints its summary: a bot that will not fall ends the session on time.
+  summary=$(DISPLAY=$display SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy timeout -s TERM 1200 "$PELLO" \
+    --autoplay --runs 5 --summary --data-dir "$WORK/window-data" --frame-log "$WORK/frames.log" 2>/dev/null |
+    tail -1 || true)
   worst=$(echo "$summary" | sed -n 's/.*"max":\([0-9.]*\).*/\1/p')
   printf '%-44s %10s ms %12s %8s  %s\n' "worst frame's work in a window (5 runs)" "$worst" - - \
     "< 16.7 ms: $(verdict "$worst" 16.69)"
-  echo "frameMs: $(echo "$summary" | sed -n 's/.*"frameMs":\({[^}]*}\).*/\1/p'); slowest frames:"
+  echo "frameMs: $(echo "$summary" | sed -n 's/.*"frameMs":\({[^}]*}\).*/\1/p'), frames $(echo "$summary" |
+    sed -n 's/.*"frames":\([0-9]*\).*/\1/p'), game overs $(echo "$summary" | grep -o '"deaths":\[[^]]*\]'); slowest:"
   sort -k3 -n -r "$WORK/frames.log" | head -5 | sed 's/^/  /'
 fi
