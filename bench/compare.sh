@@ -103,5 +103,5 @@ if [ "$WINDOW" = 1 ] && command -v Xvfb >/dev/null; then
     "< 16.7 ms: $(verdict "$worst" 16.69)"
   echo "frameMs: $(echo "$summary" | sed -n 's/.*"frameMs":\({[^}]*}\).*/\1/p'), frames $(echo "$summary" |
     sed -n 's/.*"frames":\([0-9]*\).*/\1/p'), game overs $(echo "$summary" | grep -o '"deaths":\[[^]]*\]'); slowest:"
-  sort -k3 -n -r "$WORK/frames.log" | head -5 | sed 's/^/  /'
+  sort -k3 -n -r "$WORK/frames.log" | head -5 | sed 's/^/  /' || true  # head leaves sort a broken pipe
 fi
