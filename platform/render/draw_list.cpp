@@ -18,8 +18,8 @@ bool Close(float a, float b) {
 }  // namespace
 
 DrawList::DrawList() {
-    m_vertices.reserve(64 * 1024);
-    m_batches.reserve(4 * 1024);
+    m_vertices.reserve(size_t{64} * 1024);
+    m_batches.reserve(size_t{4} * 1024);
 }
 
 void DrawList::Clear() {

@@ -98,7 +98,9 @@ TEST(PictureAssets, AFixedStepSceneChangeComesToLifeWithThePicturesAskedFor) {
     for (int frame = 0; frame < 5 && !activated; ++frame) {
         engine.Step();
         activated = engine->scenes().activeScene()->name() == "Second";
-        if (!activated) EXPECT_FALSE(engine->assets().IsReady(slow)) << "activation waited for nothing";
+        if (!activated) {
+            EXPECT_FALSE(engine->assets().IsReady(slow)) << "activation waited for nothing";
+        }
     }
     ASSERT_TRUE(activated);
     EXPECT_TRUE(engine->assets().IsReady(slow));
