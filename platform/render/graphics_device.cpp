@@ -68,6 +68,11 @@ bool GraphicsDevice::Open(GraphicsMode mode, int width, int height, const std::s
     }
     SDL_GetRendererOutputSize(m_renderer, &m_screenWidth, &m_screenHeight);
     SDL_RenderSetLogicalSize(m_renderer, m_width, m_height);
+    // The window shows black at once, and the one-time setting up of its drawing surface is part of
+    // opening it rather than of the first frame.
+    SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
+    SDL_RenderClear(m_renderer);
+    SDL_RenderPresent(m_renderer);
     return true;
 }
 

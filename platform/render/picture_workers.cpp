@@ -1,5 +1,8 @@
 #include "platform/render/picture_workers.h"
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 namespace engine {
 
 PictureWorkers::PictureWorkers(int threads, size_t maxBytes) : m_maxBytes(maxBytes) {
@@ -44,6 +47,10 @@ void PictureWorkers::WaitForFinished() {
 }
 
 void PictureWorkers::Work() {
+    // Drawing ahead must never take a core from the frames: on a busy machine the main thread goes first.
+    // Linux gives each thread its own niceness.
+    constexpr int kBackgroundNice = 10;
+    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kBackgroundNice);
     std::unique_lock lock(m_mutex);
     for (;;) {
         // The first job always fits, so a picture larger than the limit is still drawn, alone.

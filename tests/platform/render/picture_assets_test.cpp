@@ -8,6 +8,7 @@
 #include "platform/render/picture_workers.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/scene.h"
+#include "support/temp_folder.h"
 #include "support/test_engine.h"
 
 using namespace engine;
@@ -103,6 +104,34 @@ TEST(PictureAssets, AFixedStepSceneChangeComesToLifeWithThePicturesAskedFor) {
     }
     ASSERT_TRUE(activated);
     EXPECT_TRUE(engine->assets().IsReady(slow));
+}
+
+TEST(PictureAssets, ARealTimeSceneChangeWaitsFramesForThePicturesAskedFor) {
+    test_support::TempFolder folder;
+    EngineOptions options;
+    options.graphics = GraphicsMode::Headless;
+    options.dataFolder = folder.path();
+    Engine engine(options);  // real time: no fixed step
+    std::string error;
+    ASSERT_TRUE(engine.Open(error)) << error;
+    engine.SetTargetFrameRate(0);  // no pacing: frames as fast as they come
+    engine.scenes().Register("First", [] { return SceneSteps{}; });
+    engine.LoadSceneNow("First");
+    std::atomic<bool> mayFinish{false};
+    const Sprite& held = engine.assets().AddPicture("held", 8, 8, [&mayFinish] {
+        while (!mayFinish) std::this_thread::yield();
+        return Image(8, 8, kRed);
+    });
+    engine.scenes().Register("Second", [] { return SceneSteps{[](Scene&) {}}; });
+    engine.assets().Request(held);
+    engine.scenes().LoadSceneAsync("Second");
+    for (int frame = 0; frame < 10; ++frame) engine.RunFrame();
+    EXPECT_EQ(engine.scenes().activeScene()->name(), "First") << "held while its picture is drawn";
+    mayFinish = true;
+    for (int frame = 0; frame < 1000 && engine.scenes().activeScene()->name() != "Second"; ++frame)
+        engine.RunFrame();
+    EXPECT_EQ(engine.scenes().activeScene()->name(), "Second");
+    EXPECT_TRUE(engine.assets().IsReady(held));
 }
 
 TEST(PictureWorkers, HandsBackEveryPictureWithItsIdOnceDrawn) {
