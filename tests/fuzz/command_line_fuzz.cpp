@@ -42,6 +42,8 @@ std::vector<std::string> Written(const LaunchOptions& o) {
     if (!o.dataDir.empty()) value("--data-dir", o.dataDir);
     if (!o.screenshot.empty()) value("--screenshot", o.screenshot);
     if (!o.language.empty()) value("--language", o.language);
+    if (!o.contentServer.empty()) value("--content-server", o.contentServer);
+    if (!o.date.empty()) value("--date", o.date);
     return args;
 }
 
