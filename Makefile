@@ -31,6 +31,7 @@ run: build
 bench: deps
 	@cmake --preset release >/dev/null && cmake --build --preset release -j $(JOBS) --target pello_bench
 	@build/release/pello_bench
+	@bash bench/compare.sh
 
 fuzz:
 	@bash tools/install-deps.sh fuzz

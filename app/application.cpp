@@ -1,12 +1,14 @@
 #include "app/application.h"
 
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <nlohmann/json.hpp>
 
 #include "app/autoplay_bot.h"
 #include "app/autoplay_session.h"
+#include "app/frame_log.h"
 #include "app/game_setup.h"
 #include "app/output_file_check.h"
 #include "app/run_recorder.h"
@@ -87,11 +89,25 @@ int Application::Run() {
     m_engine->services().SetOptions(engine::GameServicesOptions{.signInSucceeds = !m_options.signInFails});
     if (!m_options.date.empty()) m_engine->calendar().SetOverride(engine::ParseLocalDate(m_options.date));
     if (!m_options.contentServer.empty()) Config::UseServerAddress(m_options.contentServer);
-    SetUpGame(*m_engine, DrawAllArt());
+    SetUpGame(*m_engine);
     m_engine->LoadSceneNow(scene_names::kBoot);
     AddSessionObjects();
+    m_manager = m_engine->FindObjectOfType<GameManager>();
+    if (!m_options.frameLog.empty()) {
+        std::string why;
+        m_frameLog = std::make_unique<FrameLog>(m_options.frameLog, why);
+        if (!m_frameLog->isOpen()) {
+            std::fprintf(stderr, "pello: cannot write the frame log %s: %s\n", m_options.frameLog.c_str(),
+                         why.c_str());
+            return 1;
+        }
+    }
 
-    while (!Finished()) m_engine->RunFrame();
+    while (!Finished()) {
+        m_engine->RunFrame();
+        LogFrame();
+    }
+    m_frameLog.reset();  // every line written before the summary
 
     int status = 0;
     if (!m_options.screenshot.empty() && !WriteScreenshot()) status = 1;
@@ -100,6 +116,15 @@ int Application::Run() {
     // Stopped from outside: the shell's convention of 128 + the signal's number.
     if (int signal = engine::CaughtStopSignal()) return 128 + signal;
     return status;
+}
+
+void Application::LogFrame() {
+    if (!m_frameLog) return;
+    FrameLog::State state;
+    if (m_manager) state.game = m_manager->GetGameState();
+    state.play = m_recorder->playState();
+    state.loading = m_engine->scenes().isLoading();
+    m_frameLog->Record(m_engine->frameCount(), state, m_engine->lastFrameWorkMs());
 }
 
 bool Application::WriteScreenshot() {
@@ -159,5 +184,10 @@ std::string Application::Summary() const {
     s["netRequests"] = m_engine->net().requestsStarted();
     s["netFailures"] = m_engine->net().requestsFailed();
     s["opened"] = m_engine->browser().openedUrls();
+    // Wall-clock work per frame: the one part of the summary that differs between two runs of a seed.
+    const engine::FrameTimes& times = m_engine->frameTimes();
+    auto ms = [](double value) { return std::round(value * 100) / 100; };
+    s["frameMs"] = {
+        {"p50", ms(times.Percentile(0.5))}, {"p99", ms(times.Percentile(0.99))}, {"max", ms(times.max())}};
     return s.dump();
 }

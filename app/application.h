@@ -8,6 +8,8 @@ namespace engine {
 class Engine;
 }
 class AutoplayBot;
+class FrameLog;
+class GameManager;
 class RunRecorder;
 
 /// One launch of the game: sets up the engine, the assets and the scenes, runs the frames the
@@ -22,6 +24,7 @@ public:
 private:
     void AddSessionObjects();
     bool Finished();
+    void LogFrame();
     bool WriteScreenshot();
     std::string Summary() const;
     /// The best score the saved file holds.
@@ -31,6 +34,8 @@ private:
     std::unique_ptr<engine::Engine> m_engine;
     RunRecorder* m_recorder = nullptr;
     AutoplayBot* m_bot = nullptr;
+    std::unique_ptr<FrameLog> m_frameLog;
+    GameManager* m_manager = nullptr;  // made by the boot scene; it outlives every scene change
     int64_t m_lastRunEndFrame = -1;
     int64_t m_resultShownFrame = -1;
 };

@@ -103,6 +103,8 @@ const Flag kFlags[] = {
     {"--screenshot", "FILE.png", "write the last frame as a PNG",
      [](std::string_view v, LaunchOptions& o) { return ReadPngFile(v, o.screenshot); }},
     {"--summary", "", "print one JSON line of what happened at exit", Switch<&LaunchOptions::summary>},
+    {"--frame-log", "FILE", "write one line per frame: its number, the game's state, its work in ms",
+     [](std::string_view v, LaunchOptions& o) { return ReadText(v, o.frameLog, "a file name"); }},
     {"--language", "TAG", "use this language instead of the system's",
      [](std::string_view v, LaunchOptions& o) { return ReadLanguage(v, o.language); }},
     {"--ads-no-fill", "", "the ad network has no advertisement to give (the offline path)",

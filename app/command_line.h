@@ -18,6 +18,7 @@ struct LaunchOptions {
     std::optional<double> fixedDt;
     std::string dataDir;
     std::string screenshot;
+    std::string frameLog;
     std::string language;
     bool adsNoFill = false;
     std::optional<double> adDelay;

@@ -5,17 +5,15 @@
 #include "platform/runtime/engine.h"
 #include "scenes/scene_registry.h"
 
-std::vector<engine::Image> DrawAllArt() {
-    std::vector<engine::Image> images;
-    images.reserve(AllArt().size());
-    for (const ArtEntry& entry : AllArt()) images.push_back(entry.make());
-    return images;
-}
-
-void SetUpGame(engine::Engine& engine, std::span<const engine::Image> art) {
+void SetUpGame(engine::Engine& engine) {
     RegisterEmbeddedResources(engine.resources());
-    const auto& entries = AllArt();
-    for (size_t i = 0; i < entries.size() && i < art.size(); ++i)
-        engine.assets().AddSprite(entries[i].name, art[i], entries[i].pivot);
+    engine::Assets& assets = engine.assets();
+    // Every sprite exists at once, at its catalogue size, so scenes build and lay out before any picture
+    // is drawn. The logo's pictures are drawn first and the play scene's while the logo plays; a picture
+    // of one screen only waits until that screen first shows it.
+    for (const ArtEntry& e : AllArt()) assets.AddPicture(e.name, e.width, e.height, e.make, e.pivot);
+    for (ArtLoad load : {ArtLoad::Logo, ArtLoad::Play})
+        for (const ArtEntry& e : AllArt())
+            if (LoadOf(e.id) == load) assets.Request(assets.Get(e.name));
     RegisterScenes(engine);
 }

@@ -1,15 +1,10 @@
 #pragma once
-#include <span>
-#include <vector>
-
-#include "platform/core/image.h"
 
 namespace engine {
 class Engine;
 }
 
-/// Every picture of the catalogue, drawn in catalogue order.
-std::vector<engine::Image> DrawAllArt();
-/// Prepares an engine for the game: built-in resources, the pictures (drawn by DrawAllArt) and
-/// the scene builders. The caller then loads the boot scene.
-void SetUpGame(engine::Engine& engine, std::span<const engine::Image> art);
+/// Prepares an engine for the game: built-in resources, the sprites of the art catalogue (their
+/// pictures drawn off the main thread, see ArtLoad) and the scene builders. The caller then loads the
+/// boot scene.
+void SetUpGame(engine::Engine& engine);

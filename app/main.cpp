@@ -18,10 +18,13 @@ int main(int argc, char** argv) {
         std::fputs(UsageText().c_str(), stdout);
         return 0;
     }
-    if (!options->screenshot.empty()) {
-        if (std::string why = WhyFileCannotBeWritten(options->screenshot); !why.empty()) {
-            std::fprintf(stderr, "pello: cannot write the screenshot %s: %s\n", options->screenshot.c_str(),
-                         why.c_str());
+    // Files written during or after the session are checked now, so a long run does not end in a
+    // write that was bound to fail.
+    for (auto [file, what] : {std::pair{&options->screenshot, "the screenshot"},
+                              std::pair{&options->frameLog, "the frame log"}}) {
+        if (file->empty()) continue;
+        if (std::string why = WhyFileCannotBeWritten(*file); !why.empty()) {
+            std::fprintf(stderr, "pello: cannot write %s %s: %s\n", what, file->c_str(), why.c_str());
             return 2;
         }
     }

@@ -25,6 +25,8 @@ public:
     /// The last run that ended, or the one in progress when none has.
     int lastScore() const { return m_runs.empty() ? m_lastScore : m_runs.back().score; }
     int lastLandings() const { return m_runs.empty() ? m_lastLandings : m_runs.back().landings; }
+    /// The play state at the end of the last frame; NONE while no play scene is loaded.
+    CustomEnum::PlayState playState() const { return m_lastState; }
     /// Times the start-of-run banner popup opened.
     int bannersShown() const { return m_bannersShown; }
     /// Games the more-games list showed at its last opening.

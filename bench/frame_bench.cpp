@@ -28,7 +28,7 @@ public:
         m_engine = std::make_unique<engine::Engine>(options);
         std::string error;
         m_engine->Open(error);
-        SetUpGame(*m_engine, DrawAllArt());
+        SetUpGame(*m_engine);
         m_engine->LoadSceneNow(scene_names::kBoot);
         m_engine->RunFrame();
     }
@@ -110,7 +110,8 @@ void BM_PlayFrameRasterization(benchmark::State& state) {
 }
 BENCHMARK(BM_PlayFrameRasterization)->Unit(benchmark::kMicrosecond);
 
-// From nothing to the first frame: the engine, the art, the boot scene and one frame.
+// From nothing to the first frame: the engine, the sprites, the boot scene and one frame. No picture is
+// drawn for the first frame: with a display they are being drawn on worker threads meanwhile.
 void BM_StartUpToFirstFrame(benchmark::State& state) {
     const auto mode = engine::GraphicsMode(state.range(0));
     state.SetLabel(mode == engine::GraphicsMode::Null ? "no display" : "software renderer");
@@ -126,5 +127,18 @@ BENCHMARK(BM_StartUpToFirstFrame)
     ->Arg(int(engine::GraphicsMode::Headless))
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5);
+
+// Start-up until every picture the play scene needs has its texture: the workers' drawing, as the
+// logo's seconds hide it.
+void BM_StartUpUntilPlayPicturesDrawn(benchmark::State& state) {
+    for (auto _ : state) {
+        auto game = std::make_unique<Game>(engine::GraphicsMode::Headless);
+        game->engine().assets().FinishRequested();
+        state.PauseTiming();
+        game.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_StartUpUntilPlayPicturesDrawn)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace

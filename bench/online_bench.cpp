@@ -57,10 +57,9 @@ public:
             const int i = std::stoi(req.matches[1]);
             res.set_content(ReadSample(std::string("ourgames/") + kSamplePictures[i % 4]), "image/png");
         });
-        m_server.Get(
-            R"(/cdn/html5-common/(.+\.json))", [](const httplib::Request& req, httplib::Response& res) {
-                res.set_content(R"({"isActive":false})", "application/json");  // no banners: the list alone
-            });
+        m_server.Get(R"(/cdn/html5-common/(.+\.json))", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content(R"({"isActive":false})", "application/json");  // no banners: the list alone
+        });
         m_port = m_server.bind_to_any_port("127.0.0.1");
         m_thread = std::thread([this] { m_server.listen_after_bind(); });
         while (!m_server.is_running()) std::this_thread::yield();
@@ -94,7 +93,7 @@ public:
         std::string error;
         m_engine->Open(error);
         m_engine->SetRasterize(false);
-        SetUpGame(*m_engine, DrawAllArt());
+        SetUpGame(*m_engine);
         m_engine->LoadSceneNow(scene_names::kBoot);
         for (int i = 0; i < 2000 && !AtHome(); ++i) m_engine->RunFrame();
         // The start-up requests answer and settle before anything is measured.

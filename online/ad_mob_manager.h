@@ -53,21 +53,21 @@ public:
     void InvokeInterstitialCallBack();
 
     void HandleAdLoaded() {}
-    void HandleAdFailedToLoad(const std::string& message) {}
+    void HandleAdFailedToLoad(const std::string&) {}
     void HandleAdOpened() {}
     void HandleAdClosing() {}
     void HandleAdClosed() {}
     void HandleAdLeftApplication() {}
 
     void HandleInterstitialLoaded() {}
-    void HandleInterstitialFailedToLoad(const std::string& message) {}
+    void HandleInterstitialFailedToLoad(const std::string&) {}
     void HandleInterstitialOpened() {}
     void HandleInterstitialClosing() {}
     void HandleInterstitialClosed();
     void HandleInterstitialLeftApplication() {}
 
     void HandleRewardBasedVideoLoaded() {}
-    void HandleRewardBasedVideoFailedToLoad(const std::string& message) {}
+    void HandleRewardBasedVideoFailedToLoad(const std::string&) {}
     void HandleRewardBasedVideoOpened() {}
     void HandleRewardBasedVideoStarted() {}
     void HandleRewardBasedVideoRewarded(const engine::AdReward& reward);

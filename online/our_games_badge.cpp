@@ -44,9 +44,9 @@ void CheckOurGamesState() {
         [](const engine::WebRequest& request) {
             JsonData::OurgameJsonArray feed;
             if (!JsonData::ReadFeed(request.text(), feed)) return;  // an unreadable feed changes nothing
-            GameManager& manager = GameManager::Instance();
-            if (SavedFeedLength(manager) != int64_t(feed.games.size()))
-                manager.SetOurGamesState(OurGamesState::NEW);
+            GameManager& game = GameManager::Instance();
+            if (SavedFeedLength(game) != int64_t(feed.games.size()))
+                game.SetOurGamesState(OurGamesState::NEW);
         },
         [](const std::string&) {}, false);
 }

@@ -108,15 +108,15 @@ const std::vector<ArtEntry>& AllArt() {
          MakeGaugeFullGlow},
         {ArtId::DoubleJumpFrame0,
          "DoubleJumpFrame0",
-         kScreenWidth,
-         kScreenHeight,
+         kEdgeGlowWidth,
+         kEdgeGlowHeight,
          {0.5f, 0.5f},
          false,
          MakeDoubleJumpFrame0},
         {ArtId::DoubleJumpFrame1,
          "DoubleJumpFrame1",
-         kScreenWidth,
-         kScreenHeight,
+         kEdgeGlowWidth,
+         kEdgeGlowHeight,
          {0.5f, 0.5f},
          false,
          MakeDoubleJumpFrame1},
@@ -274,6 +274,22 @@ const ArtEntry& ArtInfo(ArtId id) {
     const auto& all = AllArt();
     assert(size_t(id) < all.size() && all[size_t(id)].id == id);
     return all[size_t(id)];
+}
+
+ArtLoad LoadOf(ArtId id) {
+    switch (id) {
+        case ArtId::StudioLogo:
+        case ArtId::PelloFull:
+            return ArtLoad::Logo;
+        case ArtId::PanelLarge:
+        case ArtId::NewBestRibbon:
+        case ArtId::TipPicture:
+        case ArtId::ShareCard:
+        case ArtId::HouseAd:
+            return ArtLoad::OnDemand;
+        default:
+            return ArtLoad::Play;
+    }
 }
 
 engine::Image MakeArt(ArtId id) {

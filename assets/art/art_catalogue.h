@@ -42,8 +42,8 @@ enum class ArtId {
     GaugeFrame,        // 300 x 50, centre
     GaugeFill,         // 300 x 50, centre: over the frame, shown from the left by fill amount
     GaugeFullGlow,     // 340 x 90, centre: behind the gauge, centred on it
-    DoubleJumpFrame0,  // 640 x 1136, centre: glowing screen edges, clear middle
-    DoubleJumpFrame1,  // 640 x 1136, centre: the same glow gently shifted
+    DoubleJumpFrame0,  // 160 x 284, centre, stretched over the screen: glowing edges, clear middle
+    DoubleJumpFrame1,  // 160 x 284, the same glow gently shifted
     PlusThree,         // 150 x 100, centre: "+3"
     PlusThreeBurst,    // 160 x 160, centre: rays behind "+3"
     // Screens.
@@ -87,6 +87,14 @@ struct ArtEntry {
     bool tintable;
     engine::Image (*make)();
 };
+
+/// When a picture is drawn: the first frames need none of them, so start-up draws nothing itself.
+enum class ArtLoad {
+    Logo,      // first of all, for the logo scene
+    Play,      // while the logo plays, so the play scene finds them ready
+    OnDemand,  // when first shown: pictures of one screen only
+};
+ArtLoad LoadOf(ArtId id);
 
 /// The whole catalogue, in ArtId order.
 const std::vector<ArtEntry>& AllArt();

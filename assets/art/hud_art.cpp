@@ -16,40 +16,37 @@ Path TrackPath() {
     return Path().AddRoundRect(kTrackX, kTrackY, kTrackW, kTrackH, kTrackH * 0.5f);
 }
 
-/// The double-jump glow: strongest at the screen's edges, rippling along them with `phase`.
+/// The double-jump glow: strongest at the screen's edges, rippling along them with `phase`. It changes
+/// slowly across the screen, so it is drawn at a fraction of the screen's size and stretched over it: each
+/// pixel holds the glow at the middle of the screen pixels it covers.
 Image MakeEdgeGlow(float phase) {
-    Image img(kScreenWidth, kScreenHeight);
-    const float falloff = 46.0f;      // pixels for the glow to fade to a third
+    Image img(kEdgeGlowWidth, kEdgeGlowHeight);
+    const float falloff = 46.0f;      // screen pixels for the glow to fade to a third
     const float strength = 0.6f;      // alpha at the very edge
     const float ripple = 0.07f;       // how much the two frames differ: kept small on purpose
-    const float wavelength = 180.0f;  // pixels between ripple crests along an edge
+    const float wavelength = 180.0f;  // screen pixels between ripple crests along an edge
     const Color edge = Hex(0xFFE9A0), deep = Hex(0xFF4FC0);
-    const int w = kScreenWidth, h = kScreenHeight, reach = int(falloff * 6);
-    // The glow of one edge is its fade across times its ripple along: both tabulated once.
-    std::vector<float> fade(size_t(std::max(w, h)), 0.0f), wave(size_t(std::max(w, h)) + 200);
-    std::vector<uint32_t> tone(size_t(reach) + 1);  // colour by distance from the nearest edge, alpha 0
-    for (size_t d = 0; d < fade.size(); ++d) fade[d] = strength * std::exp(-(float(d) + 0.5f) / falloff);
-    for (size_t d = 0; d < tone.size(); ++d) {
-        Color c = engine::math::Lerp(edge, deep, std::min(1.0f, float(d) / (falloff * 2.0f)));
-        tone[d] = Image::Pack(engine::math::UnitToByte(c.r), engine::math::UnitToByte(c.g),
-                              engine::math::UnitToByte(c.b), 0);
-    }
-    for (size_t s = 0; s < wave.size(); ++s)
-        wave[s] = 1.0f + ripple * std::sin(2.0f * engine::math::kPi * (float(s) + 0.5f) / wavelength + phase);
-    for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x) {
-            int dl = x, dr = w - 1 - x, dt = y, db = h - 1 - y;
-            int nearest = std::min({dl, dr, dt, db});
+    const float w = kScreenWidth, h = kScreenHeight, reach = falloff * 6;
+    const float scale = float(kScreenWidth) / float(kEdgeGlowWidth);
+    auto fade = [&](float d) { return strength * std::exp(-d / falloff); };
+    auto wave = [&](float s) {
+        return 1.0f + ripple * std::sin(2.0f * engine::math::kPi * s / wavelength + phase);
+    };
+    for (int y = 0; y < kEdgeGlowHeight; ++y) {
+        for (int x = 0; x < kEdgeGlowWidth; ++x) {
+            const float sx = (float(x) + 0.5f) * scale, sy = (float(y) + 0.5f) * scale;
+            const float dl = sx, dr = w - sx, dt = sy, db = h - sy;
+            const float nearest = std::min({dl, dr, dt, db});
             if (nearest > reach) continue;
             // Each edge glows on its own; where two meet (the corners) their light adds up. The offsets
             // keep the ripples of the four edges out of step.
-            float clear = (1 - fade[size_t(dl)] * wave[size_t(y)]) *
-                          (1 - fade[size_t(dr)] * wave[size_t(y + 90)]) *
-                          (1 - fade[size_t(dt)] * wave[size_t(x + 45)]) *
-                          (1 - fade[size_t(db)] * wave[size_t(x + 135)]);
+            float clear = (1 - fade(dl) * wave(sy)) * (1 - fade(dr) * wave(sy + 90)) *
+                          (1 - fade(dt) * wave(sx + 45)) * (1 - fade(db) * wave(sx + 135));
             float a = 1.0f - clear;
             if (a < 0.5f / 255.0f) continue;
-            img.At(x, y) = tone[size_t(nearest)] | uint32_t(engine::math::UnitToByte(a)) << 24;
+            Color c = engine::math::Lerp(edge, deep, std::min(1.0f, nearest / (falloff * 2.0f)));
+            img.At(x, y) = Image::Pack(engine::math::UnitToByte(c.r), engine::math::UnitToByte(c.g),
+                                       engine::math::UnitToByte(c.b), engine::math::UnitToByte(a));
         }
     }
     return img;

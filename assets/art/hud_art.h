@@ -8,6 +8,8 @@ inline constexpr int kPauseButtonSize = 80;
 inline constexpr int kGaugeWidth = 300, kGaugeHeight = 50;
 inline constexpr int kGaugeGlowWidth = 340, kGaugeGlowHeight = 90;
 inline constexpr int kScreenWidth = 640, kScreenHeight = 1136;
+/// The double-jump glow is smooth, so it is drawn at a quarter of the screen's size and stretched.
+inline constexpr int kEdgeGlowWidth = kScreenWidth / 4, kEdgeGlowHeight = kScreenHeight / 4;
 inline constexpr int kPlusThreeWidth = 150, kPlusThreeHeight = 100;
 inline constexpr int kPlusThreeBurstSize = 160;
 
@@ -19,7 +21,8 @@ engine::Image MakeGaugeFrame();
 engine::Image MakeGaugeFill();
 /// A soft halo drawn behind the gauge while it is full, centred on it.
 engine::Image MakeGaugeFullGlow();
-/// The double-jump screen's two frames: a glow round the screen's edges over a clear middle. The frames
+/// The double-jump screen's two frames, kEdgeGlowWidth x kEdgeGlowHeight pixels to be stretched over the
+/// whole screen: a glow round the screen's edges over a clear middle. The frames
 /// differ only by a gentle shift of the glow along the edges, so alternating them shimmers but never
 /// flashes.
 engine::Image MakeDoubleJumpFrame0();

@@ -203,26 +203,26 @@ Image MakeHouseAd() {
     Path gem(t);
     gem.AddCircle({0, -8}, 11);
     Piece(p, gem, Paint::Radial(at(-3, -12), 14, Hex(0x9AFFF0), Hex(0x18A8B0)), 2.5f);
-    for (Vector2 at : {Vector2{150, 420}, Vector2{500, 480}, Vector2{460, 330}, Vector2{190, 600}}) {
-        p.Fill(TwinklePath(at, 16, 0.12f), Paint::Solid(Hex(0xFFFBE0)));
-        p.FillCircle(at, 4, Paint::Solid(Color::White()));
+    for (Vector2 spot : {Vector2{150, 420}, Vector2{500, 480}, Vector2{460, 330}, Vector2{190, 600}}) {
+        p.Fill(TwinklePath(spot, 16, 0.12f), Paint::Solid(Hex(0xFFFBE0)));
+        p.FillCircle(spot, 4, Paint::Solid(Color::White()));
     }
 
     // Title, rating and the call to play.
     for (auto [word, y, cap] : {std::tuple{"GENIE", 150.0f, 96.0f}, std::tuple{"RUSH", 268.0f, 104.0f}}) {
-        Path t = TextPath(word, {320, y}, cap, 3.5f);
-        SoftShadow(p, t.Stroked(38), {0, 8}, 6, Hex(0x10041E, 0.5f));
-        p.Stroke(t, 38, Paint::Solid(kInk));
-        p.Stroke(t, 30,
+        Path title = TextPath(word, {320, y}, cap, 3.5f);
+        SoftShadow(p, title.Stroked(38), {0, 8}, 6, Hex(0x10041E, 0.5f));
+        p.Stroke(title, 38, Paint::Solid(kInk));
+        p.Stroke(title, 30,
                  Paint::Linear({0, y - cap * 0.5f}, {0, y + cap * 0.5f}, Hex(0xFF7AD0), Hex(0x9A1E9A)));
-        p.Stroke(t, 22,
+        p.Stroke(title, 22,
                  Paint::Linear({0, y - cap * 0.5f}, {0, y + cap * 0.5f},
                                {{0, Hex(0xFFFBE0)}, {0.5f, Hex(0xFFD23C)}, {1, Hex(0xFF8A1E)}}));
     }
     for (int i = 0; i < 5; ++i) {
-        Vector2 at(208.0f + float(i) * 56.0f, 378);
-        Path star = Path().AddStar(at, 5, 22, 10);
-        FillOutlined(p, star, Paint::Radial(at - Vector2(4, 5), 24, Hex(0xFFFBE0), Hex(0xFFB627)), 2.5f);
+        Vector2 centre(208.0f + float(i) * 56.0f, 378);
+        Path star = Path().AddStar(centre, 5, 22, 10);
+        FillOutlined(p, star, Paint::Radial(centre - Vector2(4, 5), 24, Hex(0xFFFBE0), Hex(0xFFB627)), 2.5f);
     }
     DrawButtonBody(p, 120, 1000, 400, 112, 48, 12, kGreenButton);
     Path label = TextPath("PLAY NOW", {320, 1050}, 40, 4);

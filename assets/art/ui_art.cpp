@@ -251,7 +251,9 @@ Image MakeShadeRamp() {
         float t = 1 - (float(y) + 0.5f) / float(img.height);  // 1 at the top row, 0 at the bottom
         float alpha = t * t * (3 - 2 * t);
         for (int x = 0; x < img.width; ++x)
-            img.At(x, y) = Image::Pack(255, 255, 255, uint8_t(alpha * 255 + 0.5f));
+            // alpha lies in 0..1, so adding a half and truncating rounds correctly.
+            img.At(x, y) = Image::Pack(255, 255, 255,
+                                       uint8_t(alpha * 255 + 0.5f));  // NOLINT(bugprone-incorrect-roundings)
     }
     return img;
 }

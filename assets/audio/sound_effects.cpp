@@ -216,6 +216,7 @@ ToneSchedule LandingThump() {
 
 ToneSchedule MadCarpetCrash() {
     std::vector<PlacedTone> tones;
+    tones.reserve(9);
     // The carpet tumbling: ever harder flaps of noise over a wobbling growl, then the crash.
     for (int i = 0; i < 9; ++i)
         tones.push_back({i * 0.05f,

@@ -82,7 +82,8 @@ inline float Clamp01(float v) {
 }
 /// A 0..1 colour channel as a byte, rounded to the nearest step; values outside 0..1 are clamped.
 constexpr uint8_t UnitToByte(float unit) {
-    return uint8_t(std::clamp(unit, 0.0f, 1.0f) * 255.0f + 0.5f);
+    // Clamped to 0..1, so adding a half and truncating rounds correctly (and stays constexpr).
+    return uint8_t(std::clamp(unit, 0.0f, 1.0f) * 255.0f + 0.5f);  // NOLINT(bugprone-incorrect-roundings)
 }
 /// Linear interpolation with t clamped to 0..1, as game engines do.
 inline float Lerp(float a, float b, float t) {

@@ -119,7 +119,9 @@ void Collider2D::Rebuild() {
 
 Rigidbody2D* Collider2D::DestroyFixtures() {
     if (!m_body) return nullptr;
-    auto* rb = reinterpret_cast<Rigidbody2D*>(m_body->GetUserData().pointer);
+    // Box2D keeps the owner as an integer; it was stored from this very pointer.
+    auto* rb =
+        reinterpret_cast<Rigidbody2D*>(m_body->GetUserData().pointer);  // NOLINT(performance-no-int-to-ptr)
     for (int i = 0; i < m_fixtureCount; ++i) m_body->DestroyFixture(m_fixtures[size_t(i)]);
     ForgetFixtures();
     return rb;

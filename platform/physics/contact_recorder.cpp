@@ -17,7 +17,8 @@ constexpr float kSurfaceTolerance = 0.05f;
 constexpr float kRisingSpeed = 0.05f;
 
 Collider2D* ColliderOf(b2Fixture& fixture) {
-    return reinterpret_cast<Collider2D*>(fixture.GetUserData().pointer);
+    // Box2D keeps the owner as an integer; it was stored from this very pointer.
+    return reinterpret_cast<Collider2D*>(fixture.GetUserData().pointer);  // NOLINT(performance-no-int-to-ptr)
 }
 
 Vector2 ToVector(b2Vec2 v) {

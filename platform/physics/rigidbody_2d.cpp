@@ -144,7 +144,9 @@ void Rigidbody2D::OnDestroy() {
     PhysicsWorld& physics = engine().physics();
     // The body takes its fixtures with it; colliders that stay rebuild on another body or a static one.
     for (b2Fixture* f = m_body->GetFixtureList(); f; f = f->GetNext()) {
-        auto* collider = reinterpret_cast<Collider2D*>(f->GetUserData().pointer);
+        // Box2D keeps the owner as an integer; it was stored from this very pointer.
+        auto* collider =
+            reinterpret_cast<Collider2D*>(f->GetUserData().pointer);  // NOLINT(performance-no-int-to-ptr)
         collider->ForgetFixtures();
         collider->MarkChanged();
     }

@@ -1,22 +1,55 @@
 #include "platform/render/assets.h"
 
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
 #include "platform/core/log.h"
+#include "platform/render/draw_list.h"
 #include "platform/render/graphics_device.h"
+#include "platform/render/picture_workers.h"
 
 namespace engine {
 
+namespace {
+// Drawn pictures waiting for the main thread hold at most this much beside the textures.
+constexpr size_t kMaxPicturesInFlightBytes = size_t(8) << 20;
+
+int WorkerThreads() {
+    // Leave a core to the main thread; a handful of threads draws the whole catalogue in a blink.
+    const int cores = int(std::thread::hardware_concurrency());
+    return std::clamp(cores - 1, 1, 4);
+}
+}  // namespace
+
+Assets::Assets(GraphicsDevice& device) : m_device(device) {}
+
 Assets::~Assets() {
+    m_workers.reset();  // no picture lands after this
     for (auto& t : m_textures) m_device.DestroyTexture(*t);
+    for (auto& p : m_pictures) m_device.DestroyTexture(p->texture);
 }
 
 const Sprite& Assets::AddSprite(const std::string& name, const Image& image, Vector2 pivot,
                                 float pixelsPerUnit) {
     m_textures.push_back(m_device.CreateTexture(image));
-    auto sprite = std::make_unique<Sprite>(Sprite{
-        m_textures.back().get(), {0, 0, float(image.width), float(image.height)}, pivot, pixelsPerUnit});
-    Sprite& ref = *sprite;
-    m_sprites[name] = std::move(sprite);
-    return ref;
+    m_imageSprites.push_back(std::make_unique<Sprite>(Sprite{
+        m_textures.back().get(), {0, 0, float(image.width), float(image.height)}, pivot, pixelsPerUnit}));
+    m_sprites[name] = m_imageSprites.back().get();
+    return *m_imageSprites.back();
+}
+
+const Sprite& Assets::AddPicture(const std::string& name, int width, int height, Draw draw, Vector2 pivot,
+                                 float pixelsPerUnit) {
+    auto picture = std::make_unique<Picture>();
+    picture->texture.width = width;
+    picture->texture.height = height;
+    picture->sprite = {&picture->texture, {0, 0, float(width), float(height)}, pivot, pixelsPerUnit};
+    picture->draw = std::move(draw);
+    m_pictureOfTexture[&picture->texture] = int(m_pictures.size());
+    m_sprites[name] = &picture->sprite;
+    m_pictures.push_back(std::move(picture));
+    return m_pictures.back()->sprite;
 }
 
 std::shared_ptr<const Sprite> Assets::CreateSprite(const Image& image, Vector2 pivot, float pixelsPerUnit) {
@@ -36,7 +69,7 @@ std::shared_ptr<const Sprite> Assets::CreateSprite(const Image& image, Vector2 p
 
 const Sprite* Assets::sprite(const std::string& name) const {
     auto it = m_sprites.find(name);
-    return it == m_sprites.end() ? nullptr : it->second.get();
+    return it == m_sprites.end() ? nullptr : it->second;
 }
 
 const Sprite& Assets::Get(const std::string& name) const {
@@ -45,5 +78,58 @@ const Sprite& Assets::Get(const std::string& name) const {
     if (!s) LogError("missing sprite " + name);
     return s ? *s : kMissing;
 }
+
+void Assets::Request(const Sprite& sprite) {
+    RequestPictureOf(sprite.texture);
+}
+
+void Assets::RequestDrawnBy(const DrawList& list) {
+    for (const DrawBatch& batch : list.batches())
+        // Only a texture without a device handle can be a picture still to draw.
+        if (batch.texture && !batch.texture->native) RequestPictureOf(batch.texture);
+}
+
+void Assets::RequestPictureOf(const Texture* texture) {
+    if (m_device.mode() == GraphicsMode::Null) return;
+    auto it = m_pictureOfTexture.find(texture);
+    if (it == m_pictureOfTexture.end()) return;
+    Picture& picture = *m_pictures[size_t(it->second)];
+    if (!picture.draw) return;
+    if (!m_workers) m_workers = std::make_unique<PictureWorkers>(WorkerThreads(), kMaxPicturesInFlightBytes);
+    const size_t bytes = size_t(picture.texture.width) * size_t(picture.texture.height) * 4;
+    m_workers->Submit(it->second, bytes, std::move(picture.draw));
+    picture.draw = nullptr;
+    ++m_pending;
+}
+
+void Assets::Update(double budgetMs) {
+    if (m_pending == 0) return;
+    const auto start = std::chrono::steady_clock::now();
+    int id = 0;
+    Image image;
+    while (m_workers->TakeFinished(id, image)) {
+        Upload(id, std::move(image));
+        if (std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() >=
+            budgetMs)
+            break;
+    }
+}
+
+void Assets::FinishRequested() {
+    int id = 0;
+    Image image;
+    while (m_pending > 0) {
+        m_workers->WaitForFinished();
+        while (m_workers->TakeFinished(id, image)) Upload(id, std::move(image));
+    }
+}
+
+void Assets::Upload(int picture, Image image) {
+    Picture& p = *m_pictures[size_t(picture)];
+    if (image.width != p.texture.width || image.height != p.texture.height)
+        LogError("a picture was drawn at another size than it was declared with");
+    m_device.Upload(p.texture, image);
+    --m_pending;
+}  // the pixels go with `image`: the texture holds the only copy now
 
 }  // namespace engine

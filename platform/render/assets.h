@@ -1,4 +1,6 @@
 #pragma once
+#include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -9,17 +11,29 @@
 
 namespace engine {
 
+class DrawList;
 class GraphicsDevice;
+class PictureWorkers;
 
-/// The game's pictures, uploaded once at start-up and looked up by name.
+/// The game's pictures, looked up by name. A picture is either uploaded at once from an image, or
+/// declared with its size and the function that draws it: its sprite exists (and lays out) at once, and
+/// the picture is drawn on a worker thread when asked for, then turned into its texture on the main
+/// thread, its pixels freed there and then. Until then the sprite draws nothing. The null device
+/// never draws a declared picture.
 class Assets {
 public:
-    explicit Assets(GraphicsDevice& device) : m_device(device) {}
+    using Draw = std::function<Image()>;
+
+    explicit Assets(GraphicsDevice& device);
     ~Assets();
 
     /// Uploads the image and names a sprite covering all of it.
     const Sprite& AddSprite(const std::string& name, const Image& image, Vector2 pivot = {0.5f, 0.5f},
                             float pixelsPerUnit = 100);
+    /// Names a sprite of a picture `width` x `height` pixels that `draw` makes when first asked for.
+    /// `draw` runs on a worker thread: it must touch nothing the main thread changes.
+    const Sprite& AddPicture(const std::string& name, int width, int height, Draw draw,
+                             Vector2 pivot = {0.5f, 0.5f}, float pixelsPerUnit = 100);
     /// A sprite of a picture that arrived at run time (a download), covering all of it. Its texture
     /// lives as long as the returned pointer: the widgets showing it keep it.
     std::shared_ptr<const Sprite> CreateSprite(const Image& image, Vector2 pivot = {0.5f, 0.5f},
@@ -29,10 +43,37 @@ public:
     /// Same, but a missing name is a programmer error.
     const Sprite& Get(const std::string& name) const;
 
+    /// Starts drawing the sprite's picture, after those asked for before it. Nothing happens for a
+    /// picture already asked for, an uploaded image, or on the null device.
+    void Request(const Sprite& sprite);
+    /// Asks for the declared pictures that the list draws but that are not drawn yet: their first use.
+    void RequestDrawnBy(const DrawList& list);
+    /// Main thread, once a frame: turns drawn pictures into textures, taking about `budgetMs` at most
+    /// (at least one picture).
+    void Update(double budgetMs);
+    /// Waits for every picture asked for and uploads it: for a frame that must show them all.
+    void FinishRequested();
+    /// Pictures asked for whose textures are not made yet.
+    int pendingCount() const { return m_pending; }
+    bool IsReady(const Sprite& sprite) const { return sprite.texture && sprite.texture->native; }
+
 private:
+    struct Picture {
+        Texture texture;
+        Sprite sprite;
+        Draw draw;  // empty once asked for
+    };
+    void RequestPictureOf(const Texture* texture);
+    void Upload(int picture, Image image);
+
     GraphicsDevice& m_device;
-    std::vector<std::unique_ptr<Texture>> m_textures;
-    std::unordered_map<std::string, std::unique_ptr<Sprite>> m_sprites;
+    std::vector<std::unique_ptr<Texture>> m_textures;  // uploaded from images
+    std::vector<std::unique_ptr<Picture>> m_pictures;  // declared; a sprite points into its picture
+    std::unordered_map<const Texture*, int> m_pictureOfTexture;
+    std::unordered_map<std::string, const Sprite*> m_sprites;
+    std::vector<std::unique_ptr<Sprite>> m_imageSprites;
+    std::unique_ptr<PictureWorkers> m_workers;  // started by the first request
+    int m_pending = 0;
 };
 
 }  // namespace engine

@@ -18,8 +18,8 @@ bool Close(float a, float b) {
 }  // namespace
 
 DrawList::DrawList() {
-    m_vertices.reserve(64 * 1024);
-    m_batches.reserve(4 * 1024);
+    m_vertices.reserve(size_t{64} * 1024);
+    m_batches.reserve(size_t{4} * 1024);
 }
 
 void DrawList::Clear() {
@@ -27,6 +27,7 @@ void DrawList::Clear() {
     m_batches.clear();
     m_blend = BlendMode::Alpha;
     m_clipping = false;
+    m_firstVisible = 0;
 }
 
 DrawList::Rgba DrawList::BeginPrimitive(const Texture* texture, Color color, int vertexCount) {
@@ -92,6 +93,11 @@ void DrawList::AddQuad(const Texture* texture, const Vector2 corners[4], const V
 
 void DrawList::PushQuad(const Texture* texture, const Vector2 p[4], const Vector2 uv[4], Color color) {
     const Rgba c = BeginPrimitive(texture, color, 6);
+    const bool upright = p[0].y == p[1].y && p[2].y == p[3].y && p[0].x == p[3].x && p[1].x == p[2].x;
+    if (m_batches.back().blend == BlendMode::Opaque && upright && std::min(p[0].x, p[1].x) <= 0 &&
+        std::max(p[0].x, p[1].x) >= m_frameWidth && std::min(p[0].y, p[3].y) <= 0 &&
+        std::max(p[0].y, p[3].y) >= m_frameHeight)
+        m_firstVisible = uint32_t(m_vertices.size());
     static constexpr int kOrder[6] = {0, 1, 2, 0, 2, 3};
     for (int i : kOrder) Push(p[i], uv[i], c);
 }

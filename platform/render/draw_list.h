@@ -49,6 +49,14 @@ public:
         m_clipping = true;
     }
     void ClearClip() { m_clipping = false; }
+    /// The frame's size in device pixels. An opaque upright quad that covers all of it hides whatever was
+    /// drawn before it (a scene change's fader at full strength): the device starts at that quad.
+    void SetFrameSize(float width, float height) {
+        m_frameWidth = width;
+        m_frameHeight = height;
+    }
+    /// The first vertex of the last opaque quad covering the frame; 0 when none does.
+    uint32_t firstVisibleVertex() const { return m_firstVisible; }
     bool clipping() const { return m_clipping; }
     const Rect& clip() const { return m_clip; }
 
@@ -73,6 +81,8 @@ private:
     BlendMode m_blend = BlendMode::Alpha;
     Rect m_clip;
     bool m_clipping = false;
+    float m_frameWidth = 0, m_frameHeight = 0;
+    uint32_t m_firstVisible = 0;
 };
 
 }  // namespace engine

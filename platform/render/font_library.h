@@ -11,7 +11,8 @@
 #include "platform/core/mapped_file.h"
 #include "platform/core/math.h"
 
-struct _TTF_Font;
+// SDL_ttf's own name for its font, declared here so the header need not include SDL.
+struct _TTF_Font;  // NOLINT(bugprone-reserved-identifier)
 
 namespace engine {
 

@@ -56,6 +56,10 @@ bool GraphicsDevice::Open(GraphicsMode mode, int width, int height, const std::s
         error = SDL_GetError();
         return false;
     }
+    // SDL's software renderer shows its frames through the window's surface, which SDL by default puts on
+    // screen through an OpenGL texture: with no GPU that is a second software rasteriser, slower than
+    // the frame itself. The plain X11 (shared-memory) blit is much cheaper; a GPU renderer never uses it.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_ACCELERATED);
     if (!m_renderer) m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_SOFTWARE);
     if (!m_renderer) {
@@ -109,19 +113,26 @@ std::unique_ptr<Texture> GraphicsDevice::CreateTexture(const Image& image) {
     auto texture = std::make_unique<Texture>();
     texture->width = image.width;
     texture->height = image.height;
-    texture->opaque = !image.Empty() && std::all_of(image.pixels.begin(), image.pixels.end(),
-                                                    [](uint32_t p) { return Image::A(p) == 255; });
-    if (!m_renderer || image.Empty()) return texture;
+    Upload(*texture, image);
+    return texture;
+}
+
+void GraphicsDevice::Upload(Texture& texture, const Image& image) {
+    texture.opaque = !image.Empty() && std::all_of(image.pixels.begin(), image.pixels.end(),
+                                                   [](uint32_t p) { return Image::A(p) == 255; });
+    if (!m_renderer || image.Empty()) return;
     SDL_Texture* t = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                        image.width, image.height);
     if (!t) {
         LogWarning(std::string("texture not created: ") + SDL_GetError());
-        return texture;
+        return;
     }
     SDL_UpdateTexture(t, nullptr, image.pixels.data(), image.width * 4);
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    texture->native = t;
-    return texture;
+    DestroyTexture(texture);
+    texture.width = image.width;
+    texture.height = image.height;
+    texture.native = t;
 }
 
 void GraphicsDevice::DestroyTexture(Texture& texture) {
@@ -135,7 +146,13 @@ void GraphicsDevice::Render(const DrawList& list, Color clear) {
                            math::UnitToByte(clear.b), 255);
     SDL_RenderClear(m_renderer);
     const auto* vertices = reinterpret_cast<const SDL_Vertex*>(list.vertices().data());
-    for (const DrawBatch& b : list.batches()) {
+    const uint32_t firstVisible = list.firstVisibleVertex();
+    for (DrawBatch b : list.batches()) {
+        if (b.firstVertex + b.vertexCount <= firstVisible) continue;
+        if (b.firstVertex < firstVisible) {
+            b.vertexCount -= firstVisible - b.firstVertex;
+            b.firstVertex = firstVisible;
+        }
         SDL_Texture* t = b.texture ? static_cast<SDL_Texture*>(b.texture->native) : nullptr;
         if (b.texture && !t) continue;
         // Flat geometry takes the renderer's draw mode (SDL's default, none, would overwrite the

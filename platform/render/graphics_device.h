@@ -43,6 +43,8 @@ public:
     int height() const { return m_height; }
 
     std::unique_ptr<Texture> CreateTexture(const Image& image);
+    /// Gives an existing texture the image's pixels and size; nothing on the null device.
+    void Upload(Texture& texture, const Image& image);
     void DestroyTexture(Texture& texture);
 
     void Render(const DrawList& list, Color clear);

@@ -23,6 +23,8 @@ namespace engine {
 namespace {
 Engine* g_current = nullptr;
 constexpr int kMaxFixedStepsPerFrame = 8;
+// Turning drawn pictures into textures takes at most about this much of a frame.
+constexpr double kPictureUploadBudgetMs = 3;
 }  // namespace
 
 Engine& Engine::Current() {
@@ -359,6 +361,8 @@ void Engine::RunFrame() {
     for (size_t i = 0; i < m_systems.size(); ++i) m_systems[i]->BeginFrame(m_time.unscaledDeltaTime());
     m_mixer->Update(m_time.unscaledDeltaTime());
 
+    m_assets->Update(kPictureUploadBudgetMs);
+
     m_fixedAccumulator = std::min(m_fixedAccumulator + m_time.deltaTime(),
                                   double(kMaxFixedStepsPerFrame) * m_time.fixedDeltaTime());
     while (m_fixedAccumulator + 1e-9 >= m_time.fixedDeltaTime()) {
@@ -375,7 +379,7 @@ void Engine::RunFrame() {
         if (Component* c = m_components[i]; c && c->m_started && c->isActiveAndEnabled()) c->LateUpdate();
 
     bool activated = false;
-    std::unique_ptr<Scene> retired = m_scenes.Step(activated);
+    std::unique_ptr<Scene> retired = m_scenes.Step(activated, HoldActivationForPictures());
     if (activated) {
         RetireScene(std::move(retired));
         std::vector<Transform*> roots = m_scenes.activeScene()->rootTransforms();
@@ -387,10 +391,14 @@ void Engine::RunFrame() {
     // A frame nobody sees gets no draw list; its interface is still laid out, for the touches of the next.
     if (m_rasterize && m_graphics.mode() != GraphicsMode::Null && !m_windowHidden) {
         BuildFrame(&m_drawList, true);
+        m_assets->RequestDrawnBy(m_drawList);  // drawn in a frame or two; until then they are left out
         RenderDrawList();
     } else {
         BuildFrame(nullptr, true);
     }
+    m_lastFrameWorkMs =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - now).count();
+    m_frameTimes.Record(m_lastFrameWorkMs);
     PaceFrame(now);
 }
 
@@ -412,6 +420,16 @@ void Engine::PaceFrame(std::chrono::steady_clock::time_point frameStart) {
     auto next = frameStart + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                                  std::chrono::duration<double>(1.0 / fps));
     std::this_thread::sleep_until(next);
+}
+
+bool Engine::HoldActivationForPictures() {
+    if (!m_scenes.isBuilt() || m_assets->pendingCount() == 0) return false;
+    // A scene comes to life with the pictures asked for so far. A fixed-step run waits for them inside
+    // the frame, so it activates on the same frame on any machine; a real-time one holds the activation
+    // for a frame or two (the fader keeps the screen dark meanwhile).
+    if (!m_options.fixedDeltaTime) return true;
+    m_assets->FinishRequested();
+    return false;
 }
 
 const DrawList& Engine::DrawFrame() {
@@ -447,7 +465,13 @@ void Engine::PaceFixedStepToNetwork(std::chrono::steady_clock::time_point frameS
 
 void Engine::RasterizeFrame() {
     if (m_graphics.mode() == GraphicsMode::Null) return;
+    // A frame that is read back shows every label and picture it draws, so the output does not depend
+    // on timing: it is drawn without the text budget, and waits for its pictures.
+    m_ui.SetTextBudget(false);
     DrawFrame();
+    m_ui.SetTextBudget(true);
+    m_assets->RequestDrawnBy(m_drawList);
+    m_assets->FinishRequested();
     RenderDrawList();
 }
 
@@ -458,7 +482,10 @@ void Engine::RenderDrawList() {
 }
 
 void Engine::BuildFrame(DrawList* list, bool collectTouchTargets) {
-    if (list) list->Clear();
+    if (list) {
+        list->Clear();
+        list->SetFrameSize(float(m_graphics.width()), float(m_graphics.height()));
+    }
     m_drawItems.clear();
     if (collectTouchTargets) m_ui.BeginFrame();
     Camera* cam = mainCamera();

@@ -19,6 +19,7 @@
 #include "platform/routine/routine_scheduler.h"
 #include "platform/runtime/engine_options.h"
 #include "platform/runtime/engine_system.h"
+#include "platform/runtime/frame_times.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/scene_manager.h"
@@ -135,12 +136,17 @@ public:
     /// Runs one whole frame.
     void RunFrame();
     int64_t frameCount() const { return m_time.frameCount(); }
+    /// Milliseconds of work of the last frame: everything it did before waiting for the next one.
+    double lastFrameWorkMs() const { return m_lastFrameWorkMs; }
+    /// The work times of every frame so far.
+    const FrameTimes& frameTimes() const { return m_frameTimes; }
     /// When false, frames are neither drawn nor rasterised (headless runs, benchmarks); the interface is
     /// still laid out every frame, so touches find their buttons. The null device never draws.
     void SetRasterize(bool on) { m_rasterize = on; }
     /// Draws the scene as it stands into the draw list and returns it, leaving touch targets alone.
     const DrawList& DrawFrame();
-    /// Draws the scene as it stands and rasterises it now (a screenshot of a headless run).
+    /// Draws the scene as it stands and rasterises it now with every label and picture it shows, however
+    /// long they take (a screenshot of a headless run).
     void RasterizeFrame();
 
 private:
@@ -161,6 +167,8 @@ private:
     /// interface's touch targets become the ones of the next frame's hit tests.
     void BuildFrame(DrawList* list, bool collectTouchTargets);
     void RenderDrawList();
+    /// Whether a built scene's activation waits for pictures still being drawn.
+    bool HoldActivationForPictures();
     void PumpWindowEvents();
     void OpenWindowExtras();
     void CloseWindowExtras();
@@ -217,6 +225,8 @@ private:
     bool m_quitRequested = false;
     bool m_rasterize = true;
     std::chrono::steady_clock::time_point m_lastFrame;
+    double m_lastFrameWorkMs = 0;
+    FrameTimes m_frameTimes;
     bool m_firstFrame = true;
     int m_netStartedBefore = 0;  // the HTTP client's request count at the end of the last frame
 };

@@ -9,11 +9,11 @@ class EngineSystem {
 public:
     virtual ~EngineSystem() = default;
     /// Once a frame, after input and before the fixed steps, with the frame's real time.
-    virtual void BeginFrame(float unscaledDeltaTime) {}
+    virtual void BeginFrame(float) {}
     /// Each fixed step of game time.
-    virtual void FixedStep(float fixedDeltaTime) {}
+    virtual void FixedStep(float) {}
     /// A scene and its objects are about to be destroyed.
-    virtual void SceneUnloading(Scene& scene) {}
+    virtual void SceneUnloading(Scene&) {}
 };
 
 }  // namespace engine

@@ -75,10 +75,12 @@ protected:
     virtual void OnDestroy() {}
     /// After the physics step in which this body began touching another; the normal is seen from this body.
     /// Like the trigger call, it reaches disabled components of an active object too, so they can wake up.
-    virtual void OnCollisionEnter2D(const Collision2D& collision) {}
-    /// After the physics step in which a trigger and a collider began overlapping.
-    virtual void OnTriggerEnter2D(Collider2D& other) {}
-    virtual void OnApplicationPause(bool paused) {}
+    virtual void OnCollisionEnter2D(const Collision2D&) {}
+    /// After the physics step in which a trigger and a collider began overlapping; the argument is the
+    /// other collider.
+    virtual void OnTriggerEnter2D(Collider2D&) {}
+    /// When the application is paused (true) or resumed (false).
+    virtual void OnApplicationPause(bool) {}
     virtual void OnApplicationQuit() {}
 
 private:

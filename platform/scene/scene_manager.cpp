@@ -31,7 +31,7 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& 
     return op;
 }
 
-std::unique_ptr<Scene> SceneManager::Step(bool& activated) {
+std::unique_ptr<Scene> SceneManager::Step(bool& activated, bool holdActivation) {
     activated = false;
     if (!m_pending) return nullptr;
     PendingLoad& p = *m_pending;
@@ -41,7 +41,7 @@ std::unique_ptr<Scene> SceneManager::Step(bool& activated) {
         return nullptr;
     }
     p.operation->progress = 0.9f;
-    if (!p.operation->allowSceneActivation) return nullptr;
+    if (!p.operation->allowSceneActivation || holdActivation) return nullptr;
     std::unique_ptr<Scene> retired = std::move(m_active);
     m_active = std::move(p.scene);
     m_active->m_active = true;

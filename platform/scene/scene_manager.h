@@ -36,6 +36,8 @@ public:
     Scene* activeScene() const { return m_active.get(); }
     Scene& persistentScene() { return *m_persistent; }
     bool isLoading() const { return m_pending != nullptr; }
+    /// A scene is loading and all its build steps have run: only its activation is left.
+    bool isBuilt() const { return m_pending && m_pending->next >= m_pending->steps.size(); }
     /// Names of the scenes activated by scene changes so far, in order (the first scene is not one).
     const std::vector<std::string>& activatedScenes() const { return m_activated; }
 
@@ -49,8 +51,9 @@ private:
         std::shared_ptr<AsyncOperation> operation;
         bool isSceneChange = true;
     };
-    /// Engine: runs one build step, or activates a finished load. Returns the scene to retire, if any.
-    std::unique_ptr<Scene> Step(bool& activated);
+    /// Engine: runs one build step, or activates a finished load unless `holdActivation`. Returns the
+    /// scene to retire, if any.
+    std::unique_ptr<Scene> Step(bool& activated, bool holdActivation = false);
 
     std::unordered_map<std::string, SceneBuilder> m_builders;
     std::unique_ptr<Scene> m_active;

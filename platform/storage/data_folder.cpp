@@ -58,7 +58,7 @@ fs::path TemporaryFolder() {
 }
 
 fs::path TemporaryDataFolder() {
-    const fs::path shared = TemporaryFolder() / ("pello-" + std::to_string(::getuid()));
+    fs::path shared = TemporaryFolder() / ("pello-" + std::to_string(::getuid()));
     ::mkdir(shared.c_str(), 0700);  // or already there: whose it is decides
     if (IsOwnPrivateFolder(shared)) {
         LogWarning("data folder: neither XDG_DATA_HOME nor HOME gives a usable folder; saving in " +
@@ -135,7 +135,7 @@ fs::path DefaultDataFolder() {
     for (Place place : {Place{"XDG_DATA_HOME", ""}, Place{"HOME", ".local/share"}}) {
         const char* base = std::getenv(place.variable);
         if (!base || base[0] != '/') continue;
-        const fs::path folder = (fs::path(base) / place.below / "studio" / "Pello").lexically_normal();
+        fs::path folder = (fs::path(base) / place.below / "studio" / "Pello").lexically_normal();
         if (MakePrivateFolders(folder)) {
             LogInfo("data folder: " + folder.string());
             return folder;

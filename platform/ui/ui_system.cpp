@@ -20,6 +20,7 @@ UISystem::UISystem() {
 
 void UISystem::BeginFrame() {
     m_building.clear();
+    m_textMs = 0;
 }
 
 void UISystem::BuildCanvas(Canvas& canvas, float width, float height, DrawList* list,

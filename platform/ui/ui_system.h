@@ -44,6 +44,14 @@ public:
     void SetBlocked(bool blocked);
     bool blocked() const { return m_blocked; }
 
+    /// Rendering a label's text is slow, and a scene's first frame would render all of them at once: a
+    /// frame renders text for about kTextBudgetMs and leaves the other labels to the next frames. A frame
+    /// that must show everything (one read back) turns the budget off.
+    static constexpr double kTextBudgetMs = 4;
+    bool MayRenderText() const { return !m_textBudget || m_textMs < kTextBudgetMs; }
+    void SpentOnText(double ms) { m_textMs += ms; }
+    void SetTextBudget(bool on) { m_textBudget = on; }
+
 private:
     void Visit(GameObject& object, const struct Affine& parentToCanvas, const Rect& parentRect,
                DrawList* list, bool collectTouchTargets, float screenHeight);
@@ -60,6 +68,8 @@ private:
     UIButton* m_pressed = nullptr;
     int m_pressedFinger = -1;
     bool m_blocked = false;
+    bool m_textBudget = true;
+    double m_textMs = 0;  // spent rendering text since BeginFrame
 };
 
 }  // namespace engine

@@ -1,7 +1,10 @@
 #include "platform/ui/ui_text.h"
 
+#include <chrono>
+
 #include "platform/runtime/engine.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_system.h"
 
 namespace engine {
 
@@ -34,14 +37,28 @@ void UIText::Rebuild() {
     m_sprite = Sprite{m_texture.get(), {0, 0, float(image.width), float(image.height)}, {0.5f, 0.5f}, 1};
 }
 
+bool UIText::Stale() const {
+    return !m_built || m_builtText != m_text || m_builtSize != fontSize || m_builtBold != bold ||
+           m_builtAlign != alignment;
+}
+
 void UIText::Prepare() {
-    if (!m_built || m_builtText != m_text || m_builtSize != fontSize || m_builtBold != bold ||
-        m_builtAlign != alignment)
-        Rebuild();
+    if (Stale()) Rebuild();
 }
 
 void UIText::DrawUI(UIDrawContext& ctx, const RectTransform& rt) {
-    Prepare();
+    if (Stale()) {
+        // Over the frame's text budget a label waits for the next frame, showing what it showed before.
+        UISystem& ui = engine().ui();
+        if (!ui.MayRenderText()) {
+            if (!m_built) return;
+        } else {
+            const auto start = std::chrono::steady_clock::now();
+            Rebuild();
+            ui.SpentOnText(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        }
+    }
     if (!m_texture) return;
     Rect r = rt.rect();
     float w = m_sprite.source.width, h = m_sprite.source.height;

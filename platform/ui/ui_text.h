@@ -31,6 +31,7 @@ public:
     void DrawUI(UIDrawContext& context, const RectTransform& rect) override;
 
 private:
+    bool Stale() const;
     void Rebuild();
     std::string m_text;
     std::string m_builtText;

@@ -78,7 +78,8 @@ public:
 private:
     static constexpr int kTableSize = 1024;
     Premul Lookup(float t) const {
-        int i = int(math::Clamp01(t) * float(kTableSize - 1) + 0.5f);
+        // Clamped to 0..1, so adding a half and truncating rounds correctly.
+        int i = int(math::Clamp01(t) * float(kTableSize - 1) + 0.5f);  // NOLINT(bugprone-incorrect-roundings)
         return m_table[size_t(i)];
     }
 

@@ -14,10 +14,10 @@ using Args = std::vector<std::string>;
 TEST(CommandLine, ReadsEveryFlag) {
     std::string error;
     auto o = ParseCommandLine(
-        {"--headless", "--frames",   "600",      "--seed",       "7",          "--fixed-dt",
-         "0.016667",   "--data-dir", "/tmp/d",   "--screenshot", "/tmp/s.png", "--summary",
-         "--autoplay", "--runs",     "3",        "--language",   "ko",         "--ads-no-fill",
-         "--ad-delay", "0",          "--offline"},
+        {"--headless", "--frames",   "600",       "--seed",       "7",          "--fixed-dt",
+         "0.016667",   "--data-dir", "/tmp/d",    "--screenshot", "/tmp/s.png", "--summary",
+         "--autoplay", "--runs",     "3",         "--language",   "ko",         "--ads-no-fill",
+         "--ad-delay", "0",          "--offline", "--frame-log",  "/tmp/f.log"},
         error);
     ASSERT_TRUE(o) << error;
     EXPECT_TRUE(o->headless && o->summary && o->autoplay && o->adsNoFill && o->signInFails);
@@ -27,14 +27,16 @@ TEST(CommandLine, ReadsEveryFlag) {
     EXPECT_EQ(*o->runs, 3);
     EXPECT_EQ(o->dataDir, "/tmp/d");
     EXPECT_EQ(o->screenshot, "/tmp/s.png");
+    EXPECT_EQ(o->frameLog, "/tmp/f.log");
     EXPECT_EQ(o->language, "ko");
     EXPECT_DOUBLE_EQ(*o->adDelay, 0);
 }
 
 TEST(CommandLine, AValueMayFollowAnEqualsSign) {
     const std::vector<std::pair<std::string, std::string>> values = {
-        {"--frames", "600"},      {"--runs", "2"},           {"--seed", "0"},         {"--fixed-dt", "0.02"},
-        {"--data-dir", "/tmp/d"}, {"--screenshot", "a.png"}, {"--language", "zh-TW"}, {"--ad-delay", "1.5"},
+        {"--frames", "600"},     {"--runs", "2"},          {"--seed", "0"},
+        {"--fixed-dt", "0.02"},  {"--data-dir", "/tmp/d"}, {"--screenshot", "a.png"},
+        {"--language", "zh-TW"}, {"--ad-delay", "1.5"},    {"--frame-log", "f.log"},
     };
     for (const auto& [flag, value] : values) {
         std::string error;

@@ -170,3 +170,56 @@ TEST(Launch, ABotRunClimbsAndASecondLaunchReadsItsBestBack) {
     EXPECT_EQ(nlohmann::json::parse(later.out)["bestScore"], a["score"])
         << "read back from the encrypted store";
 }
+
+TEST(Launch, TheFrameLogHasALinePerFrameAndTheSummaryItsPercentiles) {
+    test_support::TempFolder folder;
+    const std::filesystem::path log = folder / "frames.log";
+    Result r = RunPello("--headless --no-render --fixed-dt 0.016667 --frames 400 --summary --data-dir " +
+                        (folder / "data").string() + " --frame-log " + log.string());
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::istringstream lines(ReadText(log));
+    std::string line;
+    ASSERT_TRUE(std::getline(lines, line));
+    EXPECT_TRUE(line.starts_with("#")) << line;
+    int64_t expected = 1;
+    std::set<std::string> states;
+    double slowest = 0;
+    while (std::getline(lines, line)) {
+        std::istringstream fields(line);
+        int64_t frame = 0;
+        std::string state;
+        double ms = -1;
+        ASSERT_TRUE(fields >> frame >> state >> ms) << line;
+        EXPECT_EQ(frame, expected++);
+        EXPECT_GE(ms, 0);
+        slowest = std::max(slowest, ms);
+        states.insert(state);
+    }
+    EXPECT_EQ(expected, 401);
+    EXPECT_TRUE(states.count("LOGO")) << "the logo plays first";
+    EXPECT_TRUE(states.count("PLAY/HOME")) << "and the home screen follows";
+    EXPECT_TRUE(states.count("LOGO+load") || states.count("PLAY+load")) << "scene loads are marked";
+
+    auto summary = nlohmann::json::parse(r.out);
+    const auto& ms = summary["frameMs"];
+    ASSERT_TRUE(ms.is_object()) << r.out;
+    EXPECT_LE(ms["p50"].get<double>(), ms["p99"].get<double>());
+    EXPECT_LE(ms["p99"].get<double>(), ms["max"].get<double>());
+    EXPECT_NEAR(ms["max"].get<double>(), slowest, 0.01) << "the log and the summary saw the same frames";
+}
+
+TEST(Launch, TwoRunsOfASeedDifferOnlyInTheirFrameTimes) {
+    auto summaryOf = [](const std::string& extra) {
+        test_support::TempFolder folder;
+        Result r = RunPello("--headless --autoplay --seed 3 --fixed-dt 0.016667 --frames 900 --summary " +
+                            extra + " --data-dir " + folder.path().string());
+        EXPECT_EQ(r.status, 0) << r.err;
+        auto summary = nlohmann::json::parse(r.out);
+        EXPECT_TRUE(summary.contains("frameMs"));
+        summary.erase("frameMs");
+        return summary.dump();
+    };
+    const std::string drawn = summaryOf("");
+    EXPECT_EQ(summaryOf(""), drawn);
+    EXPECT_EQ(summaryOf("--no-render"), drawn) << "drawing changes nothing of the play";
+}

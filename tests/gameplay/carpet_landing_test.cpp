@@ -90,6 +90,6 @@ TEST_P(PassedCarpetTest, ADoubleJumpNeverDiesUnderTheCarpetItPasses) {
 
 INSTANTIATE_TEST_SUITE_P(Offsets, PassedCarpetTest,
                          ::testing::Values(0.0f, 0.4f, -0.4f, 0.7f, -0.7f, 1.0f, -1.0f),
-                         [](const ::testing::TestParamInfo<float>& info) { return OffsetName(info.param); });
+                         [](const ::testing::TestParamInfo<float>& test) { return OffsetName(test.param); });
 
 }  // namespace

@@ -157,7 +157,7 @@ TEST_F(CarpetTest, NewCarpetsLieWithinACarpetWidthOfTheEdges) {
 
 TEST_F(CarpetTest, ACarpetNobodyLandsOnNeverMoves) {
     for (CarpetType type : {CarpetType::NORMAL, CarpetType::MAD}) {
-        Carpet& c = SpareWhere(60, [type](Carpet& c) { return c.CarpetType() == type; });
+        Carpet& c = SpareWhere(60, [type](Carpet& each) { return each.CarpetType() == type; });
         float x = X(c);
         app.Step(120);
         EXPECT_EQ(X(c), x);
@@ -166,8 +166,9 @@ TEST_F(CarpetTest, ACarpetNobodyLandsOnNeverMoves) {
 }
 
 TEST_F(CarpetTest, ASlidingNormalCarpetTurnsPastTheEdgeByAtMostOneFrame) {
-    Carpet& c = SpareWhere(
-        16, [](Carpet& c) { return c.CarpetType() == CarpetType::NORMAL && c.carpetSpeed() == 3.0f; });
+    Carpet& c = SpareWhere(16, [](Carpet& each) {
+        return each.CarpetType() == CarpetType::NORMAL && each.carpetSpeed() == 3.0f;
+    });
     c.SetLanding({}, true);
     for (auto* box : c.m_gameOverBox)
         EXPECT_FALSE(box->enabled()) << "the carpet under Pello cannot kill him";
@@ -186,8 +187,9 @@ TEST_F(CarpetTest, ASlidingNormalCarpetTurnsPastTheEdgeByAtMostOneFrame) {
 }
 
 TEST_F(CarpetTest, AMadCarpetRollsOnceAtTheFirstEdgeAndStops) {
-    Carpet& c = SpareWhere(
-        80, [](Carpet& c) { return c.CarpetType() == CarpetType::MAD && c.m_potionObj->activeSelf(); });
+    Carpet& c = SpareWhere(80, [](Carpet& each) {
+        return each.CarpetType() == CarpetType::MAD && each.m_potionObj->activeSelf();
+    });
     c.SetLanding({}, true);
     CarpetDirection dir = c.CarpetDir();
     ASSERT_TRUE(app.StepUntil([&] { return c.isRoll(); }, 200));
@@ -246,7 +248,7 @@ TEST_F(CarpetTest, ShowCreateRevealsAHiddenPictureAfterItsEffectOnly) {
 }
 
 TEST_F(CarpetTest, ALeavingCarpetFliesOnThroughTheEdgeAtTen) {
-    Carpet& c = SpareWhere(0, [](Carpet& c) { return c.CarpetType() == CarpetType::NORMAL; });
+    Carpet& c = SpareWhere(0, [](Carpet& each) { return each.CarpetType() == CarpetType::NORMAL; });
     c.SetLanding({}, true);
     app.Step();
     c.SetIsLeave(true);

@@ -99,7 +99,7 @@ TEST_P(AdMobManagerNotReadyTest, TheAlertShowsAndTheCallbackRunsAtOnce) {
 INSTANTIATE_TEST_SUITE_P(Offline, AdMobManagerNotReadyTest,
                          ::testing::Values(NotReadyCase{"NoFill", false, kLoadFrames + 1},
                                            NotReadyCase{"StillLoading", true, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(AdMobManagerTest, EachRequestDiscardsTheLoadedInterstitial) {
     AdMobManager& a = Start();

@@ -14,8 +14,7 @@ public:
     explicit TestApp(engine::GraphicsMode mode = engine::GraphicsMode::Null, uint64_t seed = 1,
                      const std::filesystem::path& dataFolder = {})
         : m_engine(mode, seed, dataFolder) {
-        static const std::vector<engine::Image> art = DrawAllArt();  // drawn once per test binary
-        SetUpGame(*m_engine, art);
+        SetUpGame(*m_engine);
         m_engine->LoadSceneNow(scene_names::kBoot);
     }
     engine::Engine& engine() { return *m_engine; }

@@ -60,8 +60,11 @@ std::string PictureFile(const std::string& folder, const PromotedGame& game, For
 
 std::string HexColour(engine::Color c) {
     char text[8];
+    // The channels lie in 0..1, so adding a half and truncating rounds correctly.
+    // NOLINTBEGIN(bugprone-incorrect-roundings)
     std::snprintf(text, sizeof(text), "#%02x%02x%02x", int(c.r * 255 + 0.5f), int(c.g * 255 + 0.5f),
                   int(c.b * 255 + 0.5f));
+    // NOLINTEND(bugprone-incorrect-roundings)
     return text;
 }
 
@@ -86,7 +89,7 @@ public:
 private:
     /// The file's path, its folder made if need be.
     fs::path PathOf(const std::string& file) const {
-        const fs::path path = m_root / kFeedFolder / file;
+        fs::path path = m_root / kFeedFolder / file;
         engine::EnsureFolder(path.parent_path());
         return path;
     }

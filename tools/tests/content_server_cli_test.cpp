@@ -29,6 +29,7 @@ public:
     explicit ServerProcess(std::vector<std::string> args) {
         args.insert(args.begin(), CONTENT_SERVER_BINARY);
         std::vector<char*> argv;
+        argv.reserve(args.size() + 1);
         for (std::string& arg : args) argv.push_back(arg.data());
         argv.push_back(nullptr);
         int out[2];
