@@ -1,9 +1,9 @@
 // Fuzzes the command line: the input split at NUL bytes is the argument list, as a shell hands it over.
-// A refusal is one printable line; an accepted line hangs together, and the options written back as
-// flags read to the same options again.
+// A refusal is one printable line. An accepted line hangs together, and it means the same with every
+// value written after an '=' and the flags in the opposite order. Only the list of flags is consulted,
+// so a new flag needs nothing here.
 // Build with clang: cmake --preset fuzz && cmake --build --preset fuzz, then run command_line_fuzz.
 #include <algorithm>
-#include <charconv>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -14,35 +14,18 @@
 
 namespace {
 
-template <class T>
-std::string Text(T number) {
-    char buffer[64];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, number).ptr;
-    return std::string(buffer, end);
-}
-
-std::vector<std::string> Written(const LaunchOptions& o) {
-    std::vector<std::string> args;
-    auto add = [&](bool on, const char* flag) {
-        if (on) args.push_back(flag);
-    };
-    auto value = [&](const char* flag, const std::string& text) { args.push_back(flag + ("=" + text)); };
-    add(o.noRender, "--no-render");
-    add(o.headless && !o.noRender, "--headless");
-    add(o.autoplay, "--autoplay");
-    add(o.summary, "--summary");
-    add(o.adsNoFill, "--ads-no-fill");
-    add(o.signInFails, "--offline");
-    add(o.help, "--help");
-    if (o.frames) value("--frames", Text(*o.frames));
-    if (o.runs) value("--runs", Text(*o.runs));
-    if (o.seed) value("--seed", Text(*o.seed));
-    if (o.fixedDt) value("--fixed-dt", Text(*o.fixedDt));
-    if (o.adDelay) value("--ad-delay", Text(*o.adDelay));
-    if (!o.dataDir.empty()) value("--data-dir", o.dataDir);
-    if (!o.screenshot.empty()) value("--screenshot", o.screenshot);
-    if (!o.language.empty()) value("--language", o.language);
-    return args;
+// Accepted arguments as one piece per flag: "--name=value", or "--name" for a switch.
+std::vector<std::string> Pieces(const std::vector<std::string>& args) {
+    std::vector<std::string> pieces;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string arg = args[i] == "-h" ? "--help" : args[i];
+        const size_t equals = arg.find('=');
+        const auto flag = std::ranges::find(Flags(), std::string_view(arg).substr(0, equals), &Flag::name);
+        if (flag == Flags().end()) __builtin_trap();  // accepted, so every flag is known
+        const bool valueFollows = equals == std::string::npos && !flag->valueName.empty();
+        pieces.push_back(valueFollows ? arg + "=" + args[++i] : arg);
+    }
+    return pieces;
 }
 
 bool HangsTogether(const LaunchOptions& o) {
@@ -71,8 +54,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
     }
     if (!HangsTogether(*options)) __builtin_trap();
+    std::vector<std::string> pieces = Pieces(args);
+    std::ranges::reverse(pieces);
     std::string again;
-    const auto reread = ParseCommandLine(Written(*options), again);
+    const auto reread = ParseCommandLine(pieces, again);
     if (!reread || *reread != *options) __builtin_trap();
     return 0;
 }
