@@ -28,6 +28,7 @@ void DrawList::Clear() {
     m_blend = BlendMode::Alpha;
     m_clipping = false;
     m_firstVisible = 0;
+    m_frameCovered = false;
 }
 
 DrawList::Rgba DrawList::BeginPrimitive(const Texture* texture, Color color, int vertexCount) {
@@ -96,8 +97,10 @@ void DrawList::PushQuad(const Texture* texture, const Vector2 p[4], const Vector
     const bool upright = p[0].y == p[1].y && p[2].y == p[3].y && p[0].x == p[3].x && p[1].x == p[2].x;
     if (m_batches.back().blend == BlendMode::Opaque && upright && std::min(p[0].x, p[1].x) <= 0 &&
         std::max(p[0].x, p[1].x) >= m_frameWidth && std::min(p[0].y, p[3].y) <= 0 &&
-        std::max(p[0].y, p[3].y) >= m_frameHeight)
+        std::max(p[0].y, p[3].y) >= m_frameHeight) {
         m_firstVisible = uint32_t(m_vertices.size());
+        m_frameCovered = true;
+    }
     static constexpr int kOrder[6] = {0, 1, 2, 0, 2, 3};
     for (int i : kOrder) Push(p[i], uv[i], c);
 }

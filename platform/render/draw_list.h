@@ -57,6 +57,8 @@ public:
     }
     /// The first vertex of the last opaque quad covering the frame; 0 when none does.
     uint32_t firstVisibleVertex() const { return m_firstVisible; }
+    /// Whether such a quad exists: then not even the background colour shows.
+    bool frameCovered() const { return m_frameCovered; }
     bool clipping() const { return m_clipping; }
     const Rect& clip() const { return m_clip; }
 
@@ -83,6 +85,7 @@ private:
     bool m_clipping = false;
     float m_frameWidth = 0, m_frameHeight = 0;
     uint32_t m_firstVisible = 0;
+    bool m_frameCovered = false;
 };
 
 }  // namespace engine

@@ -3,16 +3,30 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/core/log.h"
+#include "platform/render/software_rasterizer.h"
 
 namespace engine {
 
 static_assert(sizeof(Vertex) == sizeof(SDL_Vertex), "Vertex must match SDL_Vertex");
 
+namespace {
+
+// The rasteriser's pixel order, B | G << 8 | R << 16 | A << 24 (X11's usual 32-bit visual).
+constexpr uint32_t kRasterFormat = SDL_PIXELFORMAT_ARGB8888;
+
+bool RasterFormat(const SDL_Surface& surface) {
+    const SDL_PixelFormat& f = *surface.format;
+    return f.BytesPerPixel == 4 && f.Rmask == 0x00FF0000u && f.Gmask == 0x0000FF00u && f.Bmask == 0x000000FFu;
+}
+
+}  // namespace
+
 GraphicsDevice::~GraphicsDevice() {
     if (m_renderer) SDL_DestroyRenderer(m_renderer);
-    if (m_surface) SDL_FreeSurface(m_surface);
+    if (m_frame) SDL_FreeSurface(m_frame);
     if (m_window) SDL_DestroyWindow(m_window);
     if (m_mode == GraphicsMode::Window) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
@@ -23,15 +37,15 @@ bool GraphicsDevice::Open(GraphicsMode mode, int width, int height, const std::s
     m_width = m_screenWidth = width;
     m_height = m_screenHeight = height;
     if (mode == GraphicsMode::Null) return true;
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     if (mode == GraphicsMode::Headless) {
-        CreateSurface();
-        if (!m_renderer) {
-            error = SDL_GetError();
-            return false;
-        }
+        m_software = true;
+        m_pixels.assign(size_t(width) * size_t(height), 0xFF000000u);
         return true;
     }
+    return OpenWindow(width, height, title, error);
+}
+
+bool GraphicsDevice::OpenWindow(int width, int height, const std::string& title, std::string& error) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = SDL_GetError();
         return false;
@@ -56,20 +70,36 @@ bool GraphicsDevice::Open(GraphicsMode mode, int width, int height, const std::s
         error = SDL_GetError();
         return false;
     }
-    // SDL's software renderer shows its frames through the window's surface, which SDL by default puts on
-    // screen through an OpenGL texture: with no GPU that is a second software rasteriser, slower than
-    // the frame itself. The plain X11 (shared-memory) blit is much cheaper; a GPU renderer never uses it.
+    // Without a GPU the frames go to the window's own surface, which SDL by default puts on screen through
+    // an OpenGL texture: with no GPU that is a second software rasteriser, slower than the frame itself.
+    // The plain X11 (shared-memory) blit is much cheaper; a GPU renderer never uses it.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_ACCELERATED);
-    if (!m_renderer) m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_SOFTWARE);
+    SDL_RendererInfo info{};
+    if (m_renderer && SDL_GetRendererInfo(m_renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE)) {
+        // SDL's software renderer blends pixel by pixel without SIMD and scales every sprite to the window
+        // on its own: the engine's rasteriser draws the frame at the window's size instead.
+        SDL_DestroyRenderer(m_renderer);
+        m_renderer = nullptr;
+    }
     if (!m_renderer) {
-        error = SDL_GetError();
-        return false;
+        SDL_Surface* surface = SDL_GetWindowSurface(m_window);
+        if (!surface) {
+            error = SDL_GetError();
+            return false;
+        }
+        m_software = true;
+        m_screenWidth = surface->w;
+        m_screenHeight = surface->h;
+        // The window shows black at once, and the one-time setting up of its surface is part of opening it
+        // rather than of the first frame.
+        SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+        SDL_UpdateWindowSurface(m_window);
+        return true;
     }
     SDL_GetRendererOutputSize(m_renderer, &m_screenWidth, &m_screenHeight);
     SDL_RenderSetLogicalSize(m_renderer, m_width, m_height);
-    // The window shows black at once, and the one-time setting up of its drawing surface is part of
-    // opening it rather than of the first frame.
     SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
     SDL_RenderClear(m_renderer);
     SDL_RenderPresent(m_renderer);
@@ -102,15 +132,10 @@ void GraphicsDevice::ToggleFullscreen() {
     SDL_SetWindowFullscreen(m_window, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
-void GraphicsDevice::CreateSurface() {
-    m_surface = SDL_CreateRGBSurfaceWithFormat(0, m_width, m_height, 32, SDL_PIXELFORMAT_RGBA32);
-    m_renderer = m_surface ? SDL_CreateSoftwareRenderer(m_surface) : nullptr;
-}
-
 void GraphicsDevice::SetResolution(int width, int height) {
     m_width = width;
     m_height = height;
-    // Both back ends letterbox the rendering resolution into their own pixels.
+    // Every back end letterboxes the rendering resolution into its own pixels.
     if (m_renderer) SDL_RenderSetLogicalSize(m_renderer, width, height);
 }
 
@@ -125,27 +150,101 @@ std::unique_ptr<Texture> GraphicsDevice::CreateTexture(const Image& image) {
 void GraphicsDevice::Upload(Texture& texture, const Image& image) {
     texture.opaque = !image.Empty() && std::all_of(image.pixels.begin(), image.pixels.end(),
                                                    [](uint32_t p) { return Image::A(p) == 255; });
-    if (!m_renderer || image.Empty()) return;
-    SDL_Texture* t = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                       image.width, image.height);
-    if (!t) {
-        LogWarning(std::string("texture not created: ") + SDL_GetError());
-        return;
+    if (image.Empty() || (!m_renderer && !m_software)) return;
+    void* native = nullptr;
+    if (m_software) {
+        native = new SoftwareTexture(image);
+    } else {
+        SDL_Texture* t = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                           image.width, image.height);
+        if (!t) {
+            LogWarning(std::string("texture not created: ") + SDL_GetError());
+            return;
+        }
+        SDL_UpdateTexture(t, nullptr, image.pixels.data(), image.width * 4);
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        native = t;
     }
-    SDL_UpdateTexture(t, nullptr, image.pixels.data(), image.width * 4);
-    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     DestroyTexture(texture);
     texture.width = image.width;
     texture.height = image.height;
-    texture.native = t;
+    texture.native = native;
 }
 
 void GraphicsDevice::DestroyTexture(Texture& texture) {
-    if (texture.native) SDL_DestroyTexture(static_cast<SDL_Texture*>(texture.native));
+    if (!texture.native) return;
+    if (m_software)
+        delete static_cast<SoftwareTexture*>(texture.native);
+    else
+        SDL_DestroyTexture(static_cast<SDL_Texture*>(texture.native));
     texture.native = nullptr;
 }
 
+PixelTarget GraphicsDevice::Target(void* pixels, int width, int height, int pitchBytes) const {
+    PixelTarget target;
+    target.pixels = static_cast<uint32_t*>(pixels);
+    target.width = width;
+    target.height = height;
+    target.pitch = pitchBytes / 4;
+    target.scale = std::min(float(width) / float(m_width), float(height) / float(m_height));
+    target.offsetX = std::floor((float(width) - float(m_width) * target.scale) * 0.5f);
+    target.offsetY = std::floor((float(height) - float(m_height) * target.scale) * 0.5f);
+    target.frameWidth = float(m_width);
+    target.frameHeight = float(m_height);
+    return target;
+}
+
+SDL_Surface* GraphicsDevice::FrameSurface(const SDL_Surface& window) {
+    const uint32_t format = RasterFormat(window) ? window.format->format : kRasterFormat;
+    if (m_frame && m_frame->w == m_width && m_frame->h == m_height && m_frame->format->format == format)
+        return m_frame;
+    if (m_frame) SDL_FreeSurface(m_frame);
+    m_frame = SDL_CreateRGBSurfaceWithFormat(0, m_width, m_height, 32, format);
+    return m_frame;
+}
+
+void GraphicsDevice::RenderToWindowSurface(const DrawList& list, Color clear) {
+    SDL_Surface* window = SDL_GetWindowSurface(m_window);  // made anew after the window is resized
+    if (!window) return;
+    if (window->w == m_width && window->h == m_height && RasterFormat(*window)) {
+        if (SDL_MUSTLOCK(window)) SDL_LockSurface(window);
+        RasterizeDrawList(list, clear, Target(window->pixels, window->w, window->h, window->pitch));
+        if (SDL_MUSTLOCK(window)) SDL_UnlockSurface(window);
+        return;
+    }
+    // Sprites are drawn fastest at their own size: the frame is drawn at the rendering resolution, then
+    // scaled into the window once, filtered, instead of filtering every sprite's pixels as they land.
+    SDL_Surface* frame = FrameSurface(*window);
+    if (!frame) return;
+    RasterizeDrawList(list, clear, Target(frame->pixels, frame->w, frame->h, frame->pitch));
+    const float scale = std::min(float(window->w) / float(m_width), float(window->h) / float(m_height));
+    SDL_Rect view{0, 0, std::max(1, int(float(m_width) * scale)), std::max(1, int(float(m_height) * scale))};
+    view.x = (window->w - view.w) / 2;
+    view.y = (window->h - view.h) / 2;
+    // The letterbox's bars show the background, as a renderer's clear would.
+    const uint32_t bars = SDL_MapRGB(window->format, math::UnitToByte(clear.r), math::UnitToByte(clear.g),
+                                     math::UnitToByte(clear.b));
+    const SDL_Rect around[4] = {{0, 0, window->w, view.y},
+                                {0, view.y + view.h, window->w, window->h - view.y - view.h},
+                                {0, view.y, view.x, view.h},
+                                {view.x + view.w, view.y, window->w - view.x - view.w, view.h}};
+    for (const SDL_Rect& bar : around)
+        if (bar.w > 0 && bar.h > 0) SDL_FillRect(window, &bar, bars);
+    if (frame->format->format == window->format->format)
+        SDL_SoftStretchLinear(frame, nullptr, window, &view);
+    else
+        SDL_BlitScaled(frame, nullptr, window, &view);
+}
+
 void GraphicsDevice::Render(const DrawList& list, Color clear) {
+    if (m_software) {
+        if (m_window)
+            RenderToWindowSurface(list, clear);
+        else
+            RasterizeDrawList(list, clear,
+                              Target(m_pixels.data(), m_screenWidth, m_screenHeight, m_screenWidth * 4));
+        return;
+    }
     if (!m_renderer) return;
     SDL_SetRenderDrawColor(m_renderer, math::UnitToByte(clear.r), math::UnitToByte(clear.g),
                            math::UnitToByte(clear.b), 255);
@@ -174,21 +273,33 @@ void GraphicsDevice::Render(const DrawList& list, Color clear) {
 }
 
 void GraphicsDevice::Present() {
-    if (m_renderer && m_mode == GraphicsMode::Window) SDL_RenderPresent(m_renderer);
+    if (m_mode != GraphicsMode::Window) return;
+    if (m_renderer)
+        SDL_RenderPresent(m_renderer);
+    else if (m_software)
+        SDL_UpdateWindowSurface(m_window);
 }
 
 std::optional<Image> GraphicsDevice::ReadPixels() const {
-    if (!m_renderer) return std::nullopt;
-    if (m_mode == GraphicsMode::Headless) {
-        Image image(m_surface->w, m_surface->h);
-        SDL_LockSurface(m_surface);
-        for (int y = 0; y < m_surface->h; ++y)
-            std::copy_n(reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(m_surface->pixels) +
-                                                          size_t(y) * size_t(m_surface->pitch)),
-                        m_surface->w, image.pixels.begin() + ptrdiff_t(y) * m_surface->w);
-        SDL_UnlockSurface(m_surface);
+    if (m_software && !m_window) {
+        Image image(m_screenWidth, m_screenHeight);
+        SDL_ConvertPixels(image.width, image.height, kRasterFormat, m_pixels.data(), image.width * 4,
+                          SDL_PIXELFORMAT_RGBA32, image.pixels.data(), image.width * 4);
         return image;
     }
+    if (m_software) {
+        SDL_Surface* surface = SDL_GetWindowSurface(m_window);
+        if (!surface) return std::nullopt;
+        Image image(surface->w, surface->h);
+        if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
+        const int failed =
+            SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels,
+                              surface->pitch, SDL_PIXELFORMAT_RGBA32, image.pixels.data(), image.width * 4);
+        if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+        if (failed) return std::nullopt;
+        return image;
+    }
+    if (!m_renderer) return std::nullopt;
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(m_renderer, &w, &h);
     Image image(w, h);

@@ -21,7 +21,11 @@ enum class GraphicsMode {
     Null       // draws nothing at all (simulation only)
 };
 
-/// The drawing back end: a window or an off-screen surface at the rendering resolution.
+struct PixelTarget;
+
+/// The drawing back end: a window or an off-screen frame at the rendering resolution. A window with a
+/// GPU renderer is drawn by SDL; off-screen frames, and windows that would get SDL's software renderer,
+/// are drawn by the engine's own rasteriser.
 class GraphicsDevice {
 public:
     GraphicsDevice() = default;
@@ -59,12 +63,20 @@ public:
     void ToggleFullscreen();
 
 private:
-    void CreateSurface();
+    bool OpenWindow(int width, int height, const std::string& title, std::string& error);
+    /// Pixels of `width` x `height`, the frame letterboxed into them.
+    PixelTarget Target(void* pixels, int width, int height, int pitchBytes) const;
+    void RenderToWindowSurface(const DrawList& list, Color clear);
+    /// The frame at the rendering resolution, in the window surface's pixel format where the rasteriser
+    /// can draw that one.
+    SDL_Surface* FrameSurface(const SDL_Surface& window);
 
     GraphicsMode m_mode = GraphicsMode::Null;
     SDL_Window* m_window = nullptr;
-    SDL_Renderer* m_renderer = nullptr;
-    SDL_Surface* m_surface = nullptr;
+    SDL_Renderer* m_renderer = nullptr;  // a GPU window's only
+    bool m_software = false;             // the rasteriser draws: off screen, or into the window's surface
+    std::vector<uint32_t> m_pixels;      // the off-screen frame
+    SDL_Surface* m_frame = nullptr;      // a software window's frame, before it is scaled to the window
     int m_width = 640, m_height = 1136;
     int m_screenWidth = 640, m_screenHeight = 1136;
     int m_windowedWidth = 0, m_windowedHeight = 0;

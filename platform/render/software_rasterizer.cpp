@@ -1,0 +1,418 @@
+#include "platform/render/software_rasterizer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+constexpr uint32_t kOpaque = 0xFF000000u;
+
+/// round(x / 255) for 0 <= x <= 255 * 255.
+constexpr uint32_t Div255(uint32_t x) {
+    x += 128;
+    return (x + (x >> 8)) >> 8;
+}
+
+/// The colour a primitive multiplies its texels by, premultiplied: r, g and b already carry a.
+struct Tint {
+    uint32_t r, g, b, a;
+    bool plain;  // white and opaque: texels pass unchanged
+};
+
+Tint TintOf(const Vertex& v) {
+    return {Div255(uint32_t(v.r) * v.a), Div255(uint32_t(v.g) * v.a), Div255(uint32_t(v.b) * v.a), v.a,
+            v.r == 255 && v.g == 255 && v.b == 255 && v.a == 255};
+}
+
+uint32_t Apply(const Tint& t, uint32_t texel) {
+    return Div255((texel & 0xFF) * t.b) | Div255((texel >> 8 & 0xFF) * t.g) << 8 |
+           Div255((texel >> 16 & 0xFF) * t.r) << 16 | Div255((texel >> 24) * t.a) << 24;
+}
+
+uint32_t FlatPixel(const Tint& t) {
+    return t.b | t.g << 8 | t.r << 16 | t.a << 24;
+}
+
+/// Premultiplied `src` over `dst`, two channels at a time.
+inline uint32_t Over(uint32_t src, uint32_t dst) {
+    const uint32_t keep = 255 - (src >> 24);
+    if (keep == 0) return src;
+    if (keep == 255) return dst;
+    uint32_t rb = (dst & 0x00FF00FFu) * keep + 0x00800080u;
+    rb = ((rb + ((rb >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+    uint32_t g = (dst & 0x0000FF00u) * keep + 0x00008000u;
+    g = ((g + ((g >> 8) & 0x0000FF00u)) >> 8) & 0x0000FF00u;
+    return (src + (rb | g)) | kOpaque;
+}
+
+/// `src` (premultiplied, so already weighed by its alpha) added to `dst`, each channel saturating.
+inline uint32_t Add(uint32_t src, uint32_t dst) {
+    const uint32_t b = std::min(255u, (src & 0xFF) + (dst & 0xFF));
+    const uint32_t g = std::min(255u, (src >> 8 & 0xFF) + (dst >> 8 & 0xFF));
+    const uint32_t r = std::min(255u, (src >> 16 & 0xFF) + (dst >> 16 & 0xFF));
+    return b | g << 8 | r << 16 | kOpaque;
+}
+
+template <BlendMode kBlend>
+inline void Put(uint32_t& dst, uint32_t src) {
+    if constexpr (kBlend == BlendMode::Opaque)
+        dst = src | kOpaque;
+    else if constexpr (kBlend == BlendMode::Additive)
+        dst = Add(src, dst);
+    else
+        dst = Over(src, dst);
+}
+
+/// Blends `b` into `a` by w / 256, two channels at a time.
+inline uint32_t Lerp(uint32_t a, uint32_t b, uint32_t w) {
+    const uint32_t rb = (((a & 0x00FF00FFu) * (256 - w) + (b & 0x00FF00FFu) * w) >> 8) & 0x00FF00FFu;
+    const uint32_t ag = ((a >> 8 & 0x00FF00FFu) * (256 - w) + (b >> 8 & 0x00FF00FFu) * w) & 0xFF00FF00u;
+    return rb | ag;
+}
+
+/// Pixels [x0, x1) x [y0, y1).
+struct Box {
+    int x0, y0, x1, y1;
+    bool Empty() const { return x0 >= x1 || y0 >= y1; }
+};
+
+/// Keeps a coordinate within what a pixel index can hold; NaN goes to the low end.
+float Bounded(float value) {
+    constexpr float kFar = 1e8f;
+    return std::fmin(std::fmax(value, -kFar), kFar);
+}
+
+/// The first pixel whose centre lies at or after `edge`.
+int FirstPixel(float edge) {
+    return int(std::ceil(Bounded(edge) - 0.5f));
+}
+
+uint32_t* Row(const PixelTarget& t, int y) {
+    return t.pixels + ptrdiff_t(y) * t.pitch;
+}
+
+Box FrameBox(const PixelTarget& t) {
+    return {std::max(0, FirstPixel(t.offsetX)), std::max(0, FirstPixel(t.offsetY)),
+            std::min(t.width, FirstPixel(t.offsetX + t.frameWidth * t.scale)),
+            std::min(t.height, FirstPixel(t.offsetY + t.frameHeight * t.scale))};
+}
+
+template <BlendMode kBlend>
+void FillBox(const PixelTarget& t, const Box& box, uint32_t src) {
+    for (int y = box.y0; y < box.y1; ++y) {
+        uint32_t* row = Row(t, y);
+        if constexpr (kBlend == BlendMode::Opaque) {
+            std::fill(row + box.x0, row + box.x1, src | kOpaque);
+        } else {
+            for (int x = box.x0; x < box.x1; ++x) Put<kBlend>(row[x], src);
+        }
+    }
+}
+
+/// A copy at the texture's own size: texel (sx, sy) lands on the box's first pixel, and each pixel
+/// further on takes the next texel in the direction (dx, dy), which is 1 or -1 (a mirrored sprite).
+template <BlendMode kBlend, bool kTinted>
+void CopyBox(const PixelTarget& t, const Box& box, const SoftwareTexture& tex, int sx, int sy, int dx, int dy,
+             const Tint& tint) {
+    const int width = box.x1 - box.x0;
+    for (int y = box.y0; y < box.y1; ++y) {
+        uint32_t* row = Row(t, y) + box.x0;
+        const uint32_t* src = tex.pixels.data() + ptrdiff_t(sy + dy * (y - box.y0)) * tex.width + sx;
+        if (kBlend == BlendMode::Opaque && !kTinted && dx == 1) {
+            std::copy_n(src, width, row);
+            continue;
+        }
+        for (int x = 0; x < width; ++x) {
+            uint32_t texel = src[dx * x];
+            if constexpr (kTinted) texel = Apply(tint, texel);
+            Put<kBlend>(row[x], texel);
+        }
+    }
+}
+
+/// A scaled copy, filtered between the four nearest texels. (u, v) is the texel position sampled at the
+/// box's first pixel, measured from texel centres, 16.16 fixed point, and (du, dv) its step a pixel.
+template <BlendMode kBlend, bool kTinted>
+void SampleBox(const PixelTarget& t, const Box& box, const SoftwareTexture& tex, int32_t u, int32_t du,
+               int32_t v, int32_t dv, const Tint& tint) {
+    const int lastX = tex.width - 1, lastY = tex.height - 1;
+    for (int y = box.y0; y < box.y1; ++y, v += dv) {
+        const int ty = v >> 16;
+        const uint32_t wy = uint32_t(v >> 8) & 0xFF;
+        const uint32_t* row0 = tex.pixels.data() + ptrdiff_t(std::clamp(ty, 0, lastY)) * tex.width;
+        const uint32_t* row1 = tex.pixels.data() + ptrdiff_t(std::clamp(ty + 1, 0, lastY)) * tex.width;
+        uint32_t* row = Row(t, y);
+        int32_t su = u;
+        for (int x = box.x0; x < box.x1; ++x, su += du) {
+            const int tx = su >> 16;
+            const uint32_t wx = uint32_t(su >> 8) & 0xFF;
+            const int x0 = std::clamp(tx, 0, lastX), x1 = std::clamp(tx + 1, 0, lastX);
+            uint32_t texel = Lerp(Lerp(row0[x0], row0[x1], wx), Lerp(row1[x0], row1[x1], wx), wy);
+            if constexpr (kTinted) texel = Apply(tint, texel);
+            Put<kBlend>(row[x], texel);
+        }
+    }
+}
+
+int32_t Fixed(float value) {
+    return int32_t(std::lround(value * 65536.0f));
+}
+
+/// A texel step of one a pixel, near enough that the whole span stays on its texels.
+bool OwnSize(float step, int pixels) {
+    return std::fabs(std::fabs(step) - 1.0f) * float(pixels) < 0.01f;
+}
+
+template <BlendMode kBlend, bool kTinted>
+void DrawTexturedBox(const PixelTarget& t, const Box& box, const SoftwareTexture& tex, float u, float du,
+                     float v, float dv, const Tint& tint) {
+    const int w = box.x1 - box.x0, h = box.y1 - box.y0;
+    if (OwnSize(du, w) && OwnSize(dv, h)) {
+        const int dx = du > 0 ? 1 : -1, dy = dv > 0 ? 1 : -1;
+        const int sx = int(std::floor(u)), sy = int(std::floor(v));
+        const int endX = sx + dx * (w - 1), endY = sy + dy * (h - 1);
+        if (std::min(sx, endX) >= 0 && std::max(sx, endX) < tex.width && std::min(sy, endY) >= 0 &&
+            std::max(sy, endY) < tex.height)
+            return CopyBox<kBlend, kTinted>(t, box, tex, sx, sy, dx, dy, tint);
+    }
+    SampleBox<kBlend, kTinted>(t, box, tex, Fixed(u - 0.5f), Fixed(du), Fixed(v - 0.5f), Fixed(dv), tint);
+}
+
+bool SamePlace(const Vertex& a, const Vertex& b) {
+    return a.x == b.x && a.y == b.y && a.u == b.u && a.v == b.v && a.r == b.r && a.g == b.g && a.b == b.b &&
+           a.a == b.a;
+}
+
+bool SameColour(const Vertex& a, const Vertex& b) {
+    return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
+
+/// Six vertices that are the list's two triangles (0 1 2, 0 2 3) of one upright, upright-mapped quad.
+bool IsUprightQuad(const Vertex* q) {
+    const Vertex &a = q[0], &b = q[1], &c = q[2], &d = q[5];
+    return SamePlace(q[3], a) && SamePlace(q[4], c) && a.y == b.y && c.y == d.y && a.x == d.x && b.x == c.x &&
+           a.v == b.v && c.v == d.v && a.u == d.u && b.u == c.u && SameColour(a, b) && SameColour(a, c) &&
+           SameColour(a, d);
+}
+
+template <BlendMode kBlend>
+void DrawQuad(const PixelTarget& t, const Box& frame, const Vertex* q, const SoftwareTexture* tex) {
+    float x0 = t.offsetX + q[0].x * t.scale, x1 = t.offsetX + q[1].x * t.scale;
+    float y0 = t.offsetY + q[0].y * t.scale, y1 = t.offsetY + q[2].y * t.scale;
+    float u0 = q[0].u, u1 = q[1].u, v0 = q[0].v, v1 = q[2].v;
+    if (x1 < x0) {
+        std::swap(x0, x1);
+        std::swap(u0, u1);
+    }
+    if (y1 < y0) {
+        std::swap(y0, y1);
+        std::swap(v0, v1);
+    }
+    if (!std::isfinite(x0 + x1 + y0 + y1)) return;
+    const Box box{std::max(frame.x0, FirstPixel(x0)), std::max(frame.y0, FirstPixel(y0)),
+                  std::min(frame.x1, FirstPixel(x1)), std::min(frame.y1, FirstPixel(y1))};
+    if (box.Empty()) return;
+    const Tint tint = TintOf(q[0]);
+    if (!tex) return FillBox<kBlend>(t, box, FlatPixel(tint));
+    // Texel coordinates at the first pixel's centre, and their step from pixel to pixel.
+    const float du = (u1 - u0) * float(tex->width) / (x1 - x0),
+                dv = (v1 - v0) * float(tex->height) / (y1 - y0);
+    const float u = u0 * float(tex->width) + (float(box.x0) + 0.5f - x0) * du;
+    const float v = v0 * float(tex->height) + (float(box.y0) + 0.5f - y0) * dv;
+    if (tint.plain)
+        DrawTexturedBox<kBlend, false>(t, box, *tex, u, du, v, dv, tint);
+    else
+        DrawTexturedBox<kBlend, true>(t, box, *tex, u, du, v, dv, tint);
+}
+
+/// Texel coordinates along a row of pixels, 16.16 fixed point: at its first pixel and their step a pixel.
+struct Span {
+    int32_t u, du, v, dv;
+};
+
+template <BlendMode kBlend, bool kTinted>
+void SampleNearest(uint32_t* row, int count, const SoftwareTexture& tex, Span span, const Tint& tint) {
+    const int lastX = tex.width - 1, lastY = tex.height - 1;
+    for (int x = 0; x < count; ++x, span.u += span.du, span.v += span.dv) {
+        const int tx = std::clamp(span.u >> 16, 0, lastX), ty = std::clamp(span.v >> 16, 0, lastY);
+        uint32_t texel = tex.pixels[size_t(ty) * size_t(tex.width) + size_t(tx)];
+        if constexpr (kTinted) texel = Apply(tint, texel);
+        Put<kBlend>(row[x], texel);
+    }
+}
+
+struct Point {
+    float x, y;
+};
+
+/// Twice the signed area of (a, b, p): positive when p lies on the inner side of the edge a -> b of a
+/// triangle wound the way the rasteriser turns them.
+float Edge(Point a, Point b, Point p) {
+    return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
+}
+
+/// A pixel centre exactly on an edge belongs to the triangle only on its top or left edges, so that
+/// triangles sharing an edge never both draw it.
+bool OwnsEdge(Point a, Point b) {
+    const float dy = b.y - a.y;
+    return dy < 0 || (dy == 0 && b.x - a.x > 0);
+}
+
+template <BlendMode kBlend>
+void DrawTriangle(const PixelTarget& t, const Box& frame, const Vertex* v, const SoftwareTexture* tex) {
+    const Vertex* in[3] = {&v[0], &v[1], &v[2]};
+    Point p[3];
+    for (int i = 0; i < 3; ++i) p[i] = {t.offsetX + in[i]->x * t.scale, t.offsetY + in[i]->y * t.scale};
+    float area = Edge(p[0], p[1], p[2]);
+    if (area == 0 || !std::isfinite(area)) return;
+    if (area < 0) {
+        std::swap(p[1], p[2]);
+        std::swap(in[1], in[2]);
+        area = -area;
+    }
+    const Box box{std::max(frame.x0, FirstPixel(std::min({p[0].x, p[1].x, p[2].x}))),
+                  std::max(frame.y0, FirstPixel(std::min({p[0].y, p[1].y, p[2].y}))),
+                  std::min(frame.x1, FirstPixel(std::max({p[0].x, p[1].x, p[2].x}))),
+                  std::min(frame.y1, FirstPixel(std::max({p[0].y, p[1].y, p[2].y})))};
+    if (box.Empty()) return;
+
+    // Edge i faces vertex i; each edge function changes by a constant from pixel to pixel.
+    const Point from[3] = {p[1], p[2], p[0]}, to[3] = {p[2], p[0], p[1]};
+    float stepX[3], stepY[3];
+    bool owns[3];
+    for (int i = 0; i < 3; ++i) {
+        stepX[i] = -(to[i].y - from[i].y);
+        stepY[i] = to[i].x - from[i].x;
+        owns[i] = OwnsEdge(from[i], to[i]);
+    }
+    const Point corner{float(box.x0) + 0.5f, float(box.y0) + 0.5f};
+    float rowEdge[3];
+    for (int i = 0; i < 3; ++i) rowEdge[i] = Edge(from[i], to[i], corner);
+
+    const Tint tint = TintOf(v[0]);
+    const uint32_t flat = FlatPixel(tint);
+    // Texel coordinates are the edge functions' weights of the corners' coordinates.
+    float texU[3] = {}, texV[3] = {};
+    if (tex)
+        for (int i = 0; i < 3; ++i) {
+            texU[i] = in[i]->u * float(tex->width) / area;
+            texV[i] = in[i]->v * float(tex->height) / area;
+        }
+    auto along = [](const float(&weights)[3], const float(&values)[3]) {
+        return weights[0] * values[0] + weights[1] * values[1] + weights[2] * values[2];
+    };
+    const float duX = along(stepX, texU), dvX = along(stepX, texV);
+
+    auto inside = [&](int x) {
+        for (int i = 0; i < 3; ++i) {
+            const float e = rowEdge[i] + stepX[i] * float(x - box.x0);
+            if (!(e > 0 || (e == 0 && owns[i]))) return false;
+        }
+        return true;
+    };
+    for (int y = box.y0; y < box.y1; ++y) {
+        // The row's span inside all three edges: first from their slopes, to within a pixel, then exactly.
+        int lo = box.x0, hi = box.x1 - 1;
+        for (int i = 0; i < 3; ++i) {
+            if (stepX[i] > 0)
+                lo = std::max(lo, box.x0 + int(std::floor(Bounded(-rowEdge[i] / stepX[i]))));
+            else if (stepX[i] < 0)
+                hi = std::min(hi, box.x0 + int(std::ceil(Bounded(-rowEdge[i] / stepX[i]))));
+        }
+        while (lo <= hi && !inside(lo)) ++lo;
+        while (hi >= lo && !inside(hi)) --hi;
+        if (lo <= hi) {
+            uint32_t* row = Row(t, y);
+            if (!tex) {
+                for (int x = lo; x <= hi; ++x) Put<kBlend>(row[x], flat);
+            } else {
+                float e[3];
+                for (int i = 0; i < 3; ++i) e[i] = rowEdge[i] + stepX[i] * float(lo - box.x0);
+                const Span span{Fixed(along(e, texU)), Fixed(duX), Fixed(along(e, texV)), Fixed(dvX)};
+                if (tint.plain)
+                    SampleNearest<kBlend, false>(row + lo, hi - lo + 1, *tex, span, tint);
+                else
+                    SampleNearest<kBlend, true>(row + lo, hi - lo + 1, *tex, span, tint);
+            }
+        }
+        for (int i = 0; i < 3; ++i) rowEdge[i] += stepY[i];
+    }
+}
+
+template <BlendMode kBlend>
+void DrawPrimitives(const PixelTarget& t, const Box& frame, const Vertex* v, size_t count,
+                    const SoftwareTexture* tex) {
+    for (size_t i = 0; i + 3 <= count;) {
+        if (i + 6 <= count && IsUprightQuad(v + i)) {
+            DrawQuad<kBlend>(t, frame, v + i, tex);
+            i += 6;
+        } else {
+            DrawTriangle<kBlend>(t, frame, v + i, tex);
+            i += 3;
+        }
+    }
+}
+
+/// Whether the list's frame is covered by an opaque quad that is drawn (its picture is there).
+bool FrameCovered(const DrawList& list) {
+    if (!list.frameCovered()) return false;
+    const uint32_t first = list.firstVisibleVertex();
+    for (const DrawBatch& b : list.batches())
+        if (b.firstVertex <= first && first < b.firstVertex + b.vertexCount)
+            return !b.texture || b.texture->native;
+    return false;
+}
+
+}  // namespace
+
+SoftwareTexture::SoftwareTexture(const Image& image)
+    : width(image.width), height(image.height), pixels(image.pixels.size()) {
+    for (size_t i = 0; i < pixels.size(); ++i) {
+        const uint32_t p = image.pixels[i], a = Image::A(p);
+        pixels[i] =
+            Div255(Image::B(p) * a) | Div255(Image::G(p) * a) << 8 | Div255(Image::R(p) * a) << 16 | a << 24;
+    }
+}
+
+void RasterizeDrawList(const DrawList& list, Color clear, const PixelTarget& target) {
+    const uint32_t background = uint32_t(math::UnitToByte(clear.b)) |
+                                uint32_t(math::UnitToByte(clear.g)) << 8 |
+                                uint32_t(math::UnitToByte(clear.r)) << 16 | kOpaque;
+    const Box frame = FrameBox(target);
+    // Under a quad covering the whole frame only the letterbox around the frame shows the background.
+    const Box covered = FrameCovered(list) ? frame : Box{0, 0, 0, 0};
+    for (int y = 0; y < target.height; ++y) {
+        uint32_t* row = Row(target, y);
+        if (y < covered.y0 || y >= covered.y1) {
+            std::fill_n(row, target.width, background);
+        } else {
+            std::fill(row, row + covered.x0, background);
+            std::fill(row + covered.x1, row + target.width, background);
+        }
+    }
+    const Vertex* vertices = list.vertices().data();
+    for (const DrawBatch& batch : list.batches()) {
+        const uint32_t first = std::max(batch.firstVertex, list.firstVisibleVertex());
+        const uint32_t end = batch.firstVertex + batch.vertexCount;
+        if (first >= end) continue;
+        const auto* tex =
+            batch.texture ? static_cast<const SoftwareTexture*>(batch.texture->native) : nullptr;
+        if (batch.texture && !tex) continue;  // its picture is not drawn yet
+        const size_t count = end - first;
+        switch (batch.blend) {
+            case BlendMode::Alpha:
+                DrawPrimitives<BlendMode::Alpha>(target, frame, vertices + first, count, tex);
+                break;
+            case BlendMode::Additive:
+                DrawPrimitives<BlendMode::Additive>(target, frame, vertices + first, count, tex);
+                break;
+            case BlendMode::Opaque:
+                DrawPrimitives<BlendMode::Opaque>(target, frame, vertices + first, count, tex);
+                break;
+        }
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,39 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "platform/core/image.h"
+#include "platform/core/math.h"
+#include "platform/render/draw_list.h"
+
+namespace engine {
+
+/// A picture as the software rasteriser reads it: premultiplied alpha, each pixel packed as
+/// B | G << 8 | R << 16 | A << 24, the order of the usual 32-bit window surfaces.
+struct SoftwareTexture {
+    explicit SoftwareTexture(const Image& image);
+    int width = 0;
+    int height = 0;
+    std::vector<uint32_t> pixels;
+};
+
+/// Pixels to draw a frame into, in the texture's order (the top byte is left at 255), rows `pitch`
+/// pixels apart. The frame's point (x, y) lands on (offsetX + x * scale, offsetY + y * scale), and
+/// nothing is drawn outside the frame's `frameWidth` x `frameHeight` there: the letterbox.
+struct PixelTarget {
+    uint32_t* pixels = nullptr;
+    int width = 0;
+    int height = 0;
+    int pitch = 0;
+    float offsetX = 0, offsetY = 0, scale = 1;
+    float frameWidth = 0, frameHeight = 0;
+};
+
+/// Clears the target to `clear` (all but what an opaque quad covering the frame hides), then draws the
+/// list into it on the CPU. A batch's texture is
+/// read through its `native` handle, which must be a SoftwareTexture (a batch whose texture has none
+/// is left out). Upright quads are copied, row by row: exactly when drawn at their own size, filtered
+/// when scaled; other triangles are filled with the nearest texel.
+void RasterizeDrawList(const DrawList& list, Color clear, const PixelTarget& target);
+
+}  // namespace engine
