@@ -1,0 +1,172 @@
+#include "platform/render/software_rasterizer.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace engine;
+
+namespace {
+
+// The rasteriser's pixel order: B | G << 8 | R << 16 | A << 24.
+constexpr uint32_t Pixel(uint32_t r, uint32_t g, uint32_t b) {
+    return b | g << 8 | r << 16 | 0xFF000000u;
+}
+constexpr uint32_t kBlue = Pixel(0, 0, 255);
+constexpr Color kBlueBackground{0, 0, 1, 1};
+
+/// A small frame drawn 1:1 into a target of its size, unless a test letterboxes it.
+struct Frame {
+    explicit Frame(int width, int height) : pixels(size_t(width) * size_t(height)) {
+        target.pixels = pixels.data();
+        target.width = target.pitch = width;
+        target.height = height;
+        target.frameWidth = float(width);
+        target.frameHeight = float(height);
+        list.SetFrameSize(float(width), float(height));
+    }
+    /// A texture the rasteriser can read, kept alive by the frame.
+    const Texture* Picture(const Image& image) {
+        soft.push_back(std::make_unique<SoftwareTexture>(image));
+        textures.push_back(std::make_unique<Texture>());
+        Texture& t = *textures.back();
+        t.width = image.width;
+        t.height = image.height;
+        t.opaque = false;
+        t.native = soft.back().get();
+        return &t;
+    }
+    void Quad(const Texture* texture, Rect r, Color color, Vector2 uv0 = {0, 0}, Vector2 uv1 = {1, 1}) {
+        const Vector2 corners[4] = {
+            {r.x, r.y}, {r.x + r.width, r.y}, {r.x + r.width, r.y + r.height}, {r.x, r.y + r.height}};
+        const Vector2 uvs[4] = {uv0, {uv1.x, uv0.y}, uv1, {uv0.x, uv1.y}};
+        list.AddQuad(texture, corners, uvs, color);
+    }
+    void Draw(Color clear = kBlueBackground) { RasterizeDrawList(list, clear, target); }
+    uint32_t At(int x, int y) const { return pixels[size_t(y) * size_t(target.pitch) + size_t(x)]; }
+
+    std::vector<uint32_t> pixels;
+    PixelTarget target;
+    DrawList list;
+    std::vector<std::unique_ptr<SoftwareTexture>> soft;
+    std::vector<std::unique_ptr<Texture>> textures;
+};
+
+int Red(uint32_t p) {
+    return int(p >> 16 & 0xFF);
+}
+int Blue(uint32_t p) {
+    return int(p & 0xFF);
+}
+
+TEST(SoftwareRasterizer, FlatRectanglesBlendAsAsked) {
+    struct Case {
+        BlendMode mode;
+        Color color;
+        int red, blue;  // over the blue background
+    } cases[] = {
+        {BlendMode::Alpha, {1, 0, 0, 1}, 255, 0},
+        {BlendMode::Alpha, {1, 0, 0, 0.5f}, 128, 127},
+        {BlendMode::Additive, {1, 0, 0, 0.5f}, 128, 255},
+        {BlendMode::Additive, {0, 0, 1, 1}, 0, 255},  // saturates instead of wrapping round
+    };
+    for (const Case& c : cases) {
+        Frame f(8, 8);
+        f.list.SetBlendMode(c.mode);
+        f.Quad(nullptr, {2, 2, 4, 4}, c.color);
+        f.Draw();
+        EXPECT_NEAR(Red(f.At(3, 3)), c.red, 1) << int(c.mode) << " alpha " << c.color.a;
+        EXPECT_NEAR(Blue(f.At(3, 3)), c.blue, 1) << int(c.mode) << " alpha " << c.color.a;
+        EXPECT_EQ(f.At(1, 3), kBlue) << "nothing left of the rectangle";
+        EXPECT_EQ(f.At(6, 3), kBlue) << "nothing right of it: its right edge is excluded";
+    }
+}
+
+TEST(SoftwareRasterizer, APictureAtItsOwnSizeLandsTexelForTexelMirroredOrNot) {
+    Image picture(4, 2);
+    for (int x = 0; x < 4; ++x) picture.At(x, 0) = picture.At(x, 1) = Image::Pack(uint8_t(x * 80), 0, 0, 255);
+    for (bool mirrored : {false, true}) {
+        Frame f(8, 4);
+        const Texture* t = f.Picture(picture);
+        // Half a pixel off the grid: each pixel centre still falls on one texel.
+        if (mirrored)
+            f.Quad(t, {2.3f, 1, 4, 2}, Color::White(), {1, 0}, {0, 1});
+        else
+            f.Quad(t, {2.3f, 1, 4, 2}, Color::White());
+        f.Draw();
+        for (int x = 0; x < 4; ++x) {
+            const int texel = mirrored ? 3 - x : x;
+            EXPECT_EQ(f.At(2 + x, 1), Pixel(uint32_t(texel * 80), 0, 0))
+                << "column " << x << " mirrored " << mirrored;
+            EXPECT_EQ(f.At(2 + x, 2), f.At(2 + x, 1));
+        }
+        EXPECT_EQ(f.At(6, 1), kBlue);
+    }
+}
+
+TEST(SoftwareRasterizer, AScaledPictureIsFilteredAndTinted) {
+    Image picture(2, 1);
+    picture.At(0, 0) = Image::Pack(0, 0, 0, 255);
+    picture.At(1, 0) = Image::Pack(200, 0, 0, 255);
+    Frame f(8, 2);
+    f.Quad(f.Picture(picture), {0, 0, 8, 2}, Color{1, 1, 1, 1});
+    f.Quad(f.Picture(picture), {0, 1, 8, 1}, Color{0.5f, 1, 1, 1});
+    f.Draw();
+    EXPECT_EQ(Red(f.At(0, 0)), 0) << "the ends keep their texels";
+    EXPECT_EQ(Red(f.At(7, 0)), 200);
+    // Pixel centres 3.5 and 4.5 sit a quarter texel either side of the middle.
+    EXPECT_NEAR(Red(f.At(3, 0)), 75, 2);
+    EXPECT_NEAR(Red(f.At(4, 0)), 125, 2);
+    for (int x = 1; x < 7; ++x) EXPECT_LE(Red(f.At(x, 0)), Red(f.At(x + 1, 0))) << "a smooth ramp";
+    EXPECT_NEAR(Red(f.At(7, 1)), 100, 1) << "the tint halves the red";
+}
+
+TEST(SoftwareRasterizer, TrianglesSharingAnEdgeDrawItOnce) {
+    // A translucent diamond made of two triangles whose shared edge runs through a row of pixel centres:
+    // a pixel drawn twice would come out redder, one drawn by neither would stay blue.
+    Frame f(17, 17);
+    const Vector2 uv[3] = {};
+    const Vector2 top[3] = {{8.5f, 1.5f}, {15.5f, 8.5f}, {1.5f, 8.5f}};
+    const Vector2 bottom[3] = {{1.5f, 8.5f}, {15.5f, 8.5f}, {8.5f, 15.5f}};
+    f.list.AddTriangle(nullptr, top, uv, Color{1, 0, 0, 0.5f});
+    f.list.AddTriangle(nullptr, bottom, uv, Color{1, 0, 0, 0.5f});
+    f.Draw();
+    int covered = 0;
+    for (int x = 2; x <= 14; ++x) EXPECT_EQ(f.At(x, 8), f.At(8, 7)) << "on the shared edge, column " << x;
+    for (int y = 0; y < 17; ++y)
+        for (int x = 0; x < 17; ++x) {
+            if (f.At(x, y) == kBlue) continue;
+            ++covered;
+            EXPECT_EQ(f.At(x, y), f.At(8, 8)) << x << ", " << y;
+        }
+    EXPECT_NEAR(covered, 98, 8) << "the diamond's area, 7 x 7 x 2";
+}
+
+TEST(SoftwareRasterizer, ALetterboxedFrameDrawsOnlyInsideItsPlace) {
+    // An 8 x 4 frame in a 16 x 16 target: twice the size, centred, bars above and below.
+    std::vector<uint32_t> pixels(16 * 16, 0);
+    PixelTarget target{pixels.data(), 16, 16, 16, 0, 4, 2, 8, 4};
+    DrawList list;
+    list.SetFrameSize(8, 4);
+    const Vector2 corners[4] = {{-2, -2}, {10, -2}, {10, 6}, {-2, 6}}, uvs[4] = {};
+    list.AddQuad(nullptr, corners, uvs, Color{1, 0, 0, 1});
+    RasterizeDrawList(list, kBlueBackground, target);
+    EXPECT_EQ(pixels[3 * 16 + 5], kBlue) << "the bar above";
+    EXPECT_EQ(pixels[4 * 16 + 0], Pixel(255, 0, 0)) << "the frame's first row";
+    EXPECT_EQ(pixels[11 * 16 + 15], Pixel(255, 0, 0)) << "its last";
+    EXPECT_EQ(pixels[12 * 16 + 5], kBlue) << "the bar below";
+}
+
+TEST(SoftwareRasterizer, PicturesNotDrawnYetAreLeftOutEvenWhenTheyWouldCoverTheFrame) {
+    Frame f(4, 4);
+    std::fill(f.pixels.begin(), f.pixels.end(), Pixel(9, 9, 9));  // the last frame's pixels
+    Texture undrawn;
+    undrawn.width = undrawn.height = 4;
+    undrawn.opaque = true;
+    f.Quad(&undrawn, {0, 0, 4, 4}, Color::White());
+    ASSERT_TRUE(f.list.frameCovered());
+    f.Draw();
+    EXPECT_EQ(f.At(2, 2), kBlue) << "the background, not what was there before";
+}
+
+}  // namespace
