@@ -126,6 +126,7 @@ void CopyBox(const PixelTarget& t, const Box& box, const SoftwareTexture& tex, i
         }
         for (int x = 0; x < width; ++x) {
             uint32_t texel = src[dx * x];
+            if (kBlend != BlendMode::Opaque && (texel >> 24) == 0) continue;
             if constexpr (kTinted) texel = Apply(tint, texel);
             Put<kBlend>(row[x], texel);
         }
@@ -149,7 +150,10 @@ void SampleBox(const PixelTarget& t, const Box& box, const SoftwareTexture& tex,
             const int tx = su >> 16;
             const uint32_t wx = uint32_t(su >> 8) & 0xFF;
             const int x0 = std::clamp(tx, 0, lastX), x1 = std::clamp(tx + 1, 0, lastX);
-            uint32_t texel = Lerp(Lerp(row0[x0], row0[x1], wx), Lerp(row1[x0], row1[x1], wx), wy);
+            const uint32_t a = row0[x0], b = row0[x1], c = row1[x0], d = row1[x1];
+            // Clear texels add nothing (premultiplied, their colour is zero too): a glow's empty middle.
+            if (kBlend != BlendMode::Opaque && ((a | b | c | d) >> 24) == 0) continue;
+            uint32_t texel = Lerp(Lerp(a, b, wx), Lerp(c, d, wx), wy);
             if constexpr (kTinted) texel = Apply(tint, texel);
             Put<kBlend>(row[x], texel);
         }
@@ -238,6 +242,7 @@ void SampleNearest(uint32_t* row, int count, const SoftwareTexture& tex, Span sp
     for (int x = 0; x < count; ++x, span.u += span.du, span.v += span.dv) {
         const int tx = std::clamp(span.u >> 16, 0, lastX), ty = std::clamp(span.v >> 16, 0, lastY);
         uint32_t texel = tex.pixels[size_t(ty) * size_t(tex.width) + size_t(tx)];
+        if (kBlend != BlendMode::Opaque && (texel >> 24) == 0) continue;
         if constexpr (kTinted) texel = Apply(tint, texel);
         Put<kBlend>(row[x], texel);
     }
