@@ -79,6 +79,11 @@ const Sprite& Assets::Get(const std::string& name) const {
     return s ? *s : kMissing;
 }
 
+Assets::Draw Assets::DrawingOf(const Sprite& sprite) const {
+    auto it = m_pictureOfTexture.find(sprite.texture);
+    return it == m_pictureOfTexture.end() ? Draw{} : m_pictures[size_t(it->second)]->draw;
+}
+
 void Assets::Request(const Sprite& sprite) {
     RequestPictureOf(sprite.texture);
 }
@@ -94,11 +99,11 @@ void Assets::RequestPictureOf(const Texture* texture) {
     auto it = m_pictureOfTexture.find(texture);
     if (it == m_pictureOfTexture.end()) return;
     Picture& picture = *m_pictures[size_t(it->second)];
-    if (!picture.draw) return;
+    if (picture.requested) return;
+    picture.requested = true;
     if (!m_workers) m_workers = std::make_unique<PictureWorkers>(WorkerThreads(), kMaxPicturesInFlightBytes);
     const size_t bytes = size_t(picture.texture.width) * size_t(picture.texture.height) * 4;
-    m_workers->Submit(it->second, bytes, std::move(picture.draw));
-    picture.draw = nullptr;
+    m_workers->Submit(it->second, bytes, picture.draw);
     ++m_pending;
 }
 
