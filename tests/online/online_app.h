@@ -57,6 +57,17 @@ public:
         return RunUntil(
             [&] { return app.play() && app.play()->GetPlayState() == CustomEnum::PlayState::HOME; });
     }
+    /// The home screen with the start-up and banner requests answered.
+    bool ReachQuietHome() {
+        if (!ReachHome()) return false;
+        Run(3);
+        return true;
+    }
+    /// Holds the answer for `file` back and stops waiting for answers, so a request can time out.
+    void HoldBack(const std::string& file) {
+        server.Hold(file);
+        settles = false;
+    }
     OurGamesUI& ourGames() { return *app.play()->m_gameOverUI->m_ourGameUI; }
     int alerts() { return app.engine().alerts().openCount(); }
     GameManager& manager() { return GameManager::Instance(); }
