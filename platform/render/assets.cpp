@@ -110,10 +110,7 @@ void Assets::RequestPictureOf(const Texture* texture) {
 void Assets::Update(double budgetMs) {
     if (m_pending == 0) return;
     const auto start = std::chrono::steady_clock::now();
-    int id = 0;
-    Image image;
-    while (m_workers->TakeFinished(id, image)) {
-        Upload(id, std::move(image));
+    while (UploadFinished()) {
         if (std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() >=
             budgetMs)
             break;
@@ -121,20 +118,23 @@ void Assets::Update(double budgetMs) {
 }
 
 void Assets::FinishRequested() {
-    int id = 0;
-    Image image;
     while (m_pending > 0) {
         m_workers->WaitForFinished();
-        while (m_workers->TakeFinished(id, image)) Upload(id, std::move(image));
+        while (UploadFinished()) {
+        }
     }
 }
 
-void Assets::Upload(int picture, Image image) {
-    Picture& p = *m_pictures[size_t(picture)];
+bool Assets::UploadFinished() {
+    int id = 0;
+    Image image;
+    if (!m_workers->TakeFinished(id, image)) return false;
+    Picture& p = *m_pictures[size_t(id)];
     if (image.width != p.texture.width || image.height != p.texture.height)
         LogError("a picture was drawn at another size than it was declared with");
     m_device.Upload(p.texture, image);
     --m_pending;
+    return true;
 }  // the pixels go with `image`: the texture holds the only copy now
 
 }  // namespace engine

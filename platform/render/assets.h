@@ -68,7 +68,8 @@ private:
         bool requested = false;
     };
     void RequestPictureOf(const Texture* texture);
-    void Upload(int picture, Image image);
+    /// Uploads one picture the workers have drawn, if there is one.
+    bool UploadFinished();
 
     GraphicsDevice& m_device;
     std::vector<std::unique_ptr<Texture>> m_textures;  // uploaded from images

@@ -1,5 +1,6 @@
 #pragma once
 #include <chrono>
+#include <cmath>
 #include <thread>
 
 #include "gameplay/game_over_ui.h"
@@ -37,7 +38,7 @@ public:
     }
     /// Steps `seconds` of game time, letting every answer in before each frame.
     void Run(double seconds) {
-        const int frames = int(seconds * 60 + 0.5);
+        const int frames = int(std::lround(seconds * 60));
         for (int i = 0; i < frames; ++i) {
             Settle();
             app.Step();

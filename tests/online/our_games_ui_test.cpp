@@ -103,7 +103,7 @@ TEST(OurGamesUI, AnUnusableListClosesTheScreenWithTheAlert) {
         {"not JSON", "<html>oops</html>", 200},
         {"a wrong type", R"({"games":[{"name":7}]})", 200},
         {"not an object", "[1,2]", 200},
-        {"over the feed cap", std::string(1100 * 1024, ' ') + "{}", 200},
+        {"over the feed cap", std::string(size_t(1100) * 1024, ' ') + "{}", 200},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -153,7 +153,8 @@ TEST(PictureAssets, ARealTimeSceneChangeWaitsFramesForThePicturesAskedFor) {
 
 TEST(PictureWorkers, HandsBackEveryPictureWithItsIdOnceDrawn) {
     PictureWorkers workers(3, 1 << 20);
-    for (int id = 0; id < 10; ++id) workers.Submit(id, 4 * 4 * 4, [id] { return Image(4, 4, uint32_t(id)); });
+    for (int id = 0; id < 10; ++id)
+        workers.Submit(id, size_t(4) * 4 * 4, [id] { return Image(4, 4, uint32_t(id)); });
     std::vector<bool> seen(10, false);
     int id = -1, taken = 0;
     Image image;
