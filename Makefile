@@ -3,7 +3,7 @@ PRESET ?= default
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 30
 
-.PHONY: deps configure build test test-asan test-tsan run bench fuzz fuzz-smoke clean
+.PHONY: deps configure build test test-asan test-tsan run bench fuzz fuzz-smoke tidy clean
 
 deps:
 	@bash tools/install-deps.sh
@@ -40,6 +40,13 @@ fuzz:
 # Every fuzz target for FUZZ_SECONDS each.
 fuzz-smoke: fuzz
 	@FUZZ_SECONDS=$(FUZZ_SECONDS) bash tools/fuzz-smoke.sh
+
+# clang-tidy (the checks of .clang-tidy) over the project's own sources with the default preset's
+# compile commands; any finding fails it.
+tidy:
+	@bash tools/install-deps.sh tidy
+	@cmake --preset default >/dev/null
+	@JOBS=$(JOBS) bash tools/tidy.sh
 
 clean:
 	rm -rf build

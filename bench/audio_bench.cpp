@@ -85,7 +85,7 @@ void BM_MixBlock(benchmark::State& state) {
         channels.back()->SetLoop(true);
         channels.back()->Play();
     }
-    std::vector<int16_t> out(2 * kFrames);
+    std::vector<int16_t> out(2 * size_t(kFrames));
     for (auto _ : state) {
         mixer.Render(out.data(), kFrames);
         benchmark::DoNotOptimize(out.data());

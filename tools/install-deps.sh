@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages the project builds and runs with; `install-deps.sh fuzz` also installs
-# clang and its libFuzzer runtime for the fuzz targets. Idempotent and quiet when everything is there.
+# clang and its libFuzzer runtime for the fuzz targets, `install-deps.sh tidy` clang-tidy for `make tidy`.
+# Idempotent and quiet when everything is there.
 set -euo pipefail
 
 PACKAGES=(
@@ -12,6 +13,7 @@ PACKAGES=(
 )
 # Recommended by clang, so not pulled in by --no-install-recommends: the runtime holds libFuzzer.
 [ "${1:-}" = "fuzz" ] && PACKAGES+=(clang libclang-rt-dev)
+[ "${1:-}" = "tidy" ] && PACKAGES+=(clang-tidy)
 
 missing=()
 for p in "${PACKAGES[@]}"; do

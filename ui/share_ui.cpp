@@ -1,14 +1,13 @@
 #include "ui/share_ui.h"
 
-#include <algorithm>
-#include <cmath>
-#include <optional>
+#include <utility>
 
 #include "common/config.h"
 #include "common/replace_all.h"
 #include "manager/game_manager.h"
 #include "manager/popup_curve.h"
 #include "online/firebase_manager.h"
+#include "platform/render/assets.h"
 #include "platform/runtime/engine.h"
 #include "platform/storage/data_folder.h"
 #include "platform/storage/png.h"
@@ -16,36 +15,6 @@
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_text.h"
 #include "ui/share_manager.h"
-
-namespace {
-
-/// The part of a frame (rendering pixels, rows from the top) that `rect` covers; the frame may have been
-/// read at another size than the rendering resolution (a scaled window).
-engine::Image Crop(const engine::Image& frame, const engine::RectTransform& rect, float renderWidth,
-                   float renderHeight) {
-    const engine::Rect r = rect.rect();
-    const engine::Vector2 corners[4] = {
-        {r.x, r.y}, {r.x + r.width, r.y}, {r.x, r.y + r.height}, {r.x + r.width, r.y + r.height}};
-    float left = 1e9f, right = -1e9f, bottom = 1e9f, top = -1e9f;
-    for (engine::Vector2 corner : corners) {
-        const engine::Vector2 p = rect.localToCanvas().Apply(corner);
-        left = std::min(left, p.x), right = std::max(right, p.x);
-        bottom = std::min(bottom, p.y), top = std::max(top, p.y);
-    }
-    const float sx = frame.width / renderWidth, sy = frame.height / renderHeight;
-    const int x0 = std::clamp(int(std::lround(left * sx)), 0, frame.width);
-    const int x1 = std::clamp(int(std::lround(right * sx)), 0, frame.width);
-    const int y0 = std::clamp(int(std::lround((renderHeight - top) * sy)), 0, frame.height);
-    const int y1 = std::clamp(int(std::lround((renderHeight - bottom) * sy)), 0, frame.height);
-    if (x1 <= x0 || y1 <= y0) return {};
-    engine::Image picture(x1 - x0, y1 - y0);
-    for (int y = y0; y < y1; ++y)
-        std::copy_n(frame.pixels.begin() + ptrdiff_t(y) * frame.width + x0, picture.width,
-                    picture.pixels.begin() + ptrdiff_t(y - y0) * picture.width);
-    return picture;
-}
-
-}  // namespace
 
 ShareUI::~ShareUI() {
     FinishSaveImage();
@@ -64,18 +33,21 @@ void ShareUI::Start() {
 
 void ShareUI::SaveImage() {
     const engine::Sprite* picture = m_screenShotImage ? m_screenShotImage->sprite : nullptr;
-    if (!picture || !picture->texture) return;
+    engine::Assets::Draw draw = picture ? engine().assets().DrawingOf(*picture) : nullptr;
+    if (!draw) return;
     const std::filesystem::path& folder = engine().dataFolder();
     if (!engine::EnsureFolder(folder)) return;
     m_screenShotPath = folder / Config::SCREEN_SHOT_NAME;
     if (engine::FileExists(m_screenShotPath)) return;
-    // Pictures live on the graphics device and cannot be read back, so the picture is taken from the
-    // first frame that shows it at rest.
-    m_isCapturePending = true;
+    // The picture is drawn afresh at its own size, apart from its texture (which a display that draws
+    // nothing never has); drawing, encoding and the synced write take longer than a frame may.
+    m_saving = std::async(std::launch::async, [draw = std::move(draw), file = m_screenShotPath] {
+        return engine::SavePng(draw(), file);
+    });
 }
 
 void ShareUI::FinishSaveImage() {
-    if (m_saveThread.joinable()) m_saveThread.join();
+    if (m_saving.valid()) m_saving.wait();
 }
 
 void ShareUI::OnEnable() {
@@ -84,7 +56,6 @@ void ShareUI::OnEnable() {
     // The row has point anchors, so its height is its size.
     m_InitBtnPos = {0, -m_shareBtnsTr->sizeDelta.y};
     m_shareBtnsTr->anchoredPosition = m_InitBtnPos;
-    if (m_isCapturePending) StartCoroutine(CCaptureImage());
 }
 
 void ShareUI::Update() {
@@ -134,11 +105,12 @@ void ShareUI::OnTouchButton(const std::string& name) {
         }
         return;
     }
+    // A share pressed at once on a fresh install waits the few milliseconds its picture still needs.
+    FinishSaveImage();
     // A share the plugin failed is not counted.
     ShareManager& manager = ShareManager::Instance();
     if (!manager.SharePost(type, m_message, Config::SHARE_URL, imageName)) return;
     // A desktop has no share sheet: the share is copied and its picture kept, and the screen says so.
-    FinishSaveImage();
     const ShareManager::DesktopShare done =
         manager.ShareOnDesktop(m_message, Config::SHARE_URL, imageName, m_scoreText);
     const GameManager& texts = GameManager::Instance();
@@ -154,28 +126,3 @@ void ShareUI::OnTouchButton(const std::string& name) {
     if (m_isResult) FirebaseManager::Instance().SendAnalytics("result_p_share", eventName, "button_click");
 }
 
-bool ShareUI::IsPictureAtRest() const {
-    const PopupCurve& popup = *m_popupCurve;
-    return popup.gameObject().activeInHierarchy() && !popup.m_isOpen && !popup.m_isClose && !m_isMove;
-}
-
-engine::Routine ShareUI::CCaptureImage() {
-    co_await engine::WaitUntil([this] { return IsPictureAtRest(); });
-    co_await engine::NextFrame();  // the frame drawn once the picture had come to rest
-    if (IsPictureAtRest()) CaptureImage();
-}
-
-void ShareUI::CaptureImage() {
-    m_isCapturePending = false;
-    engine::Engine& e = engine();
-    e.RasterizeFrame();
-    std::optional<engine::Image> frame = e.graphics().ReadPixels();
-    if (!frame) return;  // a display that draws nothing has no picture to keep
-    auto* rect = m_screenShotImage->gameObject().GetComponent<engine::RectTransform>();
-    engine::Image picture = Crop(*frame, *rect, float(e.graphics().width()), float(e.graphics().height()));
-    if (picture.Empty()) return;
-    // Encoding and the synced write take longer than a frame may.
-    FinishSaveImage();
-    m_saveThread = std::thread(
-        [picture = std::move(picture), file = m_screenShotPath] { engine::SavePng(picture, file); });
-}

@@ -1,7 +1,7 @@
 #pragma once
 #include <filesystem>
 #include <string>
-#include <thread>
+#include <future>
 
 #include "platform/core/animation_curve.h"
 #include "platform/core/math.h"
@@ -49,7 +49,8 @@ public:
     void OnTouchButton(const std::string& name);
     /// The share text with every "{N}" replaced by the score text, then every "{URL}" by the link.
     static std::string MakeMessage(std::string text, const std::string& scoreText, const std::string& url);
-    /// Keeps the picture as the share file unless an earlier launch already did.
+    /// Keeps the picture, drawn at its own size on a worker, as the share file unless an earlier launch
+    /// already did.
     void SaveImage();
     /// Waits until a picture being written has reached its file.
     void FinishSaveImage();
@@ -60,11 +61,6 @@ protected:
     void Update() override;
 
 private:
-    engine::Routine CCaptureImage();
-    bool IsPictureAtRest() const;
-    void CaptureImage();
-
     std::filesystem::path m_screenShotPath;
-    bool m_isCapturePending = false;
-    std::thread m_saveThread;
+    std::future<bool> m_saving;
 };

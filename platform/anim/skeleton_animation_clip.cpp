@@ -17,9 +17,9 @@ Color Mix(Color a, Color b, float s) {
 /// The index of the last key at or before `time`, or -1 when `time` comes before every key.
 template <class Key>
 int KeyBefore(const std::vector<Key>& keys, float time) {
-    int i = -1;
-    while (i + 1 < int(keys.size()) && keys[size_t(i + 1)].time <= time) ++i;
-    return i;
+    size_t n = 0;  // the keys at or before `time`
+    while (n < keys.size() && keys[n].time <= time) ++n;
+    return int(n) - 1;
 }
 
 template <class T>

@@ -75,7 +75,7 @@ void Mixer::RenderBlocks(Sample* out, int frames, Output output) {
         const int n = std::min(frames - done, kBlockFrames);
         MixBlock(m_mono.data(), n);
         Sample* dst = out + static_cast<size_t>(done) * 2;
-        for (int i = 0; i < n; ++i) dst[2 * i] = dst[2 * i + 1] = output(m_mono[size_t(i)]);
+        for (size_t i = 0; i < size_t(n); ++i) dst[2 * i] = dst[2 * i + 1] = output(m_mono[i]);
         done += n;
     }
 }

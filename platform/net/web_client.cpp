@@ -43,13 +43,13 @@ std::shared_ptr<WebRequestState> WebClient::NewRequest(const std::string& url) {
 WebRequest WebClient::Get(const std::string& url, size_t maxBodyBytes) {
     auto request = NewRequest(url);
     request->maxBodyBytes = maxBodyBytes;
-    return StartTransfer(std::move(request), std::nullopt);
+    return StartTransfer(request, std::nullopt);
 }
 
 WebRequest WebClient::Post(const std::string& url, const WebForm& form, size_t maxBodyBytes) {
     auto request = NewRequest(url);
     request->maxBodyBytes = maxBodyBytes;
-    return StartTransfer(std::move(request), EncodeForm(form));
+    return StartTransfer(request, EncodeForm(form));
 }
 
 WebRequest WebClient::GetImage(const std::string& url, const ImageRequestOptions& options) {
@@ -57,7 +57,7 @@ WebRequest WebClient::GetImage(const std::string& url, const ImageRequestOptions
     request->maxBodyBytes = options.maxBodyBytes;
     request->decodesImage = true;
     request->cacheFile = options.cacheFile;
-    return StartTransfer(std::move(request), std::nullopt);
+    return StartTransfer(request, std::nullopt);
 }
 
 WebRequest WebClient::LoadImageFile(const std::string& fileUrl, size_t maxBytes) {
@@ -78,7 +78,7 @@ WebRequest WebClient::LoadImageFile(const std::string& fileUrl, size_t maxBytes)
     return WebRequest(request);
 }
 
-WebRequest WebClient::StartTransfer(std::shared_ptr<WebRequestState> request,
+WebRequest WebClient::StartTransfer(const std::shared_ptr<WebRequestState>& request,
                                     std::optional<std::string> formBody) {
     WebRequest handle(request);
     if (!IsWebAddress(request->url)) {

@@ -67,7 +67,8 @@ public:
 
 private:
     std::shared_ptr<WebRequestState> NewRequest(const std::string& url);
-    WebRequest StartTransfer(std::shared_ptr<WebRequestState> request, std::optional<std::string> formBody);
+    WebRequest StartTransfer(const std::shared_ptr<WebRequestState>& request,
+                             std::optional<std::string> formBody);
     ImageWorker& worker();
     void OnTransferDone(TransferOutcome& outcome);
     void OnImageDone(ImageOutcome& outcome);

@@ -79,6 +79,11 @@ const Sprite& Assets::Get(const std::string& name) const {
     return s ? *s : kMissing;
 }
 
+Assets::Draw Assets::DrawingOf(const Sprite& sprite) const {
+    auto it = m_pictureOfTexture.find(sprite.texture);
+    return it == m_pictureOfTexture.end() ? Draw{} : m_pictures[size_t(it->second)]->draw;
+}
+
 void Assets::Request(const Sprite& sprite) {
     RequestPictureOf(sprite.texture);
 }
@@ -94,21 +99,18 @@ void Assets::RequestPictureOf(const Texture* texture) {
     auto it = m_pictureOfTexture.find(texture);
     if (it == m_pictureOfTexture.end()) return;
     Picture& picture = *m_pictures[size_t(it->second)];
-    if (!picture.draw) return;
+    if (picture.requested) return;
+    picture.requested = true;
     if (!m_workers) m_workers = std::make_unique<PictureWorkers>(WorkerThreads(), kMaxPicturesInFlightBytes);
     const size_t bytes = size_t(picture.texture.width) * size_t(picture.texture.height) * 4;
-    m_workers->Submit(it->second, bytes, std::move(picture.draw));
-    picture.draw = nullptr;
+    m_workers->Submit(it->second, bytes, picture.draw);
     ++m_pending;
 }
 
 void Assets::Update(double budgetMs) {
     if (m_pending == 0) return;
     const auto start = std::chrono::steady_clock::now();
-    int id = 0;
-    Image image;
-    while (m_workers->TakeFinished(id, image)) {
-        Upload(id, std::move(image));
+    while (UploadFinished()) {
         if (std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() >=
             budgetMs)
             break;
@@ -116,20 +118,23 @@ void Assets::Update(double budgetMs) {
 }
 
 void Assets::FinishRequested() {
-    int id = 0;
-    Image image;
     while (m_pending > 0) {
         m_workers->WaitForFinished();
-        while (m_workers->TakeFinished(id, image)) Upload(id, std::move(image));
+        while (UploadFinished()) {
+        }
     }
 }
 
-void Assets::Upload(int picture, Image image) {
-    Picture& p = *m_pictures[size_t(picture)];
+bool Assets::UploadFinished() {
+    int id = 0;
+    Image image;
+    if (!m_workers->TakeFinished(id, image)) return false;
+    Picture& p = *m_pictures[size_t(id)];
     if (image.width != p.texture.width || image.height != p.texture.height)
         LogError("a picture was drawn at another size than it was declared with");
     m_device.Upload(p.texture, image);
     --m_pending;
+    return true;
 }  // the pixels go with `image`: the texture holds the only copy now
 
 }  // namespace engine

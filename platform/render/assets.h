@@ -38,6 +38,9 @@ public:
     /// lives as long as the returned pointer: the widgets showing it keep it.
     std::shared_ptr<const Sprite> CreateSprite(const Image& image, Vector2 pivot = {0.5f, 0.5f},
                                                float pixelsPerUnit = 100);
+    /// The function that draws the sprite's declared picture, for a copy made apart from its texture
+    /// (a file to keep); empty for an uploaded image. It may run on any thread.
+    Draw DrawingOf(const Sprite& sprite) const;
     /// The named sprite, or null when there is none.
     const Sprite* sprite(const std::string& name) const;
     /// Same, but a missing name is a programmer error.
@@ -61,10 +64,12 @@ private:
     struct Picture {
         Texture texture;
         Sprite sprite;
-        Draw draw;  // empty once asked for
+        Draw draw;
+        bool requested = false;
     };
     void RequestPictureOf(const Texture* texture);
-    void Upload(int picture, Image image);
+    /// Uploads one picture the workers have drawn, if there is one.
+    bool UploadFinished();
 
     GraphicsDevice& m_device;
     std::vector<std::unique_ptr<Texture>> m_textures;  // uploaded from images

@@ -40,7 +40,7 @@ void AddCoverage(SDL_Surface* drawn, int left, int top, int width, int height,
     SDL_LockSurface(surface);
     for (int sy = std::max(0, -top); sy < surface->h && top + sy < height; ++sy) {
         const auto* row = reinterpret_cast<const Uint32*>(static_cast<const uint8_t*>(surface->pixels) +
-                                                          sy * surface->pitch);
+                                                          size_t(sy) * size_t(surface->pitch));
         uint8_t* dst = coverage.data() + size_t(top + sy) * size_t(width);
         for (int sx = std::max(0, -left); sx < surface->w && left + sx < width; ++sx) {
             const unsigned a = row[sx] >> 24;

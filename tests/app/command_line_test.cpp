@@ -42,7 +42,7 @@ TEST(CommandLine, AValueMayFollowAnEqualsSign) {
         std::string error;
         auto apart = ParseCommandLine({"--autoplay", flag, value}, error);
         ASSERT_TRUE(apart) << flag << ": " << error;
-        auto joined = ParseCommandLine({"--autoplay", flag + "=" + value}, error);
+        auto joined = ParseCommandLine({"--autoplay", std::string(flag).append("=").append(value)}, error);
         ASSERT_TRUE(joined) << flag << ": " << error;
         EXPECT_EQ(*apart, *joined) << flag;
     }

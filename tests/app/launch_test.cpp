@@ -97,6 +97,7 @@ TEST(Launch, AStopSignalEndsTheSessionCleanly) {
         std::vector<std::string> args = {PELLO_BINARY, "--headless", "--no-render", "--fixed-dt", "0.016667",
                                          "--frames",   "100000000",  "--summary",   "--data-dir", data};
         std::vector<char*> argv;
+        argv.reserve(args.size() + 1);
         for (std::string& a : args) argv.push_back(a.data());
         argv.push_back(nullptr);
         posix_spawn_file_actions_t files;

@@ -10,6 +10,7 @@ namespace {
 struct CarpetRootTest : test_support::PlayWorldTest {
     std::vector<int> Serials() const {
         std::vector<int> out;
+        out.reserve(size_t(field->carpetCount()));
         for (int i = 0; i < field->carpetCount(); ++i) out.push_back(field->GetCarpet(i)->CarpetIndex());
         return out;
     }

@@ -42,7 +42,7 @@ struct FireMakerTest : ::testing::Test {
         camera = &app.engine().mainCamera()->transform();
     }
     /// A spawner of our own in the play scene, placed as the scene places the real one.
-    FireMaker& MakeSpawner(engine::Template firework) {
+    FireMaker& MakeSpawner(const engine::Template& firework) {
         engine::GameObject& object = app.play()->gameObject().scene().CreateObject("TestFireMaker");
         object.transform().SetLocalPosition({GameManager::Instance().ScreenRectX() * 0.5f, 0, 0});
         auto& maker = object.AddComponent<FireMaker>();

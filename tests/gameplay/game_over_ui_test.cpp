@@ -153,7 +153,7 @@ TEST_F(GameOverUITest, ShareRankAndOurGamesEachLogOneEventAfterTheirAction) {
     engine::GameObject& screen = result->gameObject();
     ASSERT_TRUE(Press(screen, "SHARE"));
     EXPECT_TRUE(result->m_shareUI->gameObject().activeSelf());
-    EXPECT_NE(result->m_shareUI->m_message.find("9"), std::string::npos)
+    EXPECT_NE(result->m_shareUI->m_message.find('9'), std::string::npos)
         << "shared with the score label's text";
     result->m_shareUI->OnTouchButton("CLOSE");
     ASSERT_TRUE(Press(screen, "RANK"));

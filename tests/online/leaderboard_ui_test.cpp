@@ -43,6 +43,7 @@ struct LeaderboardUITest : ::testing::Test {
         std::vector<engine::UIText*> texts;
         board->gameObject().GetComponentsInChildren(texts);
         std::vector<std::string> shown;
+        shown.reserve(texts.size());
         for (engine::UIText* text : texts) shown.push_back(text->text());
         return shown;
     }

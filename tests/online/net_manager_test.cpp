@@ -40,8 +40,7 @@ bool LoadingShown(OnlineApp& online) {
 
 TEST(NetManager, AQuickAnswerReachesItsCallbackAtTheFirstPollOneSecondLater) {
     OnlineApp online;
-    ASSERT_TRUE(online.ReachHome());
-    online.Run(3);  // the start-up and banner requests are over
+    ASSERT_TRUE(online.ReachQuietHome());  // the start-up and banner requests are over
     online.server.AnswerText("quick.json", R"({"games":[]})");
     Outcome out;
     Get(online, "quick.json", out);
@@ -56,10 +55,8 @@ TEST(NetManager, AQuickAnswerReachesItsCallbackAtTheFirstPollOneSecondLater) {
 
 TEST(NetManager, AServerThatNeverAnswersGivesOneAlertAfterTenSecondsAndNoCallback) {
     OnlineApp online;
-    ASSERT_TRUE(online.ReachHome());
-    online.Run(3);
-    online.server.Hold("never.json");
-    online.settles = false;
+    ASSERT_TRUE(online.ReachQuietHome());
+    online.HoldBack("never.json");
     Outcome out;
     Get(online, "never.json", out, true, true);
     online.app.Step();
@@ -78,10 +75,8 @@ TEST(NetManager, AServerThatNeverAnswersGivesOneAlertAfterTenSecondsAndNoCallbac
 
 TEST(NetManager, APausedGameHoldsTheTimeOut) {
     OnlineApp online;
-    ASSERT_TRUE(online.ReachHome());
-    online.Run(3);
-    online.server.Hold("never.json");
-    online.settles = false;
+    ASSERT_TRUE(online.ReachQuietHome());
+    online.HoldBack("never.json");
     Outcome out;
     Get(online, "never.json", out);
     online.app.Step(5 * 60);
@@ -95,10 +90,8 @@ TEST(NetManager, APausedGameHoldsTheTimeOut) {
 
 TEST(NetManager, TwoWaitingRequestsShareTheCounter) {
     OnlineApp online;
-    ASSERT_TRUE(online.ReachHome());
-    online.Run(3);
-    online.server.Hold("a.json");
-    online.settles = false;
+    ASSERT_TRUE(online.ReachQuietHome());
+    online.HoldBack("a.json");
     online.server.Hold("b.json");
     Outcome a, b;
     Get(online, "a.json", a);
@@ -127,8 +120,7 @@ TEST(NetManager, FailuresGoToTheErrorCallbackOrElseToTheAlert) {
                           Case{"500 without one", 500, false, "", 1}}) {
         SCOPED_TRACE(c.name);
         OnlineApp online;
-        ASSERT_TRUE(online.ReachHome());
-        online.Run(3);
+        ASSERT_TRUE(online.ReachQuietHome());
         online.server.AnswerText("bad.json", "{}", c.status);
         Outcome out;
         Get(online, "bad.json", out, c.withErrorFunc);
@@ -142,10 +134,8 @@ TEST(NetManager, FailuresGoToTheErrorCallbackOrElseToTheAlert) {
 
 TEST(NetManager, WithoutTheLoadingFlagTheIndicatorIsNeverTouched) {
     OnlineApp online;
-    ASSERT_TRUE(online.ReachHome());
-    online.Run(3);
-    online.server.Hold("never.json");
-    online.settles = false;
+    ASSERT_TRUE(online.ReachQuietHome());
+    online.HoldBack("never.json");
     Outcome out;
     Get(online, "never.json", out, true, false);
     online.app.play()->ShowLoadingUI(true);  // shown by someone else: left as it is

@@ -1,5 +1,6 @@
 #pragma once
 #include <chrono>
+#include <cmath>
 #include <thread>
 
 #include "gameplay/game_over_ui.h"
@@ -37,7 +38,7 @@ public:
     }
     /// Steps `seconds` of game time, letting every answer in before each frame.
     void Run(double seconds) {
-        const int frames = int(seconds * 60 + 0.5);
+        const int frames = int(std::lround(seconds * 60));
         for (int i = 0; i < frames; ++i) {
             Settle();
             app.Step();
@@ -56,6 +57,17 @@ public:
     bool ReachHome() {
         return RunUntil(
             [&] { return app.play() && app.play()->GetPlayState() == CustomEnum::PlayState::HOME; });
+    }
+    /// The home screen with the start-up and banner requests answered.
+    bool ReachQuietHome() {
+        if (!ReachHome()) return false;
+        Run(3);
+        return true;
+    }
+    /// Holds the answer for `file` back and stops waiting for answers, so a request can time out.
+    void HoldBack(const std::string& file) {
+        server.Hold(file);
+        settles = false;
     }
     OurGamesUI& ourGames() { return *app.play()->m_gameOverUI->m_ourGameUI; }
     int alerts() { return app.engine().alerts().openCount(); }

@@ -103,7 +103,7 @@ TEST(OurGamesUI, AnUnusableListClosesTheScreenWithTheAlert) {
         {"not JSON", "<html>oops</html>", 200},
         {"a wrong type", R"({"games":[{"name":7}]})", 200},
         {"not an object", "[1,2]", 200},
-        {"over the feed cap", std::string(1100 * 1024, ' ') + "{}", 200},
+        {"over the feed cap", std::string(size_t(1100) * 1024, ' ') + "{}", 200},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -150,10 +150,8 @@ TEST(OurGamesUI, TheBannerReopensTheScreenAfterTheListFailed) {
 
 TEST(OurGamesUI, AListThatTimesOutLeavesTheScreenOpenWithAWayOut) {
     OnlineApp online;
-    ASSERT_TRUE(online.ReachHome());
-    online.Run(3);
-    online.server.Hold("ourgames.json");
-    online.settles = false;
+    ASSERT_TRUE(online.ReachQuietHome());
+    online.HoldBack("ourgames.json");
     online.ourGames().ShowOurGamesUI();
     // The banner feed answers; only the list is held.
     engine::WebClient& client = online.app.engine().net();
@@ -224,10 +222,8 @@ TEST(OurGamesUI, UnsafeAndOversizePicturesStayWhereTheyBelong) {
 
 TEST(OurGamesUI, ACallbackAfterItsSceneWasUnloadedGoesNowhere) {
     OnlineApp online;
-    ASSERT_TRUE(online.ReachHome());
-    online.Run(3);
-    online.server.Hold("ourgames.json");
-    online.settles = false;
+    ASSERT_TRUE(online.ReachQuietHome());
+    online.HoldBack("ourgames.json");
     online.ourGames().ShowOurGamesUI();
     online.app.Step(30);
     PlayScene* first = online.app.play();

@@ -7,6 +7,7 @@
 #include <mutex>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/config.h"
@@ -51,7 +52,7 @@ public:
         m_answers[file] = std::move(answer);
     }
     void AnswerText(const std::string& file, std::string body, int status = 200) {
-        Reply(file, [body, status](httplib::Response& res) {
+        Reply(file, [body = std::move(body), status](httplib::Response& res) {
             res.status = status;
             res.set_content(body, "application/json");
         });

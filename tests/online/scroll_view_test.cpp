@@ -31,8 +31,7 @@ struct ScrollViewTest : ::testing::Test {
     void SetUp() override {
         online.server.AnswerText("ourgames.json", SevenGames());
         online.server.AnswerText("GameBanner.json", R"({"isActive":false})");  // no popup over the list
-        ASSERT_TRUE(online.ReachHome());
-        online.Run(3);
+        ASSERT_TRUE(online.ReachQuietHome());
         online.ourGames().ShowOurGamesUI();
         ASSERT_TRUE(online.RunUntil([&] { return online.ourGames().m_ourGamesObj->activeSelf(); }));
         online.Run(1);  // the panel's motion

@@ -15,6 +15,7 @@ TEST(ComponentRef, IsNullOnceItsComponentIsDestroyedWithItsScene) {
     TestEngine engine;
     Target& target = engine.EmptyScene("First").CreateObject("target").AddComponent<Target>();
     ComponentRef<Target> ref(target);
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): the copy is under test, not a cost
     ComponentRef<Target> copy = ref;
     EXPECT_EQ(ref.Get(), &target);
     engine->Destroy(target.gameObject());

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "assets/art/art_catalogue.h"
 #include "common/config.h"
 #include "gameplay/game_over_ui.h"
 #include "manager/popup_curve.h"
@@ -142,45 +143,51 @@ TEST_F(ShareUITest, TheButtonsRiseFromOneRowBelowToRestTenPixelsUnderTheirAnchor
     EXPECT_NE(share->m_message.find(" 2 "), std::string::npos);
 }
 
-TEST_F(ShareUITest, ANullDisplayKeepsNoPicture) {
-    Open();
-    app.Step(10);
-    share->FinishSaveImage();
-    EXPECT_FALSE(engine::FileExists(app.dataFolder() / "screenShot.png"));
+// The share card as the art draws it, at its own size, whatever the display.
+void ExpectTheShareCard(const std::filesystem::path& file) {
+    std::optional<engine::Image> picture = engine::LoadPng(file);
+    ASSERT_TRUE(picture) << file;
+    const engine::Image card = MakeArt(ArtId::ShareCard);
+    EXPECT_EQ(picture->width, 600);
+    EXPECT_EQ(picture->height, 400);
+    EXPECT_TRUE(picture->pixels == card.pixels) << "the picture is the share card itself";
 }
 
-TEST(SharePicture, IsThePictureAsShownWrittenOnceAndNeverReplaced) {
-    TestApp app(engine::GraphicsMode::Headless);
-    app.engine().SetRasterize(false);  // the screen draws the frame it keeps by itself
+TEST(SharePicture, IsTheShareCardWrittenWithTheScreenAndNeverReplaced) {
+    for (engine::GraphicsMode mode : {engine::GraphicsMode::Null, engine::GraphicsMode::Headless}) {
+        SCOPED_TRACE(mode == engine::GraphicsMode::Null ? "a display that draws nothing" : "a drawing one");
+        TestApp app(mode);
+        app.engine().SetRasterize(false);  // the pictures are drawn, the frames need not be
+        ASSERT_TRUE(app.ReachHome());
+        ShareUI& share = *app.play()->m_gameOverUI->m_shareUI;
+        share.FinishSaveImage();
+        const std::filesystem::path file = app.dataFolder() / "screenShot.png";
+        ExpectTheShareCard(file);
+
+        // A later share screen finds the file and leaves it as it is.
+        const std::vector<uint8_t> marker{'k', 'e', 'p', 't'};
+        ASSERT_TRUE(engine::WriteFileAtomically(file, marker));
+        app.Step(30);  // the home screen's fade-in ends: scene changes are taken again
+        const size_t loads = app.engine().scenes().activatedScenes().size();
+        GameManager::Instance().ChangeScene("PlayScene");
+        ASSERT_TRUE(app.StepUntil([&] { return app.engine().scenes().activatedScenes().size() > loads; }, 300));
+        app.Step(40);
+        app.play()->m_gameOverUI->m_shareUI->FinishSaveImage();
+        EXPECT_EQ(engine::ReadFile(file), marker);
+    }
+}
+
+TEST(SharePicture, AShareTheMomentTheScreenOpensOnAFreshInstallHasItsPicture) {
+    TestApp app;
+    app.engine().calendar().SetOverride(engine::LocalDate{2026, 12, 24});
     ASSERT_TRUE(app.ReachHome());
     ShareUI& share = *app.play()->m_gameOverUI->m_shareUI;
-    const std::filesystem::path file = app.dataFolder() / "screenShot.png";
-    EXPECT_FALSE(engine::FileExists(file)) << "nothing is kept before the picture has been seen";
     share.ShowShareUI(true, "5");
-    app.Step(30);
-    share.FinishSaveImage();
-    std::optional<engine::Image> picture = engine::LoadPng(file);
-    ASSERT_TRUE(picture);
-    const engine::Vector2 shown =
-        share.m_screenShotImage->gameObject().GetComponent<engine::RectTransform>()->sizeDelta;
-    EXPECT_EQ(picture->width, int(std::lround(shown.x)));
-    EXPECT_EQ(picture->height, int(std::lround(shown.y)));
-    EXPECT_NE(std::count(picture->pixels.begin(), picture->pixels.end(), picture->pixels[0]),
-              ptrdiff_t(picture->pixels.size()))
-        << "a real picture, not a flat colour";
-
-    // A later share screen finds the file and leaves it as it is.
-    const std::vector<uint8_t> marker{'k', 'e', 'p', 't'};
-    ASSERT_TRUE(engine::WriteFileAtomically(file, marker));
-    const size_t loads = app.engine().scenes().activatedScenes().size();
-    GameManager::Instance().ChangeScene("PlayScene");
-    ASSERT_TRUE(app.StepUntil([&] { return app.engine().scenes().activatedScenes().size() > loads; }, 300));
-    app.Step(40);
-    ShareUI& again = *app.play()->m_gameOverUI->m_shareUI;
-    again.ShowShareUI(true, "6");
-    app.Step(30);
-    again.FinishSaveImage();
-    EXPECT_EQ(engine::ReadFile(file), marker);
+    app.Step(1);
+    ASSERT_TRUE(Press(share.gameObject(), "TWITTER"));
+    ASSERT_TRUE(app.engine().sharePlugin().lastRequest());
+    ExpectTheShareCard(app.engine().sharePlugin().lastRequest()->imagePath);
+    ExpectTheShareCard(app.dataFolder() / "pictures" / "pello-5-2026-12-24.png");
 }
 
 TEST(KeptPictureName, IsBuiltFromTheScoresDigitsAndTheDate) {

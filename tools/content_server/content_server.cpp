@@ -35,7 +35,7 @@ ContentServer::ContentServer(const std::filesystem::path& root, RequestLog log)
     m_server->Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
         ContentReply reply = ReplyFor(m_root, request.path, m_baseAddress);
         response.status = reply.status;
-        if (reply.status == 200) response.set_content(std::move(reply.body), reply.contentType);
+        if (reply.status == 200) response.set_content(reply.body, reply.contentType);
     });
     m_server->set_logger([this](const httplib::Request& request, const httplib::Response& response) {
         // The raw target, not the decoded path: an encoded line break cannot forge a log line.

@@ -33,7 +33,6 @@ ShareUI& BuildShareScreen(engine::GameObject& canvas) {
                .anchor = {0.5f, 1},
                .position = {0, -64},
                .width = kPanelTitleWidth});
-    // Nothing may be drawn over the picture: what the screen shows of it is what gets kept.
     share.m_screenShotImage = &ui::MakeImage(
         panel, "Picture", {.sprite = Art(ArtId::ShareCard), .position = {0, 86}, .scale = kPictureScale});
     share.m_messageText = &MakeLabel(

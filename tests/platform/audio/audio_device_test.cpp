@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -132,7 +133,8 @@ TEST(MixerDevice, TheDiskDriverRecordsEveryKindOfClip) {
             std::error_code error;
             const auto written = fs::file_size(path, error);
             ASSERT_FALSE(error);
-            while (fs::file_size(path, error) < written + 4 * 1024 * 1024) std::this_thread::yield();
+            while (fs::file_size(path, error) < written + std::uintmax_t(4) * 1024 * 1024)
+                std::this_thread::yield();
         }
         std::ifstream in(path, std::ios::binary);
         std::vector<int16_t> pcm(fs::file_size(path) / sizeof(int16_t));

@@ -41,11 +41,11 @@ TEST(Mixer, RendersSoundOnBothChannels) {
     Mixer mixer(Silent());
     AudioChannel channel(mixer);
     channel.PlayOneShot(SquareClip(440, 0.5f, 44100));
-    std::vector<float> out(2 * 4096);
+    std::vector<float> out(size_t(2) * 4096);
     mixer.Render(out.data(), 4096);
 
     double energy = 0;
-    for (int i = 0; i < 4096; ++i) {
+    for (size_t i = 0; i < 4096; ++i) {
         EXPECT_EQ(out[2 * i], out[2 * i + 1]);
         energy += out[2 * i] * out[2 * i];
     }
@@ -69,7 +69,7 @@ TEST(Mixer, QuietAndSingleLoudSoundsPassUnchangedButForTheHeadroom) {
         for (float a : c.amplitudes) clips.push_back(SineClip(440, a, 4410));
         for (const auto& clip : clips) channel.PlayOneShot(clip);
 
-        std::vector<int16_t> out(2 * 4410);
+        std::vector<int16_t> out(size_t(2) * 4410);
         mixer.Render(out.data(), 4410);
         for (size_t i = 0; i < 4410; ++i) {
             float in = 0;
@@ -87,7 +87,7 @@ TEST(Mixer, OverlappingLoudSoundsNeverReachFullScale) {
         channels.push_back(std::make_unique<AudioChannel>(mixer));
         channels.back()->PlayOneShot(SquareClip(110.0f * float(i + 1), 0.9f, 44100));
     }
-    std::vector<int16_t> out(2 * 44100);
+    std::vector<int16_t> out(size_t(2) * 44100);
     mixer.Render(out.data(), 44100);
 
     int loudest = 0;

@@ -162,7 +162,7 @@ TEST(Synthesis, AStreamedClipPlaysItsSamplesInOrderAcrossTheRingAndItsEnd) {
         channel.SetLoop(looped);
         channel.Play();
 
-        const size_t wanted = looped ? 4 * engine::SampleStream::kCapacity : kFrames;
+        const size_t wanted = looped ? size_t(4) * engine::SampleStream::kCapacity : size_t(kFrames);
         const std::vector<float> sound = CollectSound(mixer, wanted);
         ASSERT_EQ(sound.size(), wanted);
         for (size_t i = 0; i < sound.size(); ++i)

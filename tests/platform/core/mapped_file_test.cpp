@@ -35,7 +35,7 @@ TEST(MappedFile, MovingHandsOverTheMapping) {
     std::ofstream(folder / "b") << "second";
     MappedFile a((folder / "a").string());
     MappedFile moved(std::move(a));
-    EXPECT_TRUE(a.empty());
+    EXPECT_TRUE(a.empty());  // NOLINT(bugprone-use-after-move): the moved-from state is under test
     EXPECT_EQ(Text(moved), "first");
     moved = MappedFile((folder / "b").string());
     EXPECT_EQ(Text(moved), "second");

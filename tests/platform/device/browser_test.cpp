@@ -17,7 +17,7 @@ namespace {
 
 // An opener that writes how many arguments it got and each one on its own line.
 std::filesystem::path WriteRecordingOpener(const TempFolder& temp) {
-    const std::filesystem::path script = temp / "opener.sh";
+    std::filesystem::path script = temp / "opener.sh";
     std::ofstream(script) << "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > \"" << (temp / "argv.txt").string()
                           << ".tmp\"\nmv \"" << (temp / "argv.txt").string() << ".tmp\" \""
                           << (temp / "argv.txt").string() << "\"\n";

@@ -59,8 +59,8 @@ public:
         address.sin_family = AF_INET;
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         socklen_t length = sizeof address;
-        ::bind(m_socket, reinterpret_cast<sockaddr*>(&address), sizeof address);
-        ::getsockname(m_socket, reinterpret_cast<sockaddr*>(&address), &length);
+        EXPECT_EQ(::bind(m_socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        EXPECT_EQ(::getsockname(m_socket, reinterpret_cast<sockaddr*>(&address), &length), 0);
         m_port = ntohs(address.sin_port);
     }
     ~ClosedPort() { ::close(m_socket); }
@@ -104,7 +104,7 @@ protected:
                     sink.done();
                     return true;
                 }
-                const std::string chunk(64 * 1024, 'y');
+                const std::string chunk(size_t(64) * 1024, 'y');
                 return sink.write(chunk.data(), chunk.size());
             });
         });

@@ -23,7 +23,7 @@ TEST_P(GravityScaleTest, BodyFallsAtItsGravityScale) {
     // Box2D integrates velocity first: v_n = n·g·dt, y_n = Σ v_k·dt.
     float g = PhysicsWorld::kGravity * GetParam();
     EXPECT_NEAR(PhysicsScene::Body(box).velocity().y, g * 60 * kDt, 1e-3f);
-    EXPECT_NEAR(PhysicsScene::Position(box).y, 10 + g * kDt * kDt * (60 * 61 / 2), 1e-3f);
+    EXPECT_NEAR(PhysicsScene::Position(box).y, 10 + g * kDt * kDt * (60.0f * 61.0f / 2.0f), 1e-3f);
     EXPECT_EQ(PhysicsScene::Position(box).x, 0);
 }
 

@@ -68,6 +68,23 @@ TEST(PictureAssets, ARequestedPictureIsDrawnOnceOnAWorkerAndBecomesItsSpritesTex
     EXPECT_NE(red.drawnOn.load(), std::this_thread::get_id());
 }
 
+TEST(PictureAssets, ADeclaredPicturesDrawingServesACopyBeforeAndAfterItsTexture) {
+    TestEngine engine(GraphicsMode::Headless);
+    RedPicture red;
+    const Sprite& sprite = engine->assets().AddPicture("red", 40, 20, red.Maker());
+    Assets::Draw before = engine->assets().DrawingOf(sprite);
+    ASSERT_TRUE(before);
+    engine->assets().Request(sprite);
+    engine->assets().FinishRequested();
+    Assets::Draw after = engine->assets().DrawingOf(sprite);
+    ASSERT_TRUE(after) << "asking for the texture keeps the drawing";
+    EXPECT_EQ(after().pixels, Image(40, 20, kRed).pixels);
+    EXPECT_EQ(red.draws, 2);
+
+    const Sprite& uploaded = engine->assets().AddSprite("image", Image(4, 4, kRed));
+    EXPECT_FALSE(engine->assets().DrawingOf(uploaded)) << "an uploaded image has nothing to draw again";
+}
+
 TEST(PictureAssets, AFrameReadBackShowsAPictureDrawnForTheFirstTimeInIt) {
     TestEngine engine(GraphicsMode::Headless);
     engine->SetRasterize(false);  // as a headless run: only the frame read back is rasterised
@@ -136,7 +153,8 @@ TEST(PictureAssets, ARealTimeSceneChangeWaitsFramesForThePicturesAskedFor) {
 
 TEST(PictureWorkers, HandsBackEveryPictureWithItsIdOnceDrawn) {
     PictureWorkers workers(3, 1 << 20);
-    for (int id = 0; id < 10; ++id) workers.Submit(id, 4 * 4 * 4, [id] { return Image(4, 4, uint32_t(id)); });
+    for (int id = 0; id < 10; ++id)
+        workers.Submit(id, size_t(4) * 4 * 4, [id] { return Image(4, 4, uint32_t(id)); });
     std::vector<bool> seen(10, false);
     int id = -1, taken = 0;
     Image image;
