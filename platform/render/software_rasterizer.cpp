@@ -133,29 +133,81 @@ void CopyBox(const PixelTarget& t, const Box& box, const SoftwareTexture& tex, i
     }
 }
 
+/// Texel rows filtered across a run of pixels: the horizontal half of bilinear filtering, kept for the
+/// next pixel rows, since a stretched picture samples the same two texel rows for many rows of pixels.
+class FilteredRows {
+public:
+    static constexpr int kPixels = 256;  // pixels of a run
+
+    /// The run of `pixels` pixels whose first samples the texture at u (16.16, from texel centres),
+    /// stepping du a pixel. Where each pixel samples is the same on every row, so it is worked out once.
+    FilteredRows(const SoftwareTexture& tex, int32_t u, int32_t du, int pixels)
+        : m_tex(tex), m_pixels(pixels) {
+        const int lastX = tex.width - 1;
+        for (int x = 0; x < pixels; ++x, u += du) {
+            const int tx = u >> 16;
+            m_left[x] = std::clamp(tx, 0, lastX);
+            m_right[x] = std::clamp(tx + 1, 0, lastX);
+            m_weight[x] = uint32_t(u >> 8) & 0xFF;
+        }
+    }
+
+    /// Texel rows `above` and `below` filtered across the run, reusing what the last call filtered.
+    void Get(int above, int below, const uint32_t*& rowAbove, const uint32_t*& rowBelow) {
+        int slotAbove = Find(above), slotBelow = Find(below);
+        if (slotAbove < 0) slotAbove = Fill(above, slotBelow < 0 ? 0 : 1 - slotBelow);
+        if (slotBelow < 0) slotBelow = above == below ? slotAbove : Fill(below, 1 - slotAbove);
+        rowAbove = m_rows[slotAbove];
+        rowBelow = m_rows[slotBelow];
+    }
+
+private:
+    int Find(int texelRow) const {
+        for (int slot = 0; slot < 2; ++slot)
+            if (m_texelRow[slot] == texelRow) return slot;
+        return -1;
+    }
+
+    int Fill(int texelRow, int slot) {
+        const uint32_t* texels = m_tex.pixels.data() + ptrdiff_t(texelRow) * m_tex.width;
+        for (int x = 0; x < m_pixels; ++x)
+            m_rows[slot][x] = Lerp(texels[m_left[x]], texels[m_right[x]], m_weight[x]);
+        m_texelRow[slot] = texelRow;
+        return slot;
+    }
+
+    const SoftwareTexture& m_tex;
+    int m_pixels;
+    int m_left[kPixels], m_right[kPixels];  // the texel columns each pixel filters between
+    uint32_t m_weight[kPixels];             // and the right one's weight, of 256
+    int m_texelRow[2] = {-1, -1};
+    uint32_t m_rows[2][kPixels];
+};
+
 /// A scaled copy, filtered between the four nearest texels. (u, v) is the texel position sampled at the
 /// box's first pixel, measured from texel centres, 16.16 fixed point, and (du, dv) its step a pixel.
+/// Drawn in runs of columns, each filtered across once per texel row it meets.
 template <BlendMode kBlend, bool kTinted>
 void SampleBox(const PixelTarget& t, const Box& box, const SoftwareTexture& tex, int32_t u, int32_t du,
                int32_t v, int32_t dv, const Tint& tint) {
-    const int lastX = tex.width - 1, lastY = tex.height - 1;
-    for (int y = box.y0; y < box.y1; ++y, v += dv) {
-        const int ty = v >> 16;
-        const uint32_t wy = uint32_t(v >> 8) & 0xFF;
-        const uint32_t* row0 = tex.pixels.data() + ptrdiff_t(std::clamp(ty, 0, lastY)) * tex.width;
-        const uint32_t* row1 = tex.pixels.data() + ptrdiff_t(std::clamp(ty + 1, 0, lastY)) * tex.width;
-        uint32_t* row = Row(t, y);
-        int32_t su = u;
-        for (int x = box.x0; x < box.x1; ++x, su += du) {
-            const int tx = su >> 16;
-            const uint32_t wx = uint32_t(su >> 8) & 0xFF;
-            const int x0 = std::clamp(tx, 0, lastX), x1 = std::clamp(tx + 1, 0, lastX);
-            const uint32_t a = row0[x0], b = row0[x1], c = row1[x0], d = row1[x1];
-            // Clear texels add nothing (premultiplied, their colour is zero too): a glow's empty middle.
-            if (kBlend != BlendMode::Opaque && ((a | b | c | d) >> 24) == 0) continue;
-            uint32_t texel = Lerp(Lerp(a, b, wx), Lerp(c, d, wx), wy);
-            if constexpr (kTinted) texel = Apply(tint, texel);
-            Put<kBlend>(row[x], texel);
+    const int lastY = tex.height - 1;
+    for (int runX = box.x0; runX < box.x1; runX += FilteredRows::kPixels) {
+        const int pixels = std::min(FilteredRows::kPixels, box.x1 - runX);
+        FilteredRows filtered(tex, u + du * (runX - box.x0), du, pixels);
+        int32_t sv = v;
+        for (int y = box.y0; y < box.y1; ++y, sv += dv) {
+            const int ty = sv >> 16;
+            const uint32_t wy = uint32_t(sv >> 8) & 0xFF;
+            const uint32_t *above = nullptr, *below = nullptr;
+            filtered.Get(std::clamp(ty, 0, lastY), std::clamp(ty + 1, 0, lastY), above, below);
+            uint32_t* row = Row(t, y) + runX;
+            for (int x = 0; x < pixels; ++x) {
+                // Clear texels add nothing (premultiplied, their colour is zero too): a glow's empty middle.
+                if (kBlend != BlendMode::Opaque && ((above[x] | below[x]) >> 24) == 0) continue;
+                uint32_t texel = Lerp(above[x], below[x], wy);
+                if constexpr (kTinted) texel = Apply(tint, texel);
+                Put<kBlend>(row[x], texel);
+            }
         }
     }
 }
