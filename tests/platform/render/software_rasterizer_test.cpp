@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 using namespace engine;
@@ -119,6 +120,43 @@ TEST(SoftwareRasterizer, AScaledPictureIsFilteredAndTinted) {
     EXPECT_NEAR(Red(f.At(4, 0)), 125, 2);
     for (int x = 1; x < 7; ++x) EXPECT_LE(Red(f.At(x, 0)), Red(f.At(x + 1, 0))) << "a smooth ramp";
     EXPECT_NEAR(Red(f.At(7, 1)), 100, 1) << "the tint halves the red";
+}
+
+// Stretched, shrunk, flipped and wider than one run of the filter: each pixel is the bilinear mix of the
+// four texels around its centre, computed here the plain way.
+TEST(SoftwareRasterizer, EveryPixelOfAScaledPictureIsTheMixOfTheFourTexelsAroundIt) {
+    constexpr int kTexels = 7;
+    Image picture(kTexels, kTexels);
+    for (int y = 0; y < kTexels; ++y)
+        for (int x = 0; x < kTexels; ++x)
+            picture.At(x, y) = Image::Pack(uint8_t(x * 40), uint8_t(y * 40), 0, 255);
+    // Red grows 40 a texel to the right and green 40 a texel down, so their bilinear mix is linear too.
+    auto expected = [](int pixels, bool flipped, int pixel) {
+        float s = (float(pixel) + 0.5f) * kTexels / float(pixels) - 0.5f;
+        if (flipped) s = kTexels - 1 - s;
+        return std::clamp(s, 0.0f, float(kTexels - 1)) * 40;
+    };
+    struct Case {
+        int width, height;
+        bool flipped;
+    } cases[] = {{700, 3 * kTexels, false}, {3, 4 * kTexels, true}, {4, 3, false}, {300, 40, true}};
+    for (const Case& c : cases) {
+        Frame f(c.width, c.height);
+        const Texture* t = f.Picture(picture);
+        if (c.flipped)
+            f.Quad(t, {0, 0, float(c.width), float(c.height)}, Color::White(), {1, 1}, {0, 0});
+        else
+            f.Quad(t, {0, 0, float(c.width), float(c.height)}, Color::White());
+        f.Draw();
+        for (int y = 0; y < c.height; ++y)
+            for (int x = 0; x < c.width; ++x) {
+                const uint32_t p = f.At(x, y);
+                ASSERT_NEAR(Red(p), expected(c.width, c.flipped, x), 1.5)
+                    << c.width << "x" << c.height << " at " << x << "," << y;
+                ASSERT_NEAR(int(p >> 8 & 0xFF), expected(c.height, c.flipped, y), 1.5)
+                    << c.width << "x" << c.height << " at " << x << "," << y;
+            }
+    }
 }
 
 TEST(SoftwareRasterizer, TrianglesSharingAnEdgeDrawItOnce) {
