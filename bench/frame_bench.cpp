@@ -3,10 +3,13 @@
 // of steady play frames (the goal is none), and times start-up to the first frame.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 
 #include "allocation_counter.h"
+#include "app/autoplay_bot.h"
+#include "app/autoplay_session.h"
 #include "app/game_setup.h"
 #include "gameplay/play_scene.h"
 #include "platform/render/camera.h"
@@ -85,6 +88,36 @@ void BM_PlayFrameSimulated(benchmark::State& state) {
     MeasureSteadyFrames(state, game, [&] { game.engine().RunFrame(); });
 }
 BENCHMARK(BM_PlayFrameSimulated)->Unit(benchmark::kMicrosecond);
+
+// A simulated play frame early in a run and far up it: the carpets are recycled, so the cost must not
+// grow with the climb. A bot that never slips climbs to the landing asked for and plays on; only frames
+// of play from that landing on are timed, and should it fall, it climbs back there untimed.
+void BM_PlayFrameAtLanding(benchmark::State& state) {
+    const int landing = int(state.range(0));
+    Game game(engine::GraphicsMode::Null);
+    AddAutoplayBot(game.engine().scenes().persistentScene().CreateObject("Bot"), 7).slipOdds = 0;
+    auto playingFromLanding = [&] {
+        const PlayScene* play = game.engine().FindObjectOfType<PlayScene>();
+        return play && play->GetPlayState() == CustomEnum::PlayState::PLAY &&
+               play->GetCarpetStep() >= landing;
+    };
+    for (auto _ : state) {
+        for (int i = 0; !playingFromLanding(); ++i) {
+            if (i == 400000) return state.SkipWithError("the bot did not climb so far");
+            game.engine().RunFrame();
+        }
+        const auto start = std::chrono::steady_clock::now();
+        game.engine().RunFrame();
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+}
+BENCHMARK(BM_PlayFrameAtLanding)
+    ->Arg(10)
+    ->Arg(500)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(3000);
 
 // What a windowed run does each frame, into the software renderer: simulate, draw, rasterise.
 void BM_PlayFrameDrawn(benchmark::State& state) {
