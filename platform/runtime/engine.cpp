@@ -396,7 +396,10 @@ void Engine::RunFrame() {
     std::erase(m_components, nullptr);
 
     // A frame nobody sees gets no draw list; its interface is still laid out, for the touches of the next.
-    if (m_rasterize && m_graphics.mode() != GraphicsMode::Null && !m_windowHidden) {
+    // Nor does a window draw the frame a scene came to life in: nothing of it has started yet (popups
+    // not yet hidden, the fader not yet in front of its camera), so the last frame stays on screen.
+    const bool unstarted = activated && m_graphics.mode() == GraphicsMode::Window;
+    if (m_rasterize && m_graphics.mode() != GraphicsMode::Null && !m_windowHidden && !unstarted) {
         BuildFrame(&m_drawList, true);
         m_assets->RequestDrawnBy(m_drawList);  // drawn in a frame or two; until then they are left out
         RenderDrawList();

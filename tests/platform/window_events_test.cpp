@@ -3,6 +3,7 @@
 #include <fstream>
 #include <functional>
 
+#include "platform/render/camera.h"
 #include "platform/render/window_state.h"
 #include "platform/runtime/window_event_queue.h"
 #include "support/test_engine.h"
@@ -73,6 +74,32 @@ TEST_F(WindowEventsTest, LosingFocusPausesAndMinimisingAlsoStopsDrawing) {
     engine.Step();
     EXPECT_FALSE(engine->isWindowHidden());
     EXPECT_FALSE(engine->isApplicationPaused());
+}
+
+// The frame a scene comes to life in shows it before any of its objects has started; the window keeps
+// the last frame instead, and the new scene shows from its next frame on.
+TEST_F(WindowEventsTest, TheFrameASceneComesToLifeInIsNotShown) {
+    auto centre = [&] {
+        const std::optional<engine::Image> image = engine->graphics().ReadPixels();
+        return image ? image->At(image->width / 2, image->height / 2) : 0u;
+    };
+    engine->scenes().activeScene()->CreateObject("camera").AddComponent<engine::Camera>().backgroundColor = {
+        1, 0, 0, 1};
+    engine.Step();
+    const uint32_t red = centre();
+    ASSERT_EQ(engine::Image::R(red), 255);
+    engine->scenes().Register("Next", [] {
+        return engine::SceneSteps{[](engine::Scene& s) {
+            s.CreateObject("camera").AddComponent<engine::Camera>().backgroundColor = {0, 1, 0, 1};
+        }};
+    });
+    engine->scenes().LoadSceneAsync("Next");
+    for (int i = 0; i < 10 && engine->scenes().activeScene()->name() != "Next"; ++i) engine.Step();
+    ASSERT_EQ(engine->scenes().activeScene()->name(), "Next");
+    EXPECT_EQ(centre(), red) << "the frame of the activation still shows the scene before";
+    engine.Step();
+    EXPECT_EQ(engine::Image::G(centre()), 255);
+    EXPECT_EQ(engine::Image::R(centre()), 0);
 }
 
 TEST_F(WindowEventsTest, AClickWhoseButtonGoesDownAndUpWithinOneFrameIsStillATap) {
