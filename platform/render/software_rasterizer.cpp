@@ -144,12 +144,12 @@ void CopyBox(const PixelTarget& t, const Box& box, const SoftwareTexture& tex, i
     }
 }
 
+constexpr int kRunPixels = 256;  // the pixels of a row that a scaled copy works on at a time
+
 /// Texel rows filtered across a run of pixels: the horizontal half of bilinear filtering, kept for the
 /// next pixel rows, since a stretched picture samples the same two texel rows for many rows of pixels.
 class FilteredRows {
 public:
-    static constexpr int kPixels = 256;  // pixels of a run
-
     /// The run of `pixels` pixels whose first samples the texture at u (16.16, from texel centres),
     /// stepping du a pixel. Where each pixel samples is the same on every row, so it is worked out once.
     FilteredRows(const SoftwareTexture& tex, int32_t u, int32_t du, int pixels)
@@ -189,10 +189,10 @@ private:
 
     const SoftwareTexture& m_tex;
     int m_pixels;
-    int m_left[kPixels], m_right[kPixels];  // the texel columns each pixel filters between
-    uint32_t m_weight[kPixels];             // and the right one's weight, of 256
+    int m_left[kRunPixels], m_right[kRunPixels];  // the texel columns each pixel filters between
+    uint32_t m_weight[kRunPixels];                // and the right one's weight, of 256
     int m_texelRow[2] = {-1, -1};
-    uint32_t m_rows[2][kPixels];
+    uint32_t m_rows[2][kRunPixels];
 };
 
 /// A scaled copy, filtered between the four nearest texels. (u, v) is the texel position sampled at the
@@ -202,8 +202,8 @@ template <BlendMode kBlend, bool kTinted>
 void SampleBox(const PixelTarget& t, const Box& box, const SoftwareTexture& tex, int32_t u, int32_t du,
                int32_t v, int32_t dv, const Tint& tint) {
     const int lastY = tex.height - 1;
-    for (int runX = box.x0; runX < box.x1; runX += FilteredRows::kPixels) {
-        const int pixels = std::min(FilteredRows::kPixels, box.x1 - runX);
+    for (int runX = box.x0; runX < box.x1; runX += kRunPixels) {
+        const int pixels = std::min(kRunPixels, box.x1 - runX);
         FilteredRows filtered(tex, u + du * (runX - box.x0), du, pixels);
         int32_t sv = v;
         for (int y = box.y0; y < box.y1; ++y, sv += dv) {
@@ -223,6 +223,34 @@ void SampleBox(const PixelTarget& t, const Box& box, const SoftwareTexture& tex,
     }
 }
 
+/// A picture within a hair of its own size, drawn texel for texel: each pixel takes the texel its centre
+/// falls in, so one line repeats or drops out where the difference adds up to a texel. Filtering would
+/// blur the whole picture by up to half a texel for that line's sake, at three times the cost. (u, v) is
+/// the texel position at the box's first pixel centre, 16.16 fixed point, and (du, dv) its step a pixel.
+template <BlendMode kBlend, bool kTinted>
+void NearestBox(const PixelTarget& t, const Box& box, const SoftwareTexture& tex, int32_t u, int32_t du,
+                int32_t v, int32_t dv, const Tint& tint) {
+    const int lastX = tex.width - 1, lastY = tex.height - 1;
+    int column[kRunPixels];
+    for (int runX = box.x0; runX < box.x1; runX += kRunPixels) {
+        const int pixels = std::min(kRunPixels, box.x1 - runX);
+        int32_t su = u + du * (runX - box.x0);
+        for (int x = 0; x < pixels; ++x, su += du) column[x] = std::clamp(su >> 16, 0, lastX);
+        int32_t sv = v;
+        for (int y = box.y0; y < box.y1; ++y, sv += dv) {
+            const uint32_t* texels =
+                tex.pixels.data() + ptrdiff_t(std::clamp(sv >> 16, 0, lastY)) * tex.width;
+            uint32_t* row = Row(t, y) + runX;
+            for (int x = 0; x < pixels; ++x) {
+                uint32_t texel = texels[column[x]];
+                if (kBlend != BlendMode::Opaque && (texel >> 24) == 0) continue;
+                if constexpr (kTinted) texel = Apply(tint, texel);
+                Put<kBlend>(row[x], texel);
+            }
+        }
+    }
+}
+
 int32_t Fixed(float value) {
     return int32_t(std::lround(value * 65536.0f));
 }
@@ -230,6 +258,12 @@ int32_t Fixed(float value) {
 /// A texel step of one a pixel, near enough that the whole span stays on its texels.
 bool OwnSize(float step, int pixels) {
     return std::fabs(std::fabs(step) - 1.0f) * float(pixels) < 0.01f;
+}
+
+/// A texel step within 1 % of one a pixel: a rendering resolution a line or two off the art's, as the
+/// 640 x 1137 that a 1080 x 1920 screen gets.
+bool NearOwnSize(float step) {
+    return std::fabs(std::fabs(step) - 1.0f) < 0.01f;
 }
 
 template <BlendMode kBlend, bool kTinted>
@@ -244,6 +278,8 @@ void DrawTexturedBox(const PixelTarget& t, const Box& box, const SoftwareTexture
             std::max(sy, endY) < tex.height)
             return CopyBox<kBlend, kTinted>(t, box, tex, sx, sy, dx, dy, tint);
     }
+    if (NearOwnSize(du) && NearOwnSize(dv))
+        return NearestBox<kBlend, kTinted>(t, box, tex, Fixed(u), Fixed(du), Fixed(v), Fixed(dv), tint);
     SampleBox<kBlend, kTinted>(t, box, tex, Fixed(u - 0.5f), Fixed(du), Fixed(v - 0.5f), Fixed(dv), tint);
 }
 

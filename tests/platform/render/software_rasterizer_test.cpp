@@ -159,6 +159,29 @@ TEST(SoftwareRasterizer, EveryPixelOfAScaledPictureIsTheMixOfTheFourTexelsAround
     }
 }
 
+// A rendering resolution a line off the art's (640 x 1137 for 1080 x 1920) draws pictures texel for
+// texel, one texel twice, rather than blurring every pixel of them.
+TEST(SoftwareRasterizer, APictureWithinAHairOfItsOwnSizeStaysSharp) {
+    constexpr int kTexels = 100;
+    Image picture(kTexels, 1);
+    for (int x = 0; x < kTexels; ++x) picture.At(x, 0) = Image::Pack(uint8_t(x * 2), 0, 0, 255);
+    Frame f(kTexels + 1, 1);
+    f.Quad(f.Picture(picture), {0, 0, kTexels + 1, 1}, Color::White());
+    f.Draw();
+    int repeats = 0;
+    for (int x = 0; x <= kTexels; ++x) {
+        ASSERT_EQ(Red(f.At(x, 0)) % 2, 0) << "pixel " << x << " is a texel, not a mix of two";
+        if (x > 0) {
+            ASSERT_GE(Red(f.At(x, 0)) - Red(f.At(x - 1, 0)), 0) << "pixel " << x;
+            ASSERT_LE(Red(f.At(x, 0)) - Red(f.At(x - 1, 0)), 2) << "no texel is left out at pixel " << x;
+            repeats += Red(f.At(x, 0)) == Red(f.At(x - 1, 0));
+        }
+    }
+    EXPECT_EQ(Red(f.At(0, 0)), 0);
+    EXPECT_EQ(Red(f.At(kTexels, 0)), 2 * (kTexels - 1));
+    EXPECT_EQ(repeats, 1);
+}
+
 TEST(SoftwareRasterizer, TrianglesSharingAnEdgeDrawItOnce) {
     // A translucent diamond made of two triangles whose shared edge runs through a row of pixel centres:
     // a pixel drawn twice would come out redder, one drawn by neither would stay blue.
