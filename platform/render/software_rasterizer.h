@@ -30,10 +30,10 @@ struct PixelTarget {
 };
 
 /// Clears the target to `clear` (all but what an opaque quad covering the frame hides), then draws the
-/// list into it on the CPU. A batch's texture is
-/// read through its `native` handle, which must be a SoftwareTexture (a batch whose texture has none
-/// is left out). Upright quads are copied, row by row: exactly when drawn at their own size, filtered
-/// when scaled; other triangles are filled with the nearest texel.
+/// list into it on the CPU. A batch's texture is read through its `native` handle, which must be a
+/// SoftwareTexture (a batch whose texture has none is left out). Upright quads are copied row by row:
+/// exactly at their own size, texel for texel within 1 % of it, filtered when scaled further; other
+/// triangles are filled with the nearest texel.
 void RasterizeDrawList(const DrawList& list, Color clear, const PixelTarget& target);
 
 }  // namespace engine
