@@ -1,17 +1,17 @@
 // Counts heap allocations by replacing operator new/delete with malloc/free, for the benchmarks that
-// check that a steady frame allocates nothing.
+// check that a steady frame allocates nothing. Each thread counts its own: the frame runs on the
+// calling thread, while picture, network and log workers allocate as they please beside it.
 #include "allocation_counter.h"
 
-#include <atomic>
 #include <cstdlib>
 #include <new>
 
 namespace {
-std::atomic<long> g_allocations{0};
+thread_local long t_allocations = 0;
 }  // namespace
 
 void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    ++t_allocations;
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
@@ -25,7 +25,7 @@ void operator delete(void* p, std::size_t) noexcept {
 namespace bench {
 
 long AllocationCount() {
-    return g_allocations.load(std::memory_order_relaxed);
+    return t_allocations;
 }
 
 }  // namespace bench

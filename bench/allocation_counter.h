@@ -2,7 +2,7 @@
 
 namespace bench {
 
-/// Heap allocations made through operator new since the benchmark binary started.
+/// Heap allocations the calling thread has made through operator new since it started.
 long AllocationCount();
 
 }  // namespace bench
