@@ -136,7 +136,7 @@ void CopyBox(const PixelTarget& t, const Box& box, const SoftwareTexture& tex, i
             continue;
         }
         for (int x = 0; x < width; ++x) {
-            uint32_t texel = src[dx * x];
+            uint32_t texel = src[ptrdiff_t(dx) * x];
             if (kBlend != BlendMode::Opaque && (texel >> 24) == 0) continue;
             if constexpr (kTinted) texel = Apply(tint, texel);
             Put<kBlend>(row[x], texel);

@@ -205,7 +205,7 @@ TEST(SoftwareRasterizer, TrianglesSharingAnEdgeDrawItOnce) {
 
 TEST(SoftwareRasterizer, ALetterboxedFrameDrawsOnlyInsideItsPlace) {
     // An 8 x 4 frame in a 16 x 16 target: twice the size, centred, bars above and below.
-    std::vector<uint32_t> pixels(16 * 16, 0);
+    std::vector<uint32_t> pixels(size_t(16) * 16, 0);
     PixelTarget target{pixels.data(), 16, 16, 16, 0, 4, 2, 8, 4};
     DrawList list;
     list.SetFrameSize(8, 4);
