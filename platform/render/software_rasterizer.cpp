@@ -35,21 +35,16 @@ uint32_t FlatPixel(const Tint& t) {
     return t.b | t.g << 8 | t.r << 16 | t.a << 24;
 }
 
-/// The colour channels of `dst` times keep / 255, rounded, two channels at a time.
-inline uint32_t Keep(uint32_t dst, uint32_t keep) {
-    uint32_t rb = (dst & 0x00FF00FFu) * keep + 0x00800080u;
-    rb = ((rb + ((rb >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
-    uint32_t g = (dst & 0x0000FF00u) * keep + 0x00008000u;
-    g = ((g + ((g >> 8) & 0x0000FF00u)) >> 8) & 0x0000FF00u;
-    return rb | g;
-}
-
-/// Premultiplied `src` over `dst`.
+/// Premultiplied `src` over `dst`, two channels at a time.
 inline uint32_t Over(uint32_t src, uint32_t dst) {
     const uint32_t keep = 255 - (src >> 24);
     if (keep == 0) return src;
     if (keep == 255) return dst;
-    return (src + Keep(dst, keep)) | kOpaque;
+    uint32_t rb = (dst & 0x00FF00FFu) * keep + 0x00800080u;
+    rb = ((rb + ((rb >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+    uint32_t g = (dst & 0x0000FF00u) * keep + 0x00008000u;
+    g = ((g + ((g >> 8) & 0x0000FF00u)) >> 8) & 0x0000FF00u;
+    return (src + (rb | g)) | kOpaque;
 }
 
 /// `src` (premultiplied, so already weighed by its alpha) added to `dst`, each channel saturating.
@@ -110,12 +105,6 @@ void FillBox(const PixelTarget& t, const Box& box, uint32_t src) {
         uint32_t* row = Row(t, y);
         if constexpr (kBlend == BlendMode::Opaque) {
             std::fill(row + box.x0, row + box.x1, src | kOpaque);
-        } else if constexpr (kBlend == BlendMode::Alpha) {
-            // A dim or a fade, often the whole frame: one colour, so no branch a pixel and the
-            // compiler blends several pixels at once.
-            const uint32_t keep = 255 - (src >> 24);
-            if (keep == 255) return;
-            for (int x = box.x0; x < box.x1; ++x) row[x] = (src + Keep(row[x], keep)) | kOpaque;
         } else {
             for (int x = box.x0; x < box.x1; ++x) Put<kBlend>(row[x], src);
         }
