@@ -30,8 +30,10 @@ engine::Routine NetManager::WaitForRequest(engine::WebRequest request, CallbackF
                                            ErrorFunc errorFunc, bool isLoadingUI) {
     ++m_waiting;
     if (isLoadingUI) ShowLoadingUI(true);
-    // Polled once a second of game time: a paused game's time-out stands still with it.
-    while (!request.isDone()) {
+    // Polled once a second of game time: a paused game's time-out stands still with it. A transfer
+    // that the client gave up on at its own limits, on the wall clock, brought no answer either: it
+    // waits for the time-out like one still running, so a pause or slow frames end in the same alert.
+    while (!request.isDone() || request.timedOut()) {
         co_await engine::WaitForSeconds(1);
         m_timeout += 1;
         if (m_timeout >= TIME_OUT) {

@@ -9,7 +9,8 @@
 /// The one place where the game talks HTTP. A request is polled once a second of game time and given
 /// up after TIME_OUT seconds counted on a counter that every request in flight shares; its end goes to
 /// the success callback, its error text to the error callback, or, without one and always on a
-/// time-out, to the COMM_ERR alert.
+/// time-out, to the COMM_ERR alert. A transfer that the HTTP client ended at its own time limits
+/// counts as no answer yet, so only this time-out decides that a server did not answer.
 class NetManager : public engine::Component {
 public:
     using CallbackFunc = std::function<void(const engine::WebRequest&)>;

@@ -129,6 +129,7 @@ void CurlTransfers::Finish(Transfer& transfer, int result, std::vector<TransferO
     TransferOutcome& outcome = finished.emplace_back();
     outcome.request = std::move(transfer.request);
     outcome.error = ErrorText(CURLcode(result), transfer, status);
+    outcome.timedOut = result == CURLE_OPERATION_TIMEDOUT;  // the whole timeout and the stall limit alike
     outcome.status = status;
     outcome.body = std::move(transfer.body);
 

@@ -114,6 +114,7 @@ void WebClient::Pump() {
 void WebClient::OnTransferDone(TransferOutcome& outcome) {
     WebRequestState& request = *outcome.request;
     request.status = outcome.status;
+    request.timedOut = outcome.timedOut;
     if (!outcome.error.empty() || !request.decodesImage) {
         if (!request.decodesImage) request.body = std::move(outcome.body);
         Finish(request, std::move(outcome.error));

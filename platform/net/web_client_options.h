@@ -7,11 +7,13 @@
 namespace engine {
 
 /// The limits every network request of a WebClient keeps: whatever a server does, a transfer ends.
+/// They run on the wall clock and are generous: a caller that waits on its own clock (game time, which a
+/// pause or slow frames stretch) gives up first, and these only end what nobody waits for any more.
 struct WebClientOptions {
     /// The longest a whole transfer may take, redirects included.
-    std::chrono::milliseconds timeout{30'000};
+    std::chrono::milliseconds timeout{60'000};
     /// A transfer slower than `stallBytesPerSecond` for this long has stalled and is ended.
-    std::chrono::seconds stallTime{10};
+    std::chrono::seconds stallTime{30};
     long stallBytesPerSecond = 1;
     /// Redirects followed, each only to http or https.
     long maxRedirects = 5;

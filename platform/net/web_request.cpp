@@ -31,6 +31,10 @@ const std::string& WebRequest::error() const {
     return m_state->error;
 }
 
+bool WebRequest::timedOut() const {
+    return m_state->timedOut;
+}
+
 long WebRequest::status() const {
     return m_state->status;
 }

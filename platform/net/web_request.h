@@ -26,6 +26,9 @@ public:
     /// with an error status (400 and above), otherwise the transfer's or the decoder's own words.
     const std::string& error() const;
     bool succeeded() const { return isDone() && error().empty(); }
+    /// Failed at the client's time limits (a stall or the whole transfer's timeout): no answer came in
+    /// time. Other failures (refused, an error status, a bad body) are not time-outs.
+    bool timedOut() const;
     /// The HTTP status of the last answer (after redirects); 0 when none came, and for files.
     long status() const;
     /// The response body (also that of an error status); empty for picture requests, whose body goes to

@@ -14,6 +14,7 @@ struct WebRequestState {
     std::string url;
     bool done = false;
     std::string error;  // empty on success
+    bool timedOut = false;
     long status = 0;
     std::string body;
     std::optional<Image> image;

@@ -99,7 +99,7 @@ Services& Engine::services() {
 
 WebClient& Engine::net() {
     if (!m_net) {
-        m_net = std::make_unique<WebClient>();
+        m_net = std::make_unique<WebClient>(m_options.net);
         AddSystem(m_net.get());
     }
     return *m_net;

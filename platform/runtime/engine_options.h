@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/net/web_client_options.h"
 #include "platform/render/graphics_device.h"
 
 namespace engine {
@@ -23,6 +24,8 @@ struct EngineOptions {
     std::filesystem::path dataFolder;
     /// Opens an audio device; without one, playback still advances with the frames, silently.
     bool audioDevice = false;
+    /// The limits of the HTTP client's transfers.
+    WebClientOptions net;
 };
 
 }  // namespace engine

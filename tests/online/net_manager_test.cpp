@@ -145,3 +145,27 @@ TEST(NetManager, WithoutTheLoadingFlagTheIndicatorIsNeverTouched) {
     }
     EXPECT_EQ(online.alerts(), 1);
 }
+
+// The client's own limits run on the wall clock, the runner's on game time, which a pause or slow frames
+// stretch: a transfer the client gave up on is still the runner's to time out.
+TEST(NetManager, ATransferTheClientGaveUpOnIsLeftToTheRunnersTimeOut) {
+    OnlineApp online({}, {}, engine::WebClientOptions{.stallTime = std::chrono::seconds(1)});
+    ASSERT_TRUE(online.ReachQuietHome());
+    online.HoldBack("never.json");  // accepted, and never answered
+    Outcome out;
+    Get(online, "never.json", out, true, true);
+    online.app.Step(60);
+    online.app.engine().time().SetTimeScale(0);  // paused while the client's limit passes
+    engine::WebClient& client = online.app.engine().net();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (client.pendingCount() > 0 && std::chrono::steady_clock::now() < deadline) online.app.Step();
+    ASSERT_EQ(client.pendingCount(), 0u) << "the client's stall limit ended the transfer";
+    online.app.engine().time().SetTimeScale(1);
+    online.app.Step(int(8.9 * 60));
+    EXPECT_EQ(online.alerts(), 0);
+    EXPECT_TRUE(LoadingShown(online));
+    online.app.Step(12);
+    EXPECT_EQ(online.alerts(), 1) << "the runner's own time-out, ten seconds of game time after the start";
+    EXPECT_FALSE(LoadingShown(online));
+    EXPECT_EQ(out.successes + out.errors, 0);
+}

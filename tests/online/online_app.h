@@ -20,8 +20,8 @@ namespace test_support {
 class OnlineApp {
 public:
     explicit OnlineApp(const std::filesystem::path& dataFolder = {},
-                       std::optional<engine::LocalDate> date = {})
-        : app(engine::GraphicsMode::Null, 1, dataFolder) {
+                       std::optional<engine::LocalDate> date = {}, const engine::WebClientOptions& net = {})
+        : app(engine::GraphicsMode::Null, 1, dataFolder, net) {
         if (date) app.engine().calendar().SetOverride(date);
     }
 

@@ -247,3 +247,28 @@ TEST(OurGamesUI, AnUnwritableCacheStillShowsThePictures) {
         EXPECT_NE(item->GetComponent<OurGameItem>()->m_gameImage->sprite, Art(ArtId::ButtonMoreGames));
     EXPECT_TRUE(std::filesystem::is_regular_file(data.path() / "ourgames"));
 }
+
+TEST(OurGamesUI, AListTheClientGaveUpOnInWallTimeStillTimesOutWithTheScreenOpen) {
+    OnlineApp online({}, {}, engine::WebClientOptions{.stallTime = std::chrono::seconds(1)});
+    online.server.AnswerText("ourgames_banner.json", R"({"isActive":false,"banners":[]})");
+    ASSERT_TRUE(online.ReachQuietHome());
+    online.HoldBack("ourgames.json");  // accepted, and never answered
+    online.ourGames().ShowOurGamesUI();
+    engine::WebClient& client = online.app.engine().net();
+    // Slow frames: the wall clock outruns game time until the client's stall limit ends the list's
+    // transfer, before the runner has counted to ten.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (client.pendingCount() > 0 && std::chrono::steady_clock::now() < deadline) {
+        online.app.Step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    ASSERT_EQ(client.pendingCount(), 0u);
+    online.app.Step(9 * 60);
+    EXPECT_EQ(online.alerts(), 0);
+    EXPECT_TRUE(online.ourGames().gameObject().activeSelf());
+    online.app.Step(2 * 60);
+    EXPECT_EQ(online.alerts(), 1) << "the runner's time-out";
+    EXPECT_TRUE(online.ourGames().gameObject().activeSelf()) << "left open, as a time-out leaves it";
+    EXPECT_EQ(online.ourGames().m_noListText->text(),
+              GameManager::Instance().GetScreenText("games_not_loaded"));
+}

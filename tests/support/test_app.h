@@ -12,8 +12,8 @@ namespace test_support {
 class TestApp {
 public:
     explicit TestApp(engine::GraphicsMode mode = engine::GraphicsMode::Null, uint64_t seed = 1,
-                     const std::filesystem::path& dataFolder = {})
-        : m_engine(mode, seed, dataFolder) {
+                     const std::filesystem::path& dataFolder = {}, const engine::WebClientOptions& net = {})
+        : m_engine(mode, seed, dataFolder, net) {
         SetUpGame(*m_engine);
         m_engine->LoadSceneNow(scene_names::kBoot);
     }

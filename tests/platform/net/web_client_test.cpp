@@ -71,6 +71,29 @@ private:
     int m_port = 0;
 };
 
+// A loopback port that takes connections and never says a word: the kernel completes each handshake
+// into the backlog, and nobody reads or answers.
+class SilentPeer {
+public:
+    SilentPeer() {
+        m_socket = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        EXPECT_EQ(::bind(m_socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        EXPECT_EQ(::listen(m_socket, 8), 0);
+        EXPECT_EQ(::getsockname(m_socket, reinterpret_cast<sockaddr*>(&address), &length), 0);
+        m_port = ntohs(address.sin_port);
+    }
+    ~SilentPeer() { ::close(m_socket); }
+    std::string Url() const { return "http://127.0.0.1:" + std::to_string(m_port) + "/feed.json"; }
+
+private:
+    int m_socket = -1;
+    int m_port = 0;
+};
+
 class WebClientTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -265,6 +288,7 @@ TEST_F(WebClientTest, ATransferEndsAtItsTimeLimit) {
     const WebRequest request = client.Get(Url("/silent"), kCap);
     ASSERT_TRUE(PumpUntilDone(client, request, std::chrono::seconds(3)));
     EXPECT_NE(request.error(), "");
+    EXPECT_TRUE(request.timedOut());
 }
 
 TEST_F(WebClientTest, AStalledTransferEnds) {
@@ -272,6 +296,37 @@ TEST_F(WebClientTest, AStalledTransferEnds) {
     const WebRequest request = client.GetImage(Url("/silent"));
     ASSERT_TRUE(PumpUntilDone(client, request, std::chrono::seconds(4)));
     EXPECT_NE(request.error(), "");
+    EXPECT_TRUE(request.timedOut());
+}
+
+TEST_F(WebClientTest, APeerThatNeverAnswersIsGivenUpAtTheClientsLimitsOnTheWallClock) {
+    using namespace std::chrono_literals;
+    struct Case {
+        const char* name;
+        WebClientOptions options;
+    };
+    SilentPeer peer;
+    for (const Case& c : {Case{"stall", {.stallTime = 1s}}, Case{"whole transfer", {.timeout = 1000ms}}}) {
+        SCOPED_TRACE(c.name);
+        WebClient client(c.options);
+        const WebRequest request = client.Get(peer.Url(), kCap);
+        EXPECT_FALSE(PumpUntilDone(client, request, 700ms)) << "given up before its limit";
+        ASSERT_TRUE(PumpUntilDone(client, request, 3s));
+        EXPECT_TRUE(request.timedOut());
+        EXPECT_NE(request.error(), "");
+    }
+}
+
+TEST_F(WebClientTest, OnlyTheTimeLimitsCountAsTimedOut) {
+    ClosedPort closed;
+    const WebRequest refused = m_client.Get("http://127.0.0.1:" + std::to_string(closed.port()) + "/", kCap);
+    const WebRequest status = m_client.Get(Url("/status/500"), kCap);
+    const WebRequest answered = m_client.Get(Url("/feed.json"), kCap);
+    for (const WebRequest* request : {&refused, &status, &answered}) {
+        ASSERT_TRUE(PumpUntilDone(m_client, *request));
+        EXPECT_FALSE(request->timedOut()) << request->url() << ": " << request->error();
+    }
+    EXPECT_FALSE(WebRequest().timedOut());
 }
 
 TEST_F(WebClientTest, DecodesPngAndJpegPictures) {
