@@ -20,7 +20,7 @@ struct TransferSpec {
 /// How a transfer ended.
 struct TransferOutcome {
     std::shared_ptr<WebRequestState> request;
-    std::string error;  // empty when an answer came with a status below 400
+    std::string error;      // empty when an answer came with a status below 400
     bool timedOut = false;  // ended by the time limits
     long status = 0;
     std::string body;

@@ -13,7 +13,8 @@ public:
     /// `dataFolder` replaces the engine's own temporary one (a second launch on the same data).
     /// `net` sets the HTTP client's limits (short ones for a test of a server that never answers).
     explicit TestEngine(engine::GraphicsMode mode = engine::GraphicsMode::Null, uint64_t seed = 1,
-                        const std::filesystem::path& dataFolder = {}, const engine::WebClientOptions& net = {}) {
+                        const std::filesystem::path& dataFolder = {},
+                        const engine::WebClientOptions& net = {}) {
         engine::EngineOptions options;
         options.graphics = mode;
         options.fixedDeltaTime = 1.0 / 60.0;
