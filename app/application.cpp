@@ -163,13 +163,19 @@ std::string Application::Summary() const {
     auto* play = m_engine->FindObjectOfType<PlayScene>();
     s["gameState"] = CustomEnum::ToString(manager ? manager->GetGameState() : CustomEnum::GameState::NONE);
     s["playState"] = CustomEnum::ToString(play ? play->GetPlayState() : CustomEnum::PlayState::NONE);
-    s["scenes"] = m_engine->scenes().activatedScenes();
+    // A long session keeps its last scenes and runs only; the counts then say how many there were.
+    const engine::SceneManager& scenes = m_engine->scenes();
+    s["scenes"] = scenes.activatedScenes();
+    if (scenes.activationCount() > int64_t(scenes.activatedScenes().size()))
+        s["scenesActivated"] = scenes.activationCount();
     s["frames"] = m_engine->frameCount();
     s["score"] = m_recorder->lastScore();
     s["landings"] = m_recorder->lastLandings();
     nlohmann::json deaths = nlohmann::json::array();
     for (const auto& run : m_recorder->runs()) deaths.push_back(run.death);
     s["deaths"] = deaths;
+    if (m_recorder->gameOvers() > int64_t(m_recorder->runs().size()))
+        s["gameOvers"] = m_recorder->gameOvers();
     s["bestScore"] = StoredBestScore();
     s["saveFailures"] =
         m_engine->settings().saveFailures() + m_engine->services().gameServices().saveFailures();

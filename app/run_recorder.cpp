@@ -1,7 +1,5 @@
 #include "app/run_recorder.h"
 
-#include <algorithm>
-
 #include "gameplay/game_over_ui.h"
 #include "gameplay/play_scene.h"
 #include "gameplay/player.h"
@@ -28,13 +26,9 @@ std::string DeathName(const PlayScene& play) {
 }
 }  // namespace
 
-int RunRecorder::resultsShown() const {
-    return int(std::count_if(m_runs.begin(), m_runs.end(), [](const Run& r) { return r.resultShown; }));
-}
-
 void RunRecorder::LateUpdate() {
     // The controller is looked up once per scene load, not searched for on every frame.
-    const size_t loads = engine().scenes().activatedScenes().size();
+    const int64_t loads = engine().scenes().activationCount();
     if (loads != m_sceneLoads) {
         m_sceneLoads = loads;
         m_play = engine().FindObjectOfType<PlayScene>();
@@ -50,12 +44,13 @@ void RunRecorder::LateUpdate() {
         m_lastLandings = play->GetCarpetStep();
     }
     if (state == CustomEnum::PlayState::GAMEOVER && m_lastState != CustomEnum::PlayState::GAMEOVER) {
-        m_runs.push_back({play->score(), play->GetCarpetStep(), DeathName(*play), false, false});
+        m_runs.Add({play->score(), play->GetCarpetStep(), DeathName(*play), false, false});
     }
-    if (state == CustomEnum::PlayState::GAMEOVER && !m_runs.empty() && play->resultOpened() &&
-        !m_runs.back().resultShown) {
+    if (state == CustomEnum::PlayState::GAMEOVER && !runs().empty() && play->resultOpened() &&
+        !runs().back().resultShown) {
         m_runs.back().resultShown = true;
         m_runs.back().isBest = play->resultIsBest();
+        ++m_resultsShown;
     }
     m_lastState = state;
 }

@@ -45,7 +45,7 @@ std::unique_ptr<Scene> SceneManager::Step(bool& activated, bool holdActivation) 
     std::unique_ptr<Scene> retired = std::move(m_active);
     m_active = std::move(p.scene);
     m_active->m_active = true;
-    if (p.isSceneChange) m_activated.push_back(p.name);
+    if (p.isSceneChange) m_activated.Add(p.name);
     p.operation->progress = 1;
     p.operation->isDone = true;
     m_pending.reset();

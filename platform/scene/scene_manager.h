@@ -5,6 +5,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/core/recent_items.h"
+
 namespace engine {
 
 class Scene;
@@ -38,8 +40,11 @@ public:
     bool isLoading() const { return m_pending != nullptr; }
     /// A scene is loading and all its build steps have run: only its activation is left.
     bool isBuilt() const { return m_pending && m_pending->next >= m_pending->steps.size(); }
-    /// Names of the scenes activated by scene changes so far, in order (the first scene is not one).
-    const std::vector<std::string>& activatedScenes() const { return m_activated; }
+    /// Names of the last kRecentScenes scenes activated by scene changes, in order (the first scene is
+    /// not one), and how many there were in all.
+    static constexpr size_t kRecentScenes = 20;
+    const std::vector<std::string>& activatedScenes() const { return m_activated.items(); }
+    int64_t activationCount() const { return m_activated.total(); }
 
 private:
     friend class Engine;
@@ -59,7 +64,7 @@ private:
     std::unique_ptr<Scene> m_active;
     std::unique_ptr<Scene> m_persistent;
     std::unique_ptr<PendingLoad> m_pending;
-    std::vector<std::string> m_activated;
+    RecentItems<std::string, kRecentScenes> m_activated;
 };
 
 }  // namespace engine

@@ -17,6 +17,8 @@
 #include <thread>
 #include <vector>
 
+#include "app/run_recorder.h"
+#include "platform/scene/scene_manager.h"
 #include "platform/storage/png.h"
 #include "support/temp_folder.h"
 
@@ -170,6 +172,30 @@ TEST(Launch, ABotRunClimbsAndASecondLaunchReadsItsBestBack) {
     Result later = RunPello("--seed 8 --frames 300" + common);
     EXPECT_EQ(nlohmann::json::parse(later.out)["bestScore"], a["score"])
         << "read back from the encrypted store";
+}
+
+// A session of any length keeps a summary of a few lines' worth: the last runs and scenes, and counts.
+TEST(Launch, ALongSessionSummarisesItsLastRunsAndCountsTheRest) {
+    constexpr size_t kKept = RunRecorder::kRecentRuns;
+    static_assert(engine::SceneManager::kRecentScenes == kKept, "one run, one scene load");
+    test_support::TempFolder folder;
+    Result r = RunPello("--no-render --autoplay --seed 7 --fixed-dt 0.016667 --summary --runs " +
+                        std::to_string(kKept + 5) + " --data-dir " + folder.path().string());
+    ASSERT_EQ(r.status, 0) << r.err;
+    auto summary = nlohmann::json::parse(r.out);
+    EXPECT_EQ(summary["deaths"].size(), kKept);
+    EXPECT_EQ(summary["gameOvers"], kKept + 5);
+    EXPECT_EQ(summary["resultShown"], kKept + 5);
+    EXPECT_EQ(summary["scenes"], nlohmann::json(std::vector<std::string>(kKept, "PlayScene")));
+    EXPECT_EQ(summary["scenesActivated"], kKept + 6) << "the logo, then a play scene a run";
+
+    Result shorter = RunPello("--no-render --autoplay --seed 7 --fixed-dt 0.016667 --summary --runs 2" +
+                              std::string(" --data-dir ") + folder.path().string());
+    auto brief = nlohmann::json::parse(shorter.out);
+    EXPECT_EQ(brief["deaths"].size(), 2u);
+    EXPECT_EQ(brief["scenes"], nlohmann::json::array({"LogoScene", "PlayScene", "PlayScene"}));
+    EXPECT_FALSE(brief.contains("gameOvers")) << "a short session's summary is as it always was";
+    EXPECT_FALSE(brief.contains("scenesActivated"));
 }
 
 TEST(Launch, TheFrameLogHasALinePerFrameAndTheSummaryItsPercentiles) {
