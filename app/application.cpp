@@ -11,6 +11,7 @@
 #include "app/frame_log.h"
 #include "app/game_setup.h"
 #include "app/output_file_check.h"
+#include "app/quoted_text.h"
 #include "app/run_recorder.h"
 #include "common/config.h"
 #include "common/safe_int.h"
@@ -97,8 +98,8 @@ int Application::Run() {
         std::string why;
         m_frameLog = std::make_unique<FrameLog>(m_options.frameLog, why);
         if (!m_frameLog->isOpen()) {
-            std::fprintf(stderr, "pello: cannot write the frame log %s: %s\n", m_options.frameLog.c_str(),
-                         why.c_str());
+            std::fprintf(stderr, "pello: cannot write the frame log %s: %s\n",
+                         Quoted(m_options.frameLog).c_str(), why.c_str());
             return 1;
         }
     }
@@ -140,8 +141,8 @@ bool Application::WriteScreenshot() {
         if (why.empty()) why = systemError ? std::strerror(systemError) : "the image could not be encoded";
     }
     if (why.empty()) return true;
-    std::fprintf(stderr, "pello: could not write the screenshot %s: %s\n", m_options.screenshot.c_str(),
-                 why.c_str());
+    std::fprintf(stderr, "pello: could not write the screenshot %s: %s\n",
+                 Quoted(m_options.screenshot).c_str(), why.c_str());
     return false;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "app/quoted_text.h"
 #include "platform/core/parse_number.h"
 #include "platform/device/local_date.h"
 #include "platform/net/web_address.h"
@@ -126,13 +127,6 @@ const Flag* FindFlag(std::string_view name) {
     for (const Flag& flag : kFlags)
         if (flag.name == name) return &flag;
     return nullptr;
-}
-
-// Echoes what the user typed inside an error, kept to one line whatever it holds.
-std::string Quoted(std::string_view text) {
-    std::string quoted = "'";
-    for (char c : text) quoted += (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) ? '?' : c;
-    return quoted + "'";
 }
 
 // Flags that each parse but make no sense together; empty when the options hang together.

@@ -5,6 +5,7 @@
 #include "app/application.h"
 #include "app/command_line.h"
 #include "app/output_file_check.h"
+#include "app/quoted_text.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -24,7 +25,7 @@ int main(int argc, char** argv) {
                               std::pair{&options->frameLog, "the frame log"}}) {
         if (file->empty()) continue;
         if (std::string why = WhyFileCannotBeWritten(*file); !why.empty()) {
-            std::fprintf(stderr, "pello: cannot write %s %s: %s\n", what, file->c_str(), why.c_str());
+            std::fprintf(stderr, "pello: cannot write %s %s: %s\n", what, Quoted(*file).c_str(), why.c_str());
             return 2;
         }
     }

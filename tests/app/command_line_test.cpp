@@ -116,6 +116,8 @@ TEST(CommandLine, RejectsBadInputWithOneLineThatSaysWhy) {
         {{"--language", ""}, "--language needs " + languages + ", not ''"},
         {{"--language", "EN"}, "--language needs " + languages},
         {{"--language", "a\nb"}, "not 'a?b'"},
+        {{"--" + std::string(100000, 'x')}, "unknown option '--xxxx"},
+        {{"--data-dir", "--" + std::string(100000, 'y')}, "needs a value before '--yyy"},
         // A forgotten value does not swallow the next flag.
         {{"--language", "--summary"}, "--language needs a value before '--summary'"},
         {{"--data-dir", "--headless", "--frames", "1"}, "--data-dir needs a value before '--headless'"},
@@ -141,6 +143,7 @@ TEST(CommandLine, RejectsBadInputWithOneLineThatSaysWhy) {
         EXPECT_FALSE(ParseCommandLine(c.args, error)) << ::testing::PrintToString(c.args);
         EXPECT_NE(error.find(c.says), std::string::npos) << ::testing::PrintToString(c.args) << ": " << error;
         EXPECT_EQ(error.find('\n'), std::string::npos) << error;
+        EXPECT_LT(error.size(), 300u) << "what the user typed is cut, not echoed whole";
     }
 }
 

@@ -81,12 +81,16 @@ TEST(Launch, AScreenshotThatCannotBeWrittenIsRefusedBeforeTheSession) {
         {(folder / "missing" / "shot.png").string(), "does not exist"},
         {(folder / "taken.png" / "..").string() + "/taken.png", "it is a folder"},
         {"/dev/null/shot.png", "is not a folder"},
+        // The paths are echoed on the error's one line, quoted and cut.
+        {(folder / "new\nline\rend" / "shot.png").string(), "new?line?end'"},
+        {std::string(100000, 'd') + "/shot.png", "cannot be looked at"},
     };
     for (const auto& [shot, reason] : cases) {
-        Result r = RunPello("--headless --frames 100000000 --screenshot " + shot);
+        Result r = RunPello("--headless --frames 100000000 --screenshot '" + shot + "'");
         EXPECT_EQ(r.status, 2) << shot;
         EXPECT_NE(r.err.find(reason), std::string::npos) << r.err;
         EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
+        EXPECT_LT(r.err.size(), 500u) << r.err;
     }
 }
 
