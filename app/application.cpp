@@ -61,7 +61,6 @@ bool Application::Finished() {
 }
 
 int Application::Run() {
-    engine::CatchStopSignals();
     if (!m_options.language.empty()) engine::SetLocaleOverride(m_options.language);
     if (m_options.headless) engine::SetLogQuiet(true);
 

@@ -8,6 +8,7 @@
 #include <array>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -64,6 +65,37 @@ bool WaitFor(Pred done, std::chrono::seconds limit) {
     }
     return true;
 }
+
+// Starts a long headless session with its summary going to `out`, the environment's entries added to
+// the test's own; -1 when it could not be started.
+pid_t SpawnLongSession(const std::string& out, const std::string& data,
+                       std::vector<std::string> environment = {}) {
+    std::vector<std::string> args = {PELLO_BINARY, "--headless", "--no-render", "--fixed-dt", "0.016667",
+                                     "--frames",   "100000000",  "--summary",   "--data-dir", data};
+    std::vector<char*> argv, envp;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    for (char** e = environ; *e; ++e) envp.push_back(*e);
+    for (std::string& e : environment) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    pid_t pid = -1;
+    const int spawned = posix_spawn(&pid, PELLO_BINARY, &files, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&files);
+    return spawned == 0 ? pid : -1;
+}
+
+// The wait status of the process once it has ended; killed after half a minute.
+int WaitForExit(pid_t pid) {
+    int wstatus = 0;
+    if (!WaitFor([&] { return waitpid(pid, &wstatus, WNOHANG) == pid; }, std::chrono::seconds(30))) {
+        kill(pid, SIGKILL);
+        waitpid(pid, &wstatus, 0);
+    }
+    return wstatus;
+}
 }  // namespace
 
 TEST(Launch, BadFlagExitsTwoWithOneLine) {
@@ -99,39 +131,41 @@ TEST(Launch, AStopSignalEndsTheSessionCleanly) {
     const std::vector<std::pair<int, int>> cases = {{SIGTERM, 143}, {SIGINT, 130}, {SIGHUP, 129}};
     for (const auto& [signal, status] : cases) {
         test_support::TempFolder folder;
-        const std::string out = (folder / "stdout").string(), data = (folder / "data").string();
-        std::vector<std::string> args = {PELLO_BINARY, "--headless", "--no-render", "--fixed-dt", "0.016667",
-                                         "--frames",   "100000000",  "--summary",   "--data-dir", data};
-        std::vector<char*> argv;
-        argv.reserve(args.size() + 1);
-        for (std::string& a : args) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        posix_spawn_file_actions_t files;
-        posix_spawn_file_actions_init(&files);
-        posix_spawn_file_actions_addopen(&files, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        pid_t pid = -1;
-        const int spawned = posix_spawn(&pid, PELLO_BINARY, &files, nullptr, argv.data(), environ);
-        posix_spawn_file_actions_destroy(&files);
-        ASSERT_EQ(spawned, 0);
+        const std::string out = (folder / "stdout").string();
+        const pid_t pid = SpawnLongSession(out, (folder / "data").string());
+        ASSERT_GT(pid, 0);
 
         // The game writes its settings once the game manager has started, long after the handlers.
         EXPECT_TRUE(WaitFor([&] { return std::filesystem::exists(folder / "data" / "settings.json"); },
                             std::chrono::seconds(30)));
         kill(pid, signal);
-        int wstatus = 0;
-        const bool ended =
-            WaitFor([&] { return waitpid(pid, &wstatus, WNOHANG) == pid; }, std::chrono::seconds(30));
-        if (!ended) {
-            kill(pid, SIGKILL);
-            waitpid(pid, &wstatus, 0);
-        }
-        ASSERT_TRUE(ended) << "signal " << signal;
+        const int wstatus = WaitForExit(pid);
         ASSERT_TRUE(WIFEXITED(wstatus)) << "signal " << signal;
         EXPECT_EQ(WEXITSTATUS(wstatus), status);
         const nlohmann::json summary = nlohmann::json::parse(ReadText(out), nullptr, false);
         ASSERT_TRUE(summary.is_object()) << ReadText(out);
         EXPECT_LT(summary["frames"].get<int64_t>(), 100000000);
     }
+}
+
+// The handlers are in place before any library's start-up code: a signal then still ends the session
+// the usual way, at once.
+TEST(Launch, AStopSignalWhileTheLibrariesStartUpEndsTheSessionCleanly) {
+    test_support::TempFolder folder;
+    const std::string out = (folder / "stdout").string();
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    const pid_t pid = SpawnLongSession(
+        out, (folder / "data").string(),
+        {std::string("LD_PRELOAD=") + PELLO_STOP_SIGNAL_AT_LOAD,
+         // A sanitised build wants its runtime loaded first; the preloaded library goes before it.
+         std::string("ASAN_OPTIONS=") + (asan ? asan : "") + ":verify_asan_link_order=0"});
+    ASSERT_GT(pid, 0);
+    const int wstatus = WaitForExit(pid);
+    ASSERT_TRUE(WIFEXITED(wstatus)) << "killed by signal " << (WIFSIGNALED(wstatus) ? WTERMSIG(wstatus) : 0);
+    EXPECT_EQ(WEXITSTATUS(wstatus), 143);
+    const nlohmann::json summary = nlohmann::json::parse(ReadText(out), nullptr, false);
+    ASSERT_TRUE(summary.is_object()) << ReadText(out);
+    EXPECT_EQ(summary["frames"], 0) << "stopped before its first frame";
 }
 
 TEST(Launch, HeadlessStartUpReachesTheHomeScreenAndDrawsIt) {
