@@ -34,8 +34,8 @@ struct ImageRequestOptions {
 
 /// The engine's HTTP client. Requests start at once and never block: transfers move on in Pump, which
 /// the engine calls once a frame, and text answers are read by their readers and pictures read, decoded
-/// and cached on a worker thread whose results are handed over in Pump too. So a request is done during a later Pump, except one refused
-/// outright (a bad address), which is done on return.
+/// and cached on a worker thread whose results are handed over in Pump too. So a request is done during a
+/// later Pump, except one refused outright (a bad address), which is done on return.
 ///
 /// Network requests go to http and https addresses only, follow at most `maxRedirects` redirects to
 /// http and https only, verify TLS peers and host names, end after the timeout or a stall, and are
