@@ -16,6 +16,7 @@
 #include "common/config.h"
 #include "common/safe_int.h"
 #include "gameplay/play_scene.h"
+#include "manager/alert_manager.h"
 #include "manager/encrypt_prefs.h"
 #include "manager/game_manager.h"
 #include "platform/core/log.h"
@@ -189,6 +190,10 @@ std::string Application::Summary() const {
         CustomEnum::ToString(manager ? manager->GetOurGamesState() : CustomEnum::OurGamesState::NONE);
     s["netRequests"] = m_engine->net().requestsStarted();
     s["netFailures"] = m_engine->net().requestsFailed();
+    nlohmann::json alerts = nlohmann::json::object();
+    if (auto* alertManager = m_engine->FindObjectOfType<AlertManager>())
+        for (const auto& [key, count] : alertManager->shownCounts()) alerts[key] = count;
+    s["alerts"] = alerts;
     s["opened"] = m_engine->browser().openedUrls();
     // Wall-clock work per frame: the one part of the summary that differs between two runs of a seed.
     const engine::FrameTimes& times = m_engine->frameTimes();

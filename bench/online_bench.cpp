@@ -1,7 +1,8 @@
 // The worst frame while the more-games screen loads its list and ten pictures from a content server on
-// loopback (the dev server's sample pictures), and the heap allocations of steady play frames once the
-// promotions have been shown. The goals: under 16.7 ms (the game's work; rasterising is measured by the
-// frame benchmark), and none.
+// loopback (the dev server's sample pictures), the worst frame while the badge and the banner popup read
+// feeds of 9,000 entries, and the heap allocations of steady play frames once the promotions have been
+// shown. The goals: under 16.7 ms (the game's work; rasterising is measured by the frame benchmark), and
+// none.
 #include <benchmark/benchmark.h>
 #include <httplib.h>
 
@@ -18,6 +19,9 @@
 #include "common/config.h"
 #include "gameplay/game_over_ui.h"
 #include "gameplay/play_scene.h"
+#include "online/game_banner_popup.h"
+#include "online/net_manager.h"
+#include "online/our_games_badge.h"
 #include "online/our_games_ui.h"
 #include "online/scroll_view.h"
 #include "platform/net/web_client.h"
@@ -38,11 +42,27 @@ std::string ReadSample(const std::string& path) {
     return out.str();
 }
 
+/// Feeds just under the 1 MiB cap: 9,000 entries, none of them active, so nothing is shown from them.
+std::string LargeFeed() {
+    std::string feed = R"({"isActive":true,"games":[)";
+    for (int i = 0; i < 9000; ++i)
+        feed += std::string(i ? "," : "") + R"({"name":"Game )" + std::to_string(i) +
+                R"(","isActive":false,"imagePath":"gamebanner/g)" + std::to_string(i) + R"(.jpg"})";
+    return feed + "]}";
+}
+
 /// A content server on loopback whose list feed names ten pictures of its own (and a last entry, never
-/// listed), each one of the sample pictures under its own name.
+/// listed), each one of the sample pictures under its own name. With `largeFeeds`, the list and the
+/// popup's feed are LargeFeed's instead.
 class BenchServer {
 public:
-    BenchServer() {
+    explicit BenchServer(bool largeFeeds = false) {
+        if (largeFeeds) {
+            m_server.Get(R"(/cdn/html5-common/(ourgames|GameBanner)\.json)",
+                         [](const httplib::Request&, httplib::Response& res) {
+                             res.set_content(LargeFeed(), "application/json");
+                         });
+        }
         m_server.Get(R"(/cdn/html5-common/ourgames\.json)", [this](const httplib::Request&,
                                                                    httplib::Response& res) {
             std::string feed = R"({"games":[)";
@@ -149,6 +169,23 @@ void BM_MoreGamesLoadingWorstFrame(benchmark::State& state) {
     state.counters["listed"] = listed;
 }
 BENCHMARK(BM_MoreGamesLoadingWorstFrame)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_LargeFeedsWorstFrame(benchmark::State& state) {
+    BenchServer server(true);
+    double worst = 0;
+    for (auto _ : state) {
+        Game game(server.base());
+        OurGamesBadge::CheckOurGamesState();
+        game.play().m_gameBannerPopup->ShowGameBannerPopup();
+        for (int i = 0; i < 1200 && NetManager::Instance().waitingCount() > 0; ++i) {
+            const double ms = FrameMs(game.engine());
+            worst = std::max(worst, ms);
+            std::this_thread::sleep_for(std::chrono::microseconds(std::max(0, int((16.7 - ms) * 1000))));
+        }
+    }
+    state.counters["worst_frame_ms"] = worst;
+}
+BENCHMARK(BM_LargeFeedsWorstFrame)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_PlayFramesAfterThePromotions(benchmark::State& state) {
     BenchServer server;

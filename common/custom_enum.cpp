@@ -23,4 +23,10 @@ std::string_view ToString(OurGamesState state) {
     return kNames[int(state)];
 }
 
+std::string_view ToString(LanguageTextType type) {
+    static constexpr std::string_view kNames[] = {"COMM_MOREGAMES", "COMM_ERR",  "COMM_ERR_ADS",
+                                                  "SHARE_RESULT",   "EXIT_GAME", "LEADERBOARD_UNAVAILABLE"};
+    return kNames[int(type)];
+}
+
 }  // namespace CustomEnum

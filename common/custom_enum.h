@@ -28,7 +28,8 @@ enum class LanguageTextType : int32_t {
     COMM_ERR = 1,
     COMM_ERR_ADS = 2,
     SHARE_RESULT = 3,
-    EXIT_GAME = 4
+    EXIT_GAME = 4,
+    LEADERBOARD_UNAVAILABLE = 5
 };
 enum class Sound : int32_t {
     BTN_COMMON = 0,
@@ -60,5 +61,6 @@ std::string_view ToString(GameState state);
 std::string_view ToString(PlayState state);
 std::string_view ToString(PlayerState state);
 std::string_view ToString(OurGamesState state);
+std::string_view ToString(LanguageTextType type);
 
 }  // namespace CustomEnum

@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/utf8.h"
+
 // The content server's three promotion feeds. Keys match the field names exactly; a missing key keeps
 // the field's default.
 namespace JsonData {
@@ -63,15 +65,34 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(GameBannerJsonArray, games, isAc
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(OurgameBannerJson, name, isActive, imagePath, landingPageURL)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(OurgameBannerJsonArray, banners, isActive)
 
-/// Reads a feed body into `out`. False, with `out` untouched, for a body that is not JSON, is not an
-/// object, or holds a value of the wrong type: the caller then takes its failure path.
+/// Far deeper than any feed of ours (three levels): a body nested deeper is not one of them.
+inline constexpr int kMaxFeedDepth = 32;
+
+/// Reads a feed body into `out`. Bytes that are not UTF-8 read as U+FFFD, so one bad byte in a text
+/// costs that character only. False, with `out` untouched and `why` saying why, for a body that is not
+/// JSON, is nested too deep, is not an object, or holds a value of the wrong type: the caller then
+/// takes its failure path.
 template <class Record>
-bool ReadFeed(std::string_view body, Record& out) {
-    nlohmann::json json = nlohmann::json::parse(body, nullptr, /*allow_exceptions=*/false);
-    if (!json.is_object()) return false;
+bool ReadFeed(std::string_view body, Record& out, std::string& why) {
+    bool tooDeep = false;
+    // Values past the depth limit are dropped as they are read, so a deep body costs no memory.
+    const auto limitDepth = [&tooDeep](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
+        if (depth > kMaxFeedDepth) tooDeep = true;
+        return !tooDeep;
+    };
     try {
+        const nlohmann::json json = nlohmann::json::parse(engine::DecodeUtf8Lossy(body), limitDepth);
+        if (tooDeep) {
+            why = "nested deeper than " + std::to_string(kMaxFeedDepth) + " levels";
+            return false;
+        }
+        if (!json.is_object()) {
+            why = std::string("not an object but ") + json.type_name();
+            return false;
+        }
         out = json.get<Record>();
-    } catch (const nlohmann::json::exception&) {
+    } catch (const nlohmann::json::exception& error) {
+        why = error.what();
         return false;
     }
     return true;

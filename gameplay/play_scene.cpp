@@ -142,9 +142,9 @@ void PlayScene::UpdatePauseKey() {
 
 void PlayScene::UpdateGameQuit() {
     if (m_playState != PlayState::HOME || !engine().input().GetKeyDown(engine::Key::Escape)) return;
-    AlertManager::Instance().ShowDialog(
-        "", GameManager::Instance().GetLanguageText(CustomEnum::LanguageTextType::EXIT_GAME),
-        AlertManager::AlertType::YES_OR_NO, [] { engine::Engine::Current().Quit(); });
+    AlertManager::Instance().ShowMessage(CustomEnum::LanguageTextType::EXIT_GAME,
+                                         AlertManager::AlertType::YES_OR_NO,
+                                         [] { engine::Engine::Current().Quit(); });
 }
 
 engine::Routine PlayScene::CGameOver() {

@@ -58,7 +58,8 @@ void GameManager::TellOfFailedSaves() {
     const engine::SettingsStore& store = engine().settings();
     if (store.saveFailures() == 0 && !store.writesRefused()) return;
     m_saveFailureShown = true;
-    AlertManager::Instance().ShowDialog("", GetScreenText("save_failed"), AlertManager::AlertType::OK);
+    AlertManager::Instance().ShowMessage("save_failed", GetScreenText("save_failed"),
+                                         AlertManager::AlertType::OK);
 }
 
 void GameManager::OnApplicationPause(bool pause) {

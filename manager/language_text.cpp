@@ -18,8 +18,8 @@ LanguageText::LanguageText(const engine::Resources& resources) {
         return;  // a member of the wrong type: the resource is broken as a whole
     }
     m_textList = {std::move(record.comm_moregames), std::move(record.comm_err),
-                  std::move(record.comm_err_ads), std::move(record.share_result),
-                  std::move(record.exit_game)};
+                  std::move(record.comm_err_ads),   std::move(record.share_result),
+                  std::move(record.exit_game),      std::move(record.leaderboard_unavailable)};
 }
 
 int LanguageText::GetLanguage() const {

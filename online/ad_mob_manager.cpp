@@ -1,5 +1,6 @@
 #include "online/ad_mob_manager.h"
 
+#include "common/debug_log.h"
 #include "common/instance.h"
 #include "manager/alert_manager.h"
 #include "platform/runtime/engine.h"
@@ -99,10 +100,10 @@ void AdMobManager::RequestRewardBasedVideo() {
 void AdMobManager::ShowInterstitial(std::function<void()> callBack) {
     if (!m_interstitial) return;
     m_interstitialCallBack = std::move(callBack);
-    // A loaded advertisement that still cannot be shown takes the error path too, so the caller's
-    // callback always runs.
+    // A loaded advertisement that still cannot be shown goes the same way, so the caller's callback
+    // always runs. No advertisement is nothing the player needs to hear of: the game goes straight on.
     if (m_interstitial->IsLoaded() && m_interstitial->Show()) return;
-    AlertManager::Instance().ShowCommError();
+    DebugLog::Log("No interstitial to show: going on without one");
     if (m_interstitialCallBack) m_interstitialCallBack();
 }
 

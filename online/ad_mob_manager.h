@@ -45,8 +45,8 @@ public:
     /// Must come before any rewarded-video request or show.
     void InitRewardBasedVideo();
     void RequestRewardBasedVideo();
-    /// Calls `callBack` exactly once: 0.1 s after the player closes the advertisement, or at once,
-    /// behind the error alert, when none has loaded.
+    /// Calls `callBack` exactly once: 0.1 s after the player closes the advertisement, or at once, without
+    /// a word, when none has loaded.
     void ShowInterstitial(std::function<void()> callBack);
     void ShowRewardBasedVideo(int bonusCoin, std::function<void()> callbackFunc);
     void AdmobDestroy(AdType type);

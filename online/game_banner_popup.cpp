@@ -25,18 +25,17 @@ void GameBannerPopup::ShowGameBannerPopup() {
     if (GameManager::Instance().IsGameBannerPopup()) return;
     // The feed may answer after a restart has unloaded this popup: the answer then goes nowhere.
     engine::ComponentRef<GameBannerPopup> self(*this);
-    NetManager::Instance().Get(
+    // Nobody asked for the popup: a feed that does not come shows nothing, not an alert over the play.
+    NetManager::Instance().GetFeed<JsonData::GameBannerJsonArray>(
         Config::GAME_BANNER_ADDRESS,
-        [self](const engine::WebRequest& request) {
-            if (GameBannerPopup* popup = self.Get()) popup->OnFeed(request);
+        [self](const JsonData::GameBannerJsonArray& feed) {
+            if (GameBannerPopup* popup = self.Get()) popup->OnFeed(feed);
         },
-        [](const std::string&) {}, false);
+        [](const std::string&) {}, false, NetManager::Requester::GAME);
 }
 
-void GameBannerPopup::OnFeed(const engine::WebRequest& request) {
-    JsonData::GameBannerJsonArray feed;
-    if (!JsonData::ReadFeed(request.text(), feed)) return;  // an unusable feed shows nothing
-    m_gameBannerJsonArray = std::move(feed);
+void GameBannerPopup::OnFeed(const JsonData::GameBannerJsonArray& feed) {
+    m_gameBannerJsonArray = feed;
     if (!m_gameBannerJsonArray.isActive) return;
     gameObject().SetActive(true);
     StartCoroutine(CSetGameBanner());

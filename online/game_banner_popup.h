@@ -7,7 +7,6 @@
 
 namespace engine {
 class UIImage;
-class WebRequest;
 }  // namespace engine
 class PopupCurve;
 
@@ -34,5 +33,5 @@ protected:
     void Update() override;
 
 private:
-    void OnFeed(const engine::WebRequest& request);
+    void OnFeed(const JsonData::GameBannerJsonArray& feed);
 };

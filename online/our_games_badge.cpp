@@ -39,16 +39,15 @@ void CheckOurGamesState() {
     } else if (Contains(bang, '1')) {
         manager.SetData(GameDataKey::OURGAMES_BANG, "0");
     }
-    NetManager::Instance().Get(
+    // The player asked for nothing here: a feed that does not come leaves the badge as it is, quietly.
+    NetManager::Instance().GetFeed<JsonData::OurgameJsonArray>(
         Config::OURGAME_ADDRESS,
-        [](const engine::WebRequest& request) {
-            JsonData::OurgameJsonArray feed;
-            if (!JsonData::ReadFeed(request.text(), feed)) return;  // an unreadable feed changes nothing
+        [](const JsonData::OurgameJsonArray& feed) {
             GameManager& game = GameManager::Instance();
             if (SavedFeedLength(game) != int64_t(feed.games.size()))
                 game.SetOurGamesState(OurGamesState::NEW);
         },
-        [](const std::string&) {}, false);
+        [](const std::string&) {}, false, NetManager::Requester::GAME);
 }
 
 void MarkSeen(const JsonData::OurgameJsonArray& feed) {

@@ -36,24 +36,22 @@ void OurGamesUI::ShowOurGamesUI() {
     // The answers may outlive this screen (a restart while the feed loads): they reach it only while
     // it exists.
     engine::ComponentRef<OurGamesUI> self(*this);
-    m_listRequest = NetManager::Instance().Get(
+    m_listRequest = NetManager::Instance().GetFeed<JsonData::OurgameJsonArray>(
         Config::OURGAME_ADDRESS,
-        [self](const engine::WebRequest& request) {
-            if (OurGamesUI* screen = self.Get()) screen->OnListFeed(request);
+        [self](const JsonData::OurgameJsonArray& feed) {
+            if (OurGamesUI* screen = self.Get()) screen->OnListFeed(feed);
         },
         [self](const std::string&) {
             if (OurGamesUI* screen = self.Get()) screen->OnListError();
         },
-        true);
+        true, NetManager::Requester::PLAYER);
     SetBottomBanner();
     m_descText->SetText(
         GameManager::Instance().GetLanguageText(CustomEnum::LanguageTextType::COMM_MOREGAMES));
 }
 
-void OurGamesUI::OnListFeed(const engine::WebRequest& request) {
-    JsonData::OurgameJsonArray feed;
-    if (!JsonData::ReadFeed(request.text(), feed)) return OnListError();  // unusable, as if it failed
-    m_ourgameJsonArray = std::move(feed);
+void OurGamesUI::OnListFeed(const JsonData::OurgameJsonArray& feed) {
+    m_ourgameJsonArray = feed;
     m_addItems = StartCoroutine(CAddItems());
     OurGamesBadge::MarkSeen(m_ourgameJsonArray);
 }
@@ -65,18 +63,17 @@ void OurGamesUI::OnListError() {
 
 void OurGamesUI::SetBottomBanner() {
     engine::ComponentRef<OurGamesUI> self(*this);
-    NetManager::Instance().Get(
+    // The banner is the list's companion: the list's own failure tells the player, the banner's does not.
+    NetManager::Instance().GetFeed<JsonData::OurgameBannerJsonArray>(
         Config::OURGAME_BANNER_ADDRESS,
-        [self](const engine::WebRequest& request) {
-            if (OurGamesUI* screen = self.Get()) screen->OnBannerFeed(request);
+        [self](const JsonData::OurgameBannerJsonArray& feed) {
+            if (OurGamesUI* screen = self.Get()) screen->OnBannerFeed(feed);
         },
-        [](const std::string&) {}, false);
+        [](const std::string&) {}, false, NetManager::Requester::GAME);
 }
 
-void OurGamesUI::OnBannerFeed(const engine::WebRequest& request) {
-    JsonData::OurgameBannerJsonArray feed;
-    if (!JsonData::ReadFeed(request.text(), feed)) return;  // an unusable banner feed changes nothing
-    m_ourgameBannerJsonArray = std::move(feed);
+void OurGamesUI::OnBannerFeed(const JsonData::OurgameBannerJsonArray& feed) {
+    m_ourgameBannerJsonArray = feed;
     if (!m_ourgameBannerJsonArray.isActive) return;
     gameObject().SetActive(true);
     StartCoroutine(CSetBottomBanner());

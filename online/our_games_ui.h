@@ -10,7 +10,6 @@ namespace engine {
 class GameObject;
 class UIImage;
 class UIText;
-class WebRequest;
 }  // namespace engine
 class PopupCurve;
 class ScrollView;
@@ -53,9 +52,9 @@ protected:
     void OnDisable() override;
 
 private:
-    void OnListFeed(const engine::WebRequest& request);
+    void OnListFeed(const JsonData::OurgameJsonArray& feed);
     void OnListError();
-    void OnBannerFeed(const engine::WebRequest& request);
+    void OnBannerFeed(const JsonData::OurgameBannerJsonArray& feed);
 
     engine::RoutineHandle m_listRequest;
     engine::RoutineHandle m_addItems;

@@ -1,7 +1,6 @@
 #include "online/promotion_image.h"
 
 #include <filesystem>
-#include <system_error>
 
 #include "common/config.h"
 #include "platform/net/cache_file_name.h"
@@ -20,10 +19,7 @@ engine::WebRequest Fetch(engine::Engine& engine, const std::string& imagePath, c
                          const std::string& downloadAddress) {
     // The file name is the path's last piece, made safe: a name like ".." never leaves the folder.
     const std::filesystem::path localPath = engine.dataFolder() / folder / engine::CacheFileName(imagePath);
-    std::error_code error;
-    if (std::filesystem::is_regular_file(localPath, error))
-        return engine.net().LoadImageFile("file://" + localPath.string());
-    return engine.net().GetImage(downloadAddress, {.cacheFile = localPath});
+    return engine.net().GetImage(downloadAddress, {.cacheFile = localPath, .readCacheFirst = true});
 }
 
 bool Apply(engine::Engine& engine, const engine::WebRequest& fetch, engine::UIImage& widget,

@@ -24,7 +24,8 @@ inline constexpr const char* GAME_BANNER_FOLDER = "gamebanner";
 std::string ServerAddress(const std::string& imagePath);
 
 /// Starts fetching the picture of `imagePath`: the cached file in `folder` when there is one, otherwise
-/// `downloadAddress`, whose picture (whatever its format) is then kept in that file as PNG.
+/// `downloadAddress`, whose picture (whatever its format) is then kept in that file as PNG. A cached
+/// file that will not load is replaced from `downloadAddress`, once a launch.
 engine::WebRequest Fetch(engine::Engine& engine, const std::string& imagePath, const char* folder,
                          const std::string& downloadAddress);
 

@@ -5,6 +5,7 @@
 
 #include "common/instance.h"
 #include "common/safe_int.h"
+#include "manager/alert_manager.h"
 #include "online/leaderboard_ui.h"
 #include "platform/runtime/engine.h"
 #include "platform/services/services.h"
@@ -80,8 +81,13 @@ void SocialManager::ShowLeaderboardUI() {
         else
             e.services().gameServices().ShowLeaderboardUI();
     };
+    // A player who pressed RANKING hears why nothing opens when the sign-in fails.
     if (Login([show](bool success) {
-            if (success) show();
+            if (success)
+                show();
+            else
+                AlertManager::Instance().ShowMessage(CustomEnum::LanguageTextType::LEADERBOARD_UNAVAILABLE,
+                                                     AlertManager::AlertType::OK);
         }))
         show();
 }

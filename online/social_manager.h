@@ -23,7 +23,7 @@ public:
     bool Login(std::function<void(bool)> callback);
     void Logout();
     /// The leaderboard: the play scene's own screen (LeaderboardUI) where it is loaded, else the client's
-    /// view. A player who is not signed in is asked to sign in first.
+    /// view. A player who is not signed in is asked to sign in first, and told when that fails.
     void ShowLeaderboardUI();
     /// The client's achievements view, after a sign-in as for the leaderboard.
     void ShowAchievementUI();

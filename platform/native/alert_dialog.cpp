@@ -90,6 +90,14 @@ void AlertDialogs::Show(AlertDialogRequest request) {
     m_open.push_back({id, std::move(request), &root});
 }
 
+bool AlertDialogs::IsOpen(const AlertDialogRequest& like) const {
+    return std::any_of(m_open.begin(), m_open.end(), [&](const OpenDialog& d) {
+        const AlertDialogRequest& r = d.request;
+        return r.title == like.title && r.message == like.message && r.positiveText == like.positiveText &&
+               r.negativeText == like.negativeText;
+    });
+}
+
 void AlertDialogs::Close(int id, bool runPositive, bool runNegative) {
     auto it = std::find_if(m_open.begin(), m_open.end(), [id](const OpenDialog& d) { return d.id == id; });
     if (it == m_open.end()) return;

@@ -31,6 +31,8 @@ public:
     explicit AlertDialogs(Engine& engine);
     void Show(AlertDialogRequest request);
     int openCount() const { return int(m_open.size()); }
+    /// Whether a dialog with the same title, message and button texts is open.
+    bool IsOpen(const AlertDialogRequest& like) const;
     const AlertDialogRequest* top() const { return m_open.empty() ? nullptr : &m_open.back().request; }
     /// Presses a button of the top dialog, as a tap on it would.
     void PressTop(bool positive);

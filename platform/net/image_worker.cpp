@@ -54,6 +54,15 @@ void ImageWorker::Run() {
 ImageOutcome ImageWorker::Process(ImageJob job) {
     ImageOutcome outcome;
     outcome.request = std::move(job.request);
+    if (job.reader) {
+        const std::string why = job.reader(job.bytes, outcome.result);
+        if (!why.empty()) {
+            outcome.error = "Answer not usable: " + why;
+            outcome.result.reset();
+        }
+        outcome.body = std::move(job.bytes);
+        return outcome;
+    }
 
     std::span<const uint8_t> bytes(reinterpret_cast<const uint8_t*>(job.bytes.data()), job.bytes.size());
     std::optional<std::vector<uint8_t>> fileBytes;

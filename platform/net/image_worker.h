@@ -10,15 +10,18 @@
 #include <vector>
 
 #include "platform/core/image.h"
+#include "platform/net/web_request.h"
 
 namespace engine {
 
 struct WebRequestState;
 
-/// The slow part of a picture request: reading a cached file, decoding, keeping the picture as PNG.
+/// The slow part of a request: reading a text answer with its caller's reader, or for a picture, reading
+/// a cached file, decoding, keeping the picture as PNG.
 struct ImageJob {
     // Carried there and back untouched: only the main thread reads or writes the request.
     std::shared_ptr<WebRequestState> request;
+    BodyReader reader;                 // set for a text answer, which `bytes` then holds
     std::string bytes;                 // the downloaded picture; unused when `sourceFile` is set
     std::filesystem::path sourceFile;  // a cached picture to read instead
     std::filesystem::path cacheFile;   // where to keep the decoded picture as PNG; empty for nowhere
@@ -28,13 +31,15 @@ struct ImageJob {
 
 struct ImageOutcome {
     std::shared_ptr<WebRequestState> request;
+    std::string body;  // a text answer, handed back
+    std::any result;   // what its reader made of it
     std::optional<Image> image;
-    std::string error;       // why there is no picture
+    std::string error;       // why there is no picture, or why the text answer cannot be used
     std::string cacheError;  // why it could not be kept (the picture is there all the same)
 };
 
-/// One thread that does picture jobs in order, so no frame waits on a decoder or the disk. Outcomes
-/// wait until the main thread takes them.
+/// One thread that does the client's jobs in order, so no frame waits on a parser, a decoder or the disk.
+/// Outcomes wait until the main thread takes them.
 class ImageWorker {
 public:
     ImageWorker();

@@ -1,6 +1,8 @@
 #include "platform/net/web_client.h"
 
 #include <algorithm>
+#include <system_error>
+#include <utility>
 
 #include "platform/core/log.h"
 #include "platform/net/curl_transfers.h"
@@ -19,7 +21,7 @@ WebClient::WebClient(const WebClientOptions& options)
     : m_options(options), m_transfers(std::make_unique<CurlTransfers>(options)) {
     m_pending.reserve(16);
     m_doneTransfers.reserve(16);
-    m_doneImages.reserve(16);
+    m_doneWork.reserve(16);
     // The decoders' libraries load and the worker starts now, with the client, rather than in the middle
     // of the frame that asks for the first picture.
     worker();
@@ -40,9 +42,10 @@ std::shared_ptr<WebRequestState> WebClient::NewRequest(const std::string& url) {
     return request;
 }
 
-WebRequest WebClient::Get(const std::string& url, size_t maxBodyBytes) {
+WebRequest WebClient::Get(const std::string& url, size_t maxBodyBytes, BodyReader reader) {
     auto request = NewRequest(url);
     request->maxBodyBytes = maxBodyBytes;
+    request->reader = std::move(reader);
     return StartTransfer(request, std::nullopt);
 }
 
@@ -57,6 +60,13 @@ WebRequest WebClient::GetImage(const std::string& url, const ImageRequestOptions
     request->maxBodyBytes = options.maxBodyBytes;
     request->decodesImage = true;
     request->cacheFile = options.cacheFile;
+    std::error_code error;
+    if (options.readCacheFirst && !options.cacheFile.empty() &&
+        std::filesystem::is_regular_file(options.cacheFile, error)) {
+        request->readingCache = true;
+        ReadPictureFile(request, options.cacheFile, options.maxBodyBytes);
+        return WebRequest(request);
+    }
     return StartTransfer(request, std::nullopt);
 }
 
@@ -68,14 +78,18 @@ WebRequest WebClient::LoadImageFile(const std::string& fileUrl, size_t maxBytes)
         return WebRequest(request);
     }
     request->decodesImage = true;
+    ReadPictureFile(request, *path, maxBytes);
+    return WebRequest(request);
+}
+
+void WebClient::ReadPictureFile(const std::shared_ptr<WebRequestState>& request,
+                                const std::filesystem::path& file, size_t maxBytes) {
     ImageJob job;
     job.request = request;
-    job.sourceFile = *path;
+    job.sourceFile = file;
     job.maxBytes = maxBytes;
     job.maxSide = m_options.maxImageSide;
-    ++m_imagesInWork;
-    worker().Submit(std::move(job));
-    return WebRequest(request);
+    Submit(std::move(job));
 }
 
 WebRequest WebClient::StartTransfer(const std::shared_ptr<WebRequestState>& request,
@@ -99,15 +113,20 @@ ImageWorker& WebClient::worker() {
     return *m_worker;
 }
 
+void WebClient::Submit(ImageJob job) {
+    ++m_workerJobs;
+    worker().Submit(std::move(job));
+}
+
 void WebClient::Pump() {
     if (m_pending.empty()) return;
     m_transfers->Perform(m_doneTransfers);
     for (TransferOutcome& outcome : m_doneTransfers) OnTransferDone(outcome);
     m_doneTransfers.clear();
     if (m_worker) {
-        m_worker->TakeFinished(m_doneImages);
-        for (ImageOutcome& outcome : m_doneImages) OnImageDone(outcome);
-        m_doneImages.clear();
+        m_worker->TakeFinished(m_doneWork);
+        for (ImageOutcome& outcome : m_doneWork) OnWorkerDone(outcome);
+        m_doneWork.clear();
     }
 }
 
@@ -115,27 +134,43 @@ void WebClient::OnTransferDone(TransferOutcome& outcome) {
     WebRequestState& request = *outcome.request;
     request.status = outcome.status;
     request.timedOut = outcome.timedOut;
-    if (!outcome.error.empty() || !request.decodesImage) {
+    const bool readsBody = request.decodesImage || request.reader;
+    if (!outcome.error.empty() || !readsBody) {
         if (!request.decodesImage) request.body = std::move(outcome.body);
         Finish(request, std::move(outcome.error));
         return;
     }
     ImageJob job;
     job.request = std::move(outcome.request);
+    job.reader = std::move(request.reader);  // needed no more on this thread
     job.bytes = std::move(outcome.body);
     job.cacheFile = request.cacheFile;
     job.maxSide = m_options.maxImageSide;
-    ++m_imagesInWork;
-    worker().Submit(std::move(job));
+    Submit(std::move(job));
 }
 
-void WebClient::OnImageDone(ImageOutcome& outcome) {
-    --m_imagesInWork;
+void WebClient::OnWorkerDone(ImageOutcome& outcome) {
+    --m_workerJobs;
+    if (FetchAgainForBrokenCache(outcome)) return;
     WebRequestState& request = *outcome.request;
+    request.body = std::move(outcome.body);
+    request.result = std::move(outcome.result);
     request.image = std::move(outcome.image);
     request.cacheError = std::move(outcome.cacheError);
     if (!request.cacheError.empty()) LogWarning(request.cacheError);
     Finish(request, std::move(outcome.error));
+}
+
+bool WebClient::FetchAgainForBrokenCache(ImageOutcome& outcome) {
+    WebRequestState& request = *outcome.request;
+    if (!std::exchange(request.readingCache, false) || outcome.image) return false;
+    if (!m_cacheFilesFetchedAgain.insert(request.cacheFile).second) return false;
+    LogWarning("Cached picture " + request.cacheFile.string() +
+               " removed and fetched again: " + outcome.error);
+    std::error_code error;
+    std::filesystem::remove(request.cacheFile, error);
+    StartTransfer(outcome.request, std::nullopt);
+    return true;
 }
 
 void WebClient::Finish(WebRequestState& request, std::string error) {

@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@ namespace engine {
 
 class CurlTransfers;
 class ImageWorker;
+struct ImageJob;
 struct ImageOutcome;
 struct TransferOutcome;
 struct WebRequestState;
@@ -24,12 +26,16 @@ struct ImageRequestOptions {
     /// Where to keep the decoded picture as a PNG file (folders made as needed, the file replaced
     /// atomically); empty to keep nothing. A file that cannot be written does not fail the request.
     std::filesystem::path cacheFile;
+    /// Reads the picture from `cacheFile` where that file is, instead of fetching it. A cached file that
+    /// cannot be read or decoded is removed and the picture fetched again in its place, once per file in
+    /// the client's life: a file that keeps breaking is not fetched over and over.
+    bool readCacheFirst = false;
 };
 
 /// The engine's HTTP client. Requests start at once and never block: transfers move on in Pump, which
-/// the engine calls once a frame, and pictures are read, decoded and cached on a worker thread whose
-/// results are handed over in Pump too. So a request is done during a later Pump, except one refused
-/// outright (a bad address), which is done on return.
+/// the engine calls once a frame, and text answers are read by their readers and pictures read, decoded
+/// and cached on a worker thread whose results are handed over in Pump too. So a request is done during a
+/// later Pump, except one refused outright (a bad address), which is done on return.
 ///
 /// Network requests go to http and https addresses only, follow at most `maxRedirects` redirects to
 /// http and https only, verify TLS peers and host names, end after the timeout or a stall, and are
@@ -42,8 +48,10 @@ public:
     WebClient(const WebClient&) = delete;
     WebClient& operator=(const WebClient&) = delete;
 
-    /// A GET whose answer is read as text.
-    WebRequest Get(const std::string& url, size_t maxBodyBytes);
+    /// A GET whose answer is read as text. With a `reader`, a successful answer is also read by it on the
+    /// worker thread before the request is done: its result() is what the reader made, and an answer the
+    /// reader cannot use fails the request with the reader's reason.
+    WebRequest Get(const std::string& url, size_t maxBodyBytes, BodyReader reader = {});
     /// A POST of the form, urlencoded in the given order (an empty form posts an empty body).
     WebRequest Post(const std::string& url, const WebForm& form, size_t maxBodyBytes);
     /// A GET of a picture (PNG, JPEG, WebP or BMP; each side at most `maxImageSide`, checked from
@@ -62,16 +70,21 @@ public:
     int requestsFailed() const { return m_failed; }
     /// Requests not done yet.
     size_t pendingCount() const { return m_pending.size(); }
-    /// Pictures being read, decoded or cached on the worker: local work that ends by itself.
-    int imagesInWork() const { return m_imagesInWork; }
+    /// Requests whose answer is on the worker (a text being read, a picture being read, decoded or
+    /// cached): local work that ends by itself.
+    int workerJobs() const { return m_workerJobs; }
 
 private:
     std::shared_ptr<WebRequestState> NewRequest(const std::string& url);
     WebRequest StartTransfer(const std::shared_ptr<WebRequestState>& request,
                              std::optional<std::string> formBody);
     ImageWorker& worker();
+    void Submit(ImageJob job);
+    void ReadPictureFile(const std::shared_ptr<WebRequestState>& request, const std::filesystem::path& file,
+                         size_t maxBytes);
     void OnTransferDone(TransferOutcome& outcome);
-    void OnImageDone(ImageOutcome& outcome);
+    void OnWorkerDone(ImageOutcome& outcome);
+    bool FetchAgainForBrokenCache(ImageOutcome& outcome);
     void Finish(WebRequestState& request, std::string error);
 
     WebClientOptions m_options;
@@ -79,10 +92,11 @@ private:
     std::unique_ptr<ImageWorker> m_worker;  // started with the first picture
     std::vector<std::shared_ptr<WebRequestState>> m_pending;
     std::vector<TransferOutcome> m_doneTransfers;  // reused from frame to frame
-    std::vector<ImageOutcome> m_doneImages;
+    std::vector<ImageOutcome> m_doneWork;
+    std::set<std::filesystem::path> m_cacheFilesFetchedAgain;
     int m_started = 0;
     int m_failed = 0;
-    int m_imagesInWork = 0;
+    int m_workerJobs = 0;
 };
 
 }  // namespace engine

@@ -43,6 +43,10 @@ const std::string& WebRequest::text() const {
     return m_state->body;
 }
 
+const std::any& WebRequest::result() const {
+    return m_state->result;
+}
+
 const std::optional<Image>& WebRequest::image() const {
     return m_state->image;
 }

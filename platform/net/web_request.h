@@ -1,7 +1,10 @@
 #pragma once
+#include <any>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/core/image.h"
 #include "platform/routine/routine.h"
@@ -9,6 +12,11 @@
 namespace engine {
 
 struct WebRequestState;
+
+/// Reads a text answer into what its caller needs, on the client's worker thread: it may use only what
+/// it is given, and must not throw. Returns why the body cannot be used, or an empty text on success;
+/// what it puts in `result` is the request's result().
+using BodyReader = std::function<std::string(std::string_view body, std::any& result)>;
 
 /// A handle to one request of the WebClient. Handles share the request, so one may be kept, copied and
 /// read at any time: after the request has finished and after the client is gone (a request the client
@@ -34,6 +42,8 @@ public:
     /// The response body (also that of an error status); empty for picture requests, whose body goes to
     /// the decoder.
     const std::string& text() const;
+    /// What the request's body reader made of a successful answer; empty without a reader.
+    const std::any& result() const;
     /// The decoded picture of a successful picture request.
     const std::optional<Image>& image() const;
     /// Why the picture could not be kept in its cache file, empty when it was (or none was asked for).

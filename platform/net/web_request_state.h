@@ -1,10 +1,12 @@
 #pragma once
+#include <any>
 #include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
 
 #include "platform/core/image.h"
+#include "platform/net/web_request.h"
 
 namespace engine {
 
@@ -17,13 +19,17 @@ struct WebRequestState {
     bool timedOut = false;
     long status = 0;
     std::string body;
+    std::any result;
     std::optional<Image> image;
     std::string cacheError;
 
     // How the client finishes it, fixed at the start.
+    BodyReader reader;
     bool decodesImage = false;
     std::filesystem::path cacheFile;
     size_t maxBodyBytes = 0;
+    // The picture is being read from cacheFile rather than fetched; cleared when that read ends.
+    bool readingCache = false;
 };
 
 }  // namespace engine

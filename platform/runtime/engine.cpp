@@ -455,9 +455,9 @@ void Engine::PaceFixedStepToNetwork(std::chrono::steady_clock::time_point frameS
     // server's delay and a time-out span the same game time as in a window. The client is pumped
     // meanwhile: an answer that comes within the frame's time is in before the next frame, so a
     // reachable server answers on the same frame in every run. A request made in this frame gets a
-    // little longer (a first connection); a picture being decoded or cached is local work that ends by
-    // itself, and is waited for within a bound. A server that never answers costs no more than the wall
-    // clock, bar one grace a request.
+    // little longer (a first connection); a feed being read or a picture being decoded or cached is local
+    // work that ends by itself, and is waited for within a bound. A server that never answers costs no
+    // more than the wall clock, bar one grace a request.
     constexpr auto kFirstFrameGrace = std::chrono::milliseconds(100);
     constexpr auto kPictureWorkBound = std::chrono::seconds(2);
     auto next = frameStart + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
@@ -465,8 +465,8 @@ void Engine::PaceFixedStepToNetwork(std::chrono::steady_clock::time_point frameS
     if (m_net->requestsStarted() != startedBefore) next += kFirstFrameGrace;
     for (;;) {
         const auto clock = std::chrono::steady_clock::now();
-        const bool transfers = m_net->pendingCount() > size_t(m_net->imagesInWork());
-        const bool pictures = m_net->imagesInWork() > 0;
+        const bool transfers = m_net->pendingCount() > size_t(m_net->workerJobs());
+        const bool pictures = m_net->workerJobs() > 0;
         if (!(transfers && clock < next) && !(pictures && clock < frameStart + kPictureWorkBound)) break;
         std::this_thread::sleep_for(std::chrono::microseconds(250));
         m_net->Pump();

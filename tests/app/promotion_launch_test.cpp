@@ -36,6 +36,7 @@ TEST(PromotionLaunch, TheBotSeesThePromotionsAndASecondLaunchReadsTheCache) {
     EXPECT_EQ(first["bannerShown"], 1);
     EXPECT_EQ(first["ourGamesListed"], 4) << "six games, less the last and this one";
     EXPECT_EQ(first["netFailures"], 0);
+    EXPECT_EQ(first["alerts"], nlohmann::json::object());
     EXPECT_EQ(first["opened"], nlohmann::json::array()) << "the bot taps nothing that leaves the game";
     EXPECT_EQ(first["badge"], "NONE");
     EXPECT_EQ(first["resultShown"], 1);
@@ -59,6 +60,8 @@ TEST(PromotionLaunch, WithoutAServerTheSessionStillEndsOnItsResultScreen) {
     EXPECT_EQ(summary["playState"], "GAMEOVER");
     EXPECT_EQ(summary["resultShown"], 1);
     EXPECT_GT(summary["netFailures"], 0);
+    // Only the more-games list the bot opened tells of its failure; the badge and the banners keep quiet.
+    EXPECT_EQ(summary["alerts"], nlohmann::json({{"COMM_ERR", 1}}));
     EXPECT_EQ(summary["bannerShown"], 0);
     EXPECT_EQ(summary["ourGamesListed"], 0);
 }

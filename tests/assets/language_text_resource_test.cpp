@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <set>
 
@@ -18,14 +19,16 @@ engine::Resources Shipped() {
 
 }  // namespace
 
-TEST(LanguageTextResource, HasFiveMembersOfFiveDistinctTexts) {
+TEST(LanguageTextResource, HasEveryMemberWithFiveDistinctTexts) {
     const engine::Resources resources = Shipped();
     const auto text = resources.Load("JsonData/LanguageText");
     ASSERT_TRUE(text);
     const nlohmann::json json = nlohmann::json::parse(*text);
     ASSERT_TRUE(json.is_object());
-    EXPECT_EQ(json.size(), 5u);
-    for (const char* member : {"comm_moregames", "comm_err", "comm_err_ads", "share_result", "exit_game"}) {
+    const char* const members[] = {"comm_moregames", "comm_err",  "comm_err_ads",
+                                   "share_result",   "exit_game", "leaderboard_unavailable"};
+    EXPECT_EQ(json.size(), std::size(members));
+    for (const char* member : members) {
         ASSERT_TRUE(json.contains(member)) << member;
         const auto& texts = json[member];
         ASSERT_TRUE(texts.is_array()) << member;

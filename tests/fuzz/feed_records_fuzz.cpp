@@ -1,10 +1,11 @@
 // Fuzzes the content server's three promotion feeds as records: any body either reads into the record,
-// or is refused and leaves the record as it was; a record read writes back to JSON that reads to the
-// same record again.
+// or is refused with a reason and leaves the record as it was; a record read writes back to JSON that
+// reads to the same record again.
 // Build with clang: cmake --preset fuzz && cmake --build --preset fuzz, then run feed_records_fuzz.
 #include <cstddef>
 #include <cstdint>
 #include <nlohmann/json.hpp>
+#include <string>
 #include <string_view>
 
 #include "common/promotion_json.h"
@@ -15,13 +16,15 @@ namespace {
 template <class Record>
 void Check(std::string_view body, const Record& earlier) {
     Record record = earlier;
-    if (!JsonData::ReadFeed(body, record)) {
+    std::string why;
+    if (!JsonData::ReadFeed(body, record, why)) {
+        if (why.empty()) __builtin_trap();
         if (nlohmann::json(record) != nlohmann::json(earlier)) __builtin_trap();
         return;
     }
     const nlohmann::json written = record;
     Record again;
-    if (!JsonData::ReadFeed(written.dump(), again) || nlohmann::json(again) != written) __builtin_trap();
+    if (!JsonData::ReadFeed(written.dump(), again, why) || nlohmann::json(again) != written) __builtin_trap();
 }
 
 }  // namespace

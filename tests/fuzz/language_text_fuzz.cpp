@@ -59,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const int language = texts.GetLanguage();
     if (language < 0 || language > 4) __builtin_trap();
     (void)CjkRegionForLanguage(language);
-    for (int type = 0; type <= int(CustomEnum::LanguageTextType::EXIT_GAME); ++type) {
+    for (int type = 0; type <= int(CustomEnum::LanguageTextType::LEADERBOARD_UNAVAILABLE); ++type) {
         const std::string text = texts.GetText(CustomEnum::LanguageTextType(type));
         if (engine::DecodeUtf8Lossy(text) != text) __builtin_trap();
     }

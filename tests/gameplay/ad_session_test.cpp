@@ -47,16 +47,13 @@ TEST_F(AdSessionTest, TheFifthGameOverShowsTheInterstitialBeforeTheResult) {
     EXPECT_EQ(ads().interstitialsShown(), 1);
 }
 
-TEST_F(AdSessionTest, WithoutAnAdvertisementTheAlertAndTheResultComeAtOnce) {
+TEST_F(AdSessionTest, WithoutAnAdvertisementTheResultComesAtOnceWithoutAnAlert) {
     app.engine().services().SetOptions(engine::AdNetworkOptions{.fill = false});
     ASSERT_TRUE(app.ReachHome());
     app.engine().FindObjectOfType<GameManager>()->SetAdCount(4);  // the next game over is the fifth
     PlayUntilGameOver();
     app.Step(61);
     EXPECT_EQ(ads().interstitialsShown(), 0);
-    ASSERT_EQ(app.engine().alerts().openCount(), 1);
-    EXPECT_EQ(app.engine().alerts().top()->message,
-              app.engine().FindObjectOfType<GameManager>()->GetLanguageText(
-                  CustomEnum::LanguageTextType::COMM_ERR));
+    EXPECT_EQ(app.engine().alerts().openCount(), 0) << "no advertisement is no error of the player's";
     EXPECT_TRUE(app.play()->resultOpened());
 }

@@ -12,9 +12,9 @@ using CustomEnum::LanguageTextType;
 
 namespace {
 
-constexpr LanguageTextType kAllTypes[] = {LanguageTextType::COMM_MOREGAMES, LanguageTextType::COMM_ERR,
-                                          LanguageTextType::COMM_ERR_ADS, LanguageTextType::SHARE_RESULT,
-                                          LanguageTextType::EXIT_GAME};
+constexpr LanguageTextType kAllTypes[] = {
+    LanguageTextType::COMM_MOREGAMES, LanguageTextType::COMM_ERR,  LanguageTextType::COMM_ERR_ADS,
+    LanguageTextType::SHARE_RESULT,   LanguageTextType::EXIT_GAME, LanguageTextType::LEADERBOARD_UNAVAILABLE};
 
 /// Every text names its member and column, so a wrong pick shows which one was taken.
 constexpr const char* kTable = R"({
@@ -22,7 +22,8 @@ constexpr const char* kTable = R"({
   "comm_err": ["err0", "err1", "err2", "err3", "err4"],
   "comm_err_ads": ["ads0", "ads1", "ads2", "ads3", "ads4"],
   "share_result": ["share0 {N} {URL}", "share1", "share2", "share3", "share4"],
-  "exit_game": ["exit0", "exit1", "exit2", "exit3", "exit4"]
+  "exit_game": ["exit0", "exit1", "exit2", "exit3", "exit4"],
+  "leaderboard_unavailable": ["board0", "board1", "board2", "board3", "board4"]
 })";
 
 engine::Resources WithLanguageText(std::string_view json) {
@@ -63,9 +64,10 @@ TEST_F(LanguageTextTest, MembersFollowTheirTextType) {
     EXPECT_EQ(text.GetText(LanguageTextType::COMM_ERR_ADS), "ads2");
     EXPECT_EQ(text.GetText(LanguageTextType::SHARE_RESULT), "share2");
     EXPECT_EQ(text.GetText(LanguageTextType::EXIT_GAME), "exit2");
+    EXPECT_EQ(text.GetText(LanguageTextType::LEADERBOARD_UNAVAILABLE), "board2");
     engine::SetLocaleOverride("en");
     EXPECT_EQ(text.GetText(LanguageTextType::SHARE_RESULT), "share0 {N} {URL}");  // placeholders kept
-    EXPECT_EQ(text.GetText(static_cast<LanguageTextType>(5)), "");
+    EXPECT_EQ(text.GetText(static_cast<LanguageTextType>(6)), "");
     EXPECT_EQ(text.GetText(static_cast<LanguageTextType>(-1)), "");
 }
 

@@ -84,13 +84,13 @@ struct NotReadyCase {
 class AdMobManagerNotReadyTest : public AdMobManagerTest,
                                  public ::testing::WithParamInterface<NotReadyCase> {};
 
-TEST_P(AdMobManagerNotReadyTest, TheAlertShowsAndTheCallbackRunsAtOnce) {
+TEST_P(AdMobManagerNotReadyTest, TheCallbackRunsAtOnceWithoutAnAlert) {
     AdMobManager& a = Start({.fill = GetParam().fill});
     a.RequestAd(AdMobManager::AdType::INTERSTITIAL);
     engine.Step(GetParam().framesAfterRequest);
     a.ShowInterstitial(Counting());
     EXPECT_EQ(callbacks, 1);
-    EXPECT_EQ(alerts(), 1);
+    EXPECT_EQ(alerts(), 0) << "no advertisement is not the player's error";
     EXPECT_FALSE(network().isShowingFullScreenAd());
     engine.Step(kLoadFrames * 2);
     EXPECT_EQ(callbacks, 1);
@@ -110,7 +110,7 @@ TEST_F(AdMobManagerTest, EachRequestDiscardsTheLoadedInterstitial) {
     EXPECT_FALSE(a.interstitial()->IsLoaded());
     a.ShowInterstitial(Counting());
     EXPECT_EQ(callbacks, 1);
-    EXPECT_EQ(alerts(), 1);
+    EXPECT_EQ(alerts(), 0);
     EXPECT_EQ(network().interstitialsShown(), 0);
 }
 
@@ -129,7 +129,7 @@ TEST_F(AdMobManagerTest, ADestroyedInterstitialStillAnswersItsCaller) {
     a.AdmobDestroy(AdMobManager::AdType::INTERSTITIAL);
     a.ShowInterstitial(Counting());
     EXPECT_EQ(callbacks, 1);
-    EXPECT_EQ(alerts(), 1);
+    EXPECT_EQ(alerts(), 0);
 }
 
 TEST_F(AdMobManagerTest, TheRewardedVideoCallsBackOnItsRewardAndPreloadsTheNext) {

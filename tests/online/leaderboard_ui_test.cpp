@@ -4,8 +4,11 @@
 
 #include "common/config.h"
 #include "gameplay/game_over_ui.h"
+#include "manager/game_manager.h"
 #include "manager/popup_curve.h"
 #include "online/social_manager.h"
+#include "platform/device/system_language.h"
+#include "platform/native/alert_dialog.h"
 #include "platform/scene/game_object.h"
 #include "platform/services/services.h"
 #include "platform/ui/ui_text.h"
@@ -104,7 +107,7 @@ TEST_F(LeaderboardUITest, TheBackKeyClosesItWithThePopupMotionAndLeavesTheResult
     EXPECT_TRUE(result->gameObject().activeSelf()) << "the result screen stays under it";
 }
 
-TEST_F(LeaderboardUITest, ASignedOutPlayerSignsInFirstAndAFailedSignInOpensNothing) {
+TEST_F(LeaderboardUITest, ASignedOutPlayerSignsInFirstAndIsToldWhenThatFails) {
     SocialManager::Instance().Logout();
     PressRank();
     EXPECT_FALSE(IsOpen()) << "the sign-in answers on a later frame";
@@ -116,8 +119,19 @@ TEST_F(LeaderboardUITest, ASignedOutPlayerSignsInFirstAndAFailedSignInOpensNothi
 
     SocialManager::Instance().Logout();
     app.engine().services().SetOptions(engine::GameServicesOptions{.signInSucceeds = false});
-    SocialManager::Instance().ShowLeaderboardUI();
+    GameManager& manager = GameManager::Instance();
+    const std::string english =
+        manager.GetLanguageText(CustomEnum::LanguageTextType::LEADERBOARD_UNAVAILABLE);
+    engine::SetLocaleOverride("ja");
+    const std::string japanese =
+        manager.GetLanguageText(CustomEnum::LanguageTextType::LEADERBOARD_UNAVAILABLE);
+    PressRank();
     app.Step(3);
+    engine::SetLocaleOverride(std::nullopt);
     EXPECT_FALSE(IsOpen());
     EXPECT_FALSE(client().isShowingUI());
+    const engine::AlertDialogs& alerts = app.engine().alerts();
+    ASSERT_EQ(alerts.openCount(), 1) << "the player hears why nothing opens";
+    EXPECT_EQ(alerts.top()->message, japanese);
+    EXPECT_NE(japanese, english);
 }

@@ -16,7 +16,7 @@ struct Outcome {
 };
 
 void Get(OnlineApp& online, const std::string& file, Outcome& out, bool withErrorFunc = true,
-         bool loading = false) {
+         bool loading = false, NetManager::Requester requester = NetManager::Requester::PLAYER) {
     NetManager::ErrorFunc onError;
     if (withErrorFunc)
         onError = [&out](const std::string& error) {
@@ -29,7 +29,7 @@ void Get(OnlineApp& online, const std::string& file, Outcome& out, bool withErro
             ++out.successes;
             out.body = request.text();
         },
-        onError, loading);
+        onError, loading, requester);
 }
 
 bool LoadingShown(OnlineApp& online) {
@@ -100,10 +100,11 @@ TEST(NetManager, TwoWaitingRequestsShareTheCounter) {
     EXPECT_EQ(online.alerts(), 0);
     online.app.Step(12);
     EXPECT_EQ(online.alerts(), 1) << "the shared count reached ten after five seconds";
+    online.app.engine().alerts().PressTop(true);  // so that the second time-out has an alert of its own
     online.app.Step(int(9.7 * 60));
-    EXPECT_EQ(online.alerts(), 1) << "the other started afresh";
+    EXPECT_EQ(online.alerts(), 0) << "the other started afresh";
     online.app.Step(30);
-    EXPECT_EQ(online.alerts(), 2);
+    EXPECT_EQ(online.alerts(), 1);
     EXPECT_EQ(a.successes + a.errors + b.successes + b.errors, 0);
 }
 
@@ -168,4 +169,60 @@ TEST(NetManager, ATransferTheClientGaveUpOnIsLeftToTheRunnersTimeOut) {
     EXPECT_EQ(online.alerts(), 1) << "the runner's own time-out, ten seconds of game time after the start";
     EXPECT_FALSE(LoadingShown(online));
     EXPECT_EQ(out.successes + out.errors, 0);
+}
+
+TEST(NetManager, ARequestTheGameMadeOnItsOwnFailsWithoutAWord) {
+    struct Case {
+        const char* name;
+        bool answers;  // false: held back until it times out
+        bool withErrorFunc;
+        int errors;
+    };
+    for (const Case& c : {Case{"timed out", false, true, 0},
+                          Case{"failed, no error callback", true, false, 0}, Case{"failed", true, true, 1}}) {
+        SCOPED_TRACE(c.name);
+        OnlineApp online;
+        ASSERT_TRUE(online.ReachQuietHome());
+        if (c.answers)
+            online.server.AnswerText("quiet.json", "{}", 500);
+        else
+            online.HoldBack("quiet.json");
+        Outcome out;
+        Get(online, "quiet.json", out, c.withErrorFunc, false, NetManager::Requester::GAME);
+        online.Run(12);
+        EXPECT_EQ(online.alerts(), 0);
+        EXPECT_EQ(out.successes, 0);
+        EXPECT_EQ(out.errors, c.errors);
+        EXPECT_EQ(NetManager::Instance().waitingCount(), 0);
+    }
+}
+
+TEST(NetManager, AFeedThatCannotBeReadFailsCountedAndSaysWhy) {
+    struct Case {
+        const char* name;
+        std::string body;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"not JSON", "<html>busy</html>", "parse error"},
+        {"a wrong type", R"({"games":[{"name":7}]})", "type must be string"},
+        {"not an object", "[1,2]", "not an object"},
+        {"too deep", R"({"games":[],"x":)" + std::string(100, '[') + std::string(100, ']') + "}", "deeper"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        OnlineApp online;
+        ASSERT_TRUE(online.ReachQuietHome());
+        online.server.AnswerText("feed.json", c.body);
+        const int failedBefore = online.app.engine().net().requestsFailed();
+        int feeds = 0;
+        std::string error;
+        NetManager::Instance().GetFeed<JsonData::OurgameJsonArray>(
+            online.server.base() + "feed.json", [&](const JsonData::OurgameJsonArray&) { ++feeds; },
+            [&](const std::string& why) { error = why; }, false, NetManager::Requester::GAME);
+        online.Run(1.2);
+        EXPECT_EQ(feeds, 0);
+        EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+        EXPECT_EQ(online.app.engine().net().requestsFailed(), failedBefore + 1);
+    }
 }

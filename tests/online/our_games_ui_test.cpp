@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "common/safe_int.h"
+#include "manager/alert_manager.h"
 #include "online/online_app.h"
 #include "online/our_game_item.h"
 #include "platform/storage/png.h"
@@ -103,6 +104,7 @@ TEST(OurGamesUI, AnUnusableListClosesTheScreenWithTheAlert) {
         {"not JSON", "<html>oops</html>", 200},
         {"a wrong type", R"({"games":[{"name":7}]})", 200},
         {"not an object", "[1,2]", 200},
+        {"nested too deep", R"({"games":)" + std::string(5000, '[') + std::string(5000, ']') + "}", 200},
         {"over the feed cap", std::string(size_t(1100) * 1024, ' ') + "{}", 200},
     };
     for (const Case& c : cases) {
@@ -113,10 +115,56 @@ TEST(OurGamesUI, AnUnusableListClosesTheScreenWithTheAlert) {
         ASSERT_TRUE(online.ReachHome());
         online.Run(2);
         const int before = online.alerts();
+        const int failedBefore = online.app.engine().net().requestsFailed();
         OpenList(online);
         EXPECT_EQ(online.alerts(), before + 1);
         EXPECT_FALSE(online.ourGames().gameObject().activeSelf());
+        EXPECT_EQ(online.app.engine().net().requestsFailed(), failedBefore + 1) << "counted as failed";
     }
+}
+
+TEST(OurGamesUI, ABrokenCharacterCostsThatCharacterOnly) {
+    OnlineApp online;
+    std::string feed = Feed({Game("A", "a"), Game("B", "b"), Game("Last", "l")});
+    feed.replace(feed.find("about B"), 7, "about \xff B");  // a byte that is no UTF-8
+    online.server.AnswerText("ourgames.json", feed);
+    ASSERT_TRUE(online.ReachHome());
+    OpenList(online);
+    ASSERT_TRUE(PanelShown(online)) << "the list is shown";
+    EXPECT_EQ(ListedNames(online), (std::vector<std::string>{"A", "B"}));
+    const auto& items = online.ourGames().m_gameScrollView->m_itemList;
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(items[1]->GetComponent<OurGameItem>()->m_descText->text(), "about \xEF\xBF\xBD B");
+    EXPECT_EQ(online.alerts(), 0);
+}
+
+TEST(OurGamesUI, AServerThatNeverAnswersTellsThePlayerOnce) {
+    OnlineApp online;
+    for (const char* feed : {"ourgames.json", "GameBanner.json", "ourgames_banner.json"})
+        online.HoldBack(feed);
+    ASSERT_TRUE(online.ReachHome());
+    online.ourGames().ShowOurGamesUI();  // while the start-up requests still wait
+    online.Run(30);
+    EXPECT_EQ(online.alerts(), 1) << "only the list the player opened tells of its time-out";
+    EXPECT_EQ(AlertManager::Instance().shownCounts(), (std::map<std::string, int>{{"COMM_ERR", 1}}));
+    EXPECT_TRUE(online.ourGames().gameObject().activeSelf());
+}
+
+TEST(OurGamesUI, ACachedPictureThatWillNotLoadIsFetchedAgain) {
+    test_support::TempFolder data;
+    const std::filesystem::path cached = data.path() / "ourgames" / "star_fisher.png";
+    std::filesystem::create_directories(cached.parent_path());
+    std::ofstream(cached) << "not a picture";
+    OnlineApp online(data.path());
+    ASSERT_TRUE(online.ReachHome());
+    const int failedBefore = online.app.engine().net().requestsFailed();
+    OpenList(online);
+    ASSERT_TRUE(PanelShown(online));
+    for (engine::GameObject* item : online.ourGames().m_gameScrollView->m_itemList)
+        EXPECT_NE(item->GetComponent<OurGameItem>()->m_gameImage->sprite, Art(ArtId::ButtonMoreGames));
+    EXPECT_TRUE(engine::LoadPng(cached).has_value()) << "the broken file was replaced";
+    EXPECT_EQ(online.server.Asked("ourgames/star_fisher.png"), 1);
+    EXPECT_EQ(online.app.engine().net().requestsFailed(), failedBefore);
 }
 
 TEST(OurGamesUI, ARedirectToAFileIsRefused) {

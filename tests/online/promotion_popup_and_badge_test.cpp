@@ -79,6 +79,17 @@ TEST(GameBannerPopup, NothingShowsWithoutAnEligibleBanner) {
     }
 }
 
+TEST(GameBannerPopup, AServerThatNeverAnswersLeavesTheRunInPeace) {
+    OnlineApp online;
+    online.HoldBack("ourgames.json");  // the badge's feed at start-up
+    online.server.Hold("GameBanner.json");
+    ASSERT_TRUE(online.app.StartRun());
+    online.Run(15);
+    EXPECT_EQ(online.server.Asked("GameBanner.json"), 1);
+    EXPECT_EQ(online.alerts(), 0) << "nobody asked for the popup or the badge";
+    EXPECT_FALSE(BannerShown(online));
+}
+
 TEST(OurGamesBadge, FollowsTheFeedLengthAndFridays) {
     test_support::TempFolder data;
     struct Launch {

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <any>
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
@@ -421,6 +422,67 @@ TEST_F(WebClientTest, LoadImageFileTakesOnlyReadablePicturesByFileAddress) {
     const WebRequest tooLarge = m_client.LoadImageFile("file://" + text.string(), 1);
     ASSERT_TRUE(PumpUntilDone(m_client, tooLarge));
     EXPECT_EQ(tooLarge.error(), "File larger than 1 bytes");
+}
+
+TEST_F(WebClientTest, ABodyReaderReadsTheAnswerOnTheWorker) {
+    const std::thread::id mainThread = std::this_thread::get_id();
+    std::atomic<bool> readOnMain{true};
+    const WebRequest read =
+        m_client.Get(Url("/feed.json"), kCap, [&](std::string_view body, std::any& result) {
+            readOnMain = std::this_thread::get_id() == mainThread;
+            result = body.size();
+            return std::string();
+        });
+    ASSERT_TRUE(PumpUntilDone(m_client, read));
+    EXPECT_FALSE(readOnMain) << "the frame never waits for a reader";
+    EXPECT_EQ(read.error(), "");
+    ASSERT_NE(std::any_cast<size_t>(&read.result()), nullptr);
+    EXPECT_EQ(std::any_cast<size_t>(read.result()), read.text().size());
+
+    const WebRequest refused = m_client.Get(Url("/feed.json"), kCap, [](std::string_view, std::any& result) {
+        result = 1;
+        return std::string("not what was expected");
+    });
+    ASSERT_TRUE(PumpUntilDone(m_client, refused));
+    EXPECT_EQ(refused.error(), "Answer not usable: not what was expected");
+    EXPECT_FALSE(refused.result().has_value());
+    EXPECT_EQ(refused.text(), R"({"games":[1,2,3]})") << "the body is still there to look at";
+    EXPECT_EQ(m_client.requestsFailed(), 1);
+
+    int readerCalls = 0;
+    const WebRequest failed = m_client.Get(Url("/status/500"), kCap, [&](std::string_view, std::any&) {
+        ++readerCalls;
+        return std::string();
+    });
+    ASSERT_TRUE(PumpUntilDone(m_client, failed));
+    EXPECT_EQ(failed.error(), "HTTP 500");
+    EXPECT_EQ(readerCalls, 0) << "only a successful answer is read";
+}
+
+TEST_F(WebClientTest, ABrokenCachedPictureIsFetchedAgainOnceInTheClientsLife) {
+    const fs::path cacheFile = m_temp / "ourgames" / "picture.png";
+    fs::create_directories(cacheFile.parent_path());
+    ASSERT_TRUE(engine::WriteFileAtomically(cacheFile, std::vector<uint8_t>{'b', 'a', 'd'}));
+    const ImageRequestOptions options{.cacheFile = cacheFile, .readCacheFirst = true};
+    const WebRequest first = m_client.GetImage(Url("/picture.png"), options);
+    ASSERT_TRUE(PumpUntilDone(m_client, first));
+    EXPECT_EQ(first.error(), "");
+    ASSERT_TRUE(first.image());
+    EXPECT_EQ(first.image()->pixels, Picture().pixels);
+    const std::optional<Image> replaced = engine::LoadPng(cacheFile);
+    ASSERT_TRUE(replaced) << "the broken file was replaced by the downloaded picture";
+    EXPECT_EQ(replaced->pixels, Picture().pixels);
+    EXPECT_EQ(m_client.requestsFailed(), 0);
+
+    const WebRequest cached = m_client.GetImage(Url("/missing.png"), options);
+    ASSERT_TRUE(PumpUntilDone(m_client, cached));
+    EXPECT_EQ(cached.error(), "") << "a good cached file is read, whatever the address";
+
+    ASSERT_TRUE(engine::WriteFileAtomically(cacheFile, std::vector<uint8_t>{'b', 'a', 'd'}));
+    const WebRequest again = m_client.GetImage(Url("/picture.png"), options);
+    ASSERT_TRUE(PumpUntilDone(m_client, again));
+    EXPECT_NE(again.error(), "") << "broken twice: not fetched over and over";
+    EXPECT_EQ(m_client.requestsFailed(), 1);
 }
 
 TEST(WebClient, RequestsOutliveTheClient) {
