@@ -5,18 +5,17 @@
 #include <algorithm>
 
 #include "common/config.h"
+#include "manager/fade_in_out.h"
 #include "online/leaderboard_ui.h"
 #include "online/our_games_ui.h"
 #include "online/social_manager.h"
-#include "manager/fade_in_out.h"
 #include "platform/device/system_language.h"
 #include "platform/input/input.h"
 #include "platform/scene/game_object.h"
 #include "platform/services/services.h"
-#include "platform/ui/rect_transform.h"
-#include "platform/ui/ui_builder.h"
 #include "platform/ui/ui_button.h"
 #include "platform/ui/ui_text.h"
+#include "support/canvas_area.h"
 #include "support/screen_probe.h"
 #include "support/test_app.h"
 #include "ui/share_ui.h"
@@ -206,11 +205,7 @@ TEST_F(GameOverUITest, ItsButtonsTakeNoKeyOrTapUntilItsPanelHasArrived) {
     ASSERT_TRUE(app.StepUntil([&] { return result->gameObject().activeSelf(); }, 90));
     engine::UIButton* restart = test_support::FindButton(result->gameObject(), "RESTART");
     ASSERT_NE(restart, nullptr);
-    auto centre = [restart] {
-        const engine::RectTransform& rt = engine::ui::Rect(restart->gameObject());
-        const engine::Rect r = rt.rect();
-        return rt.localToCanvas().Apply({r.x + r.width * 0.5f, r.y + r.height * 0.5f});
-    };
+    auto centre = [restart] { return test_support::CanvasArea(restart->gameObject()).Centre(); };
     engine::Input& input = app.engine().input();
     const int loads = PlaySceneLoads();
 
