@@ -8,7 +8,7 @@
 namespace engine {
 class CanvasGroup;
 class RectTransform;
-}
+}  // namespace engine
 
 /// The motion of a popup panel: it rises from below the screen when its object is shown and drops
 /// away when closed, each along its own curve, in 0.3 s of real time so that it also moves while the

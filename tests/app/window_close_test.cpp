@@ -145,7 +145,8 @@ Ending DestroyTheWindowOf(const std::string& display, const std::vector<std::str
     }
     if (x) XCloseDisplay(x);
     int wstatus = 0;
-    if (!started || !WaitFor([&] { return waitpid(pid, &wstatus, WNOHANG) == pid; }, std::chrono::seconds(30))) {
+    if (!started ||
+        !WaitFor([&] { return waitpid(pid, &wstatus, WNOHANG) == pid; }, std::chrono::seconds(30))) {
         kill(pid, SIGKILL);
         waitpid(pid, &wstatus, 0);
         ending.status = -2;
