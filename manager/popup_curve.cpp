@@ -2,6 +2,7 @@
 
 #include "common/config.h"
 #include "platform/runtime/engine.h"
+#include "platform/ui/canvas_group.h"
 #include "platform/ui/rect_transform.h"
 
 void PopupCurve::Awake() {
@@ -17,6 +18,7 @@ void PopupCurve::OnEnable() {
     m_isClose = false;
     m_moveTimer = 0;
     SetLocalPosition(m_initPos);
+    SetArrived(false);
 }
 
 void PopupCurve::ShowPopup() {
@@ -36,6 +38,7 @@ void PopupCurve::Update() {
             m_moveTimer = 0;
             SetLocalPosition({0, 0, 0});
             m_isOpen = false;
+            SetArrived(true);
         }
     } else if (m_isClose) {
         // The drop covers the whole rendered screen, which may be taller than the reference one.
@@ -55,4 +58,8 @@ void PopupCurve::Update() {
 
 void PopupCurve::SetLocalPosition(engine::Vector3 position) {
     if (m_tr) m_tr->anchoredPosition = position.xy();
+}
+
+void PopupCurve::SetArrived(bool arrived) {
+    if (m_inputGroup) m_inputGroup->interactable = arrived;
 }

@@ -6,8 +6,9 @@
 #include "platform/scene/component.h"
 
 namespace engine {
+class CanvasGroup;
 class RectTransform;
-}
+}  // namespace engine
 
 /// The motion of a popup panel: it rises from below the screen when its object is shown and drops
 /// away when closed, each along its own curve, in 0.3 s of real time so that it also moves while the
@@ -26,6 +27,9 @@ public:
     bool m_isParentFalse = false;
     /// Whether the panel stays shown when it is created; set in the scene.
     bool m_isAwakeActive = false;
+    /// When set, the panel's buttons take no tap or key until its opening has ended, so that a tap meant
+    /// for what was there before cannot press a button flying in; set in the scene.
+    engine::CanvasGroup* m_inputGroup = nullptr;
 
     /// Asks for the closing motion; a close asked for during the opening runs once that has ended.
     void ClosePopup() { m_isClose = true; }
@@ -39,4 +43,5 @@ protected:
 
 private:
     void SetLocalPosition(engine::Vector3 position);
+    void SetArrived(bool arrived);
 };

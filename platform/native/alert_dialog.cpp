@@ -116,9 +116,19 @@ void AlertDialogs::PressTop(bool positive) {
 }
 
 void AlertDialogs::BeginFrame(float) {
-    if (m_open.empty() || !m_engine.input().GetKeyDown(Key::Escape)) return;
-    m_engine.input().ConsumeKeyDown(Key::Escape);
-    Close(m_open.back().id, false, false);
+    if (m_open.empty()) return;
+    Input& input = m_engine.input();
+    const OpenDialog& top = m_open.back();
+    // Return answers a notice's only button; a question with two answers waits for a deliberate one.
+    // Like its scrim for touches, a dialog keeps the confirm keys from whatever lies beneath it.
+    const bool confirmed = input.GetKeyDown(Key::Return) && top.request.negativeText.empty();
+    for (Key key : {Key::Space, Key::Return, Key::Up}) input.ConsumeKeyDown(key);
+    if (confirmed) {
+        Close(top.id, true, false);
+    } else if (input.GetKeyDown(Key::Escape)) {
+        input.ConsumeKeyDown(Key::Escape);
+        Close(top.id, false, false);
+    }
 }
 
 }  // namespace engine

@@ -23,7 +23,8 @@ struct AlertDialogRequest {
 
 /// The system's alert dialogs, drawn above everything in the plain look of a phone's own dialog.
 /// Dialogs stack; a button closes its dialog and then runs its callback on the main thread; the
-/// back key (Escape) closes the top dialog and runs no callback.
+/// back key (Escape) closes the top dialog and runs no callback; Return presses the only button of a
+/// one-button dialog.
 class AlertDialogs : public EngineSystem {
 public:
     static constexpr int kSortingOrder = 5000;

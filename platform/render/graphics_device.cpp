@@ -7,12 +7,16 @@
 
 #include "platform/core/log.h"
 #include "platform/render/software_rasterizer.h"
+#include "platform/render/x11_window_watch.h"
 
 namespace engine {
 
 static_assert(sizeof(Vertex) == sizeof(SDL_Vertex), "Vertex must match SDL_Vertex");
 
 namespace {
+
+// Below half the size it is drawn for, the game's smaller words can no longer be read.
+constexpr float kMinimumScale = 0.5f;
 
 // The rasteriser's pixel order, B | G << 8 | R << 16 | A << 24 (X11's usual 32-bit visual).
 constexpr uint32_t kRasterFormat = SDL_PIXELFORMAT_ARGB8888;
@@ -27,7 +31,10 @@ bool RasterFormat(const SDL_Surface& surface) {
 GraphicsDevice::~GraphicsDevice() {
     if (m_renderer) SDL_DestroyRenderer(m_renderer);
     if (m_frame) SDL_FreeSurface(m_frame);
-    if (m_window) SDL_DestroyWindow(m_window);
+    if (m_window) {
+        SDL_DestroyWindow(m_window);
+        x11_window_watch::Release();
+    }
     if (m_mode == GraphicsMode::Window) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
@@ -42,7 +49,11 @@ bool GraphicsDevice::Open(GraphicsMode mode, int width, int height, const std::s
         m_pixels.assign(size_t(width) * size_t(height), 0xFF000000u);
         return true;
     }
-    return OpenWindow(width, height, title, error);
+    if (!OpenWindow(width, height, title, error)) return false;
+    // Both once the window is final: making a renderer may have made it anew, without either.
+    SDL_SetWindowMinimumSize(m_window, m_minimumWidth, m_minimumHeight);
+    x11_window_watch::Watch(m_window);
+    return true;
 }
 
 bool GraphicsDevice::OpenWindow(int width, int height, const std::string& title, std::string& error) {
@@ -63,7 +74,9 @@ bool GraphicsDevice::OpenWindow(int width, int height, const std::string& title,
     SDL_Rect usable{0, 0, width, height};
     SDL_GetDisplayUsableBounds(0, &usable);
     float scale = std::min(1.0f, std::min(usable.h * 0.92f / height, usable.w * 0.92f / width));
-    int w = std::max(160, int(width * scale)), h = std::max(284, int(height * scale));
+    m_minimumWidth = int(float(width) * kMinimumScale);
+    m_minimumHeight = int(float(height) * kMinimumScale);
+    int w = std::max(m_minimumWidth, int(width * scale)), h = std::max(m_minimumHeight, int(height * scale));
     m_window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                                 SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!m_window) {
@@ -119,9 +132,14 @@ void GraphicsDevice::RestoreWindowState(const WindowState& state) {
     if (!m_window) return;
     SDL_Rect usable{0, 0, state.width, state.height};
     SDL_GetDisplayUsableBounds(0, &usable);
-    SDL_SetWindowSize(m_window, std::min(state.width, usable.w), std::min(state.height, usable.h));
+    SDL_SetWindowSize(m_window, std::max(m_minimumWidth, std::min(state.width, usable.w)),
+                      std::max(m_minimumHeight, std::min(state.height, usable.h)));
     SDL_SetWindowPosition(m_window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
     if (state.fullscreen != windowState().fullscreen) ToggleFullscreen();
+}
+
+bool GraphicsDevice::windowLost() const {
+    return m_window && x11_window_watch::WindowLost();
 }
 
 void GraphicsDevice::ToggleFullscreen() {
@@ -237,6 +255,7 @@ void GraphicsDevice::RenderToWindowSurface(const DrawList& list, Color clear) {
 }
 
 void GraphicsDevice::Render(const DrawList& list, Color clear) {
+    if (windowLost()) return;  // nothing left to draw into
     if (m_software) {
         if (m_window)
             RenderToWindowSurface(list, clear);
@@ -273,7 +292,7 @@ void GraphicsDevice::Render(const DrawList& list, Color clear) {
 }
 
 void GraphicsDevice::Present() {
-    if (m_mode != GraphicsMode::Window) return;
+    if (m_mode != GraphicsMode::Window || windowLost()) return;
     if (m_renderer)
         SDL_RenderPresent(m_renderer);
     else if (m_software)
@@ -287,6 +306,7 @@ std::optional<Image> GraphicsDevice::ReadPixels() const {
                           SDL_PIXELFORMAT_RGBA32, image.pixels.data(), image.width * 4);
         return image;
     }
+    if (windowLost()) return std::nullopt;  // its frame went with it
     if (m_software) {
         SDL_Surface* surface = SDL_GetWindowSurface(m_window);
         if (!surface) return std::nullopt;

@@ -58,9 +58,12 @@ public:
 
     /// The window's size (when not filling the screen) and whether it fills the screen.
     WindowState windowState() const;
-    /// Puts the window back as the player left it; sizes beyond the display are clamped to it.
+    /// Puts the window back as the player left it; sizes beyond the display are clamped to it, and sizes
+    /// below the window's smallest (half the first rendering resolution, still readable) to that.
     void RestoreWindowState(const WindowState& state);
     void ToggleFullscreen();
+    /// Another program destroyed the window: the session should end the usual way.
+    bool windowLost() const;
 
 private:
     bool OpenWindow(int width, int height, const std::string& title, std::string& error);
@@ -80,6 +83,7 @@ private:
     int m_width = 640, m_height = 1136;
     int m_screenWidth = 640, m_screenHeight = 1136;
     int m_windowedWidth = 0, m_windowedHeight = 0;
+    int m_minimumWidth = 0, m_minimumHeight = 0;
 };
 
 }  // namespace engine

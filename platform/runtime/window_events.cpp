@@ -1,9 +1,11 @@
 #include <SDL.h>
+#include <SDL_syswm.h>
 
 #include <optional>
 
 #include "platform/core/log.h"
 #include "platform/render/window_state.h"
+#include "platform/render/x11_window_watch.h"
 #include "platform/runtime/engine.h"
 
 namespace engine {
@@ -135,10 +137,15 @@ void Engine::PumpWindowEvents() {
             case SDL_CONTROLLERBUTTONUP:
                 if (auto key = KeyOf(SDL_GameControllerButton(e.cbutton.button))) m_input.InjectKeyUp(*key);
                 break;
+            case SDL_SYSWMEVENT:
+                x11_window_watch::Observe(*e.syswm.msg);
+                break;
             default:
                 break;
         }
     }
+    // A window destroyed from outside sends no quit event; the session ends as if it had.
+    if (m_graphics.windowLost()) Quit();
 }
 
 }  // namespace engine

@@ -18,6 +18,8 @@ public:
     bool isBack = false;
     std::function<void(const std::string&)> onClick;
 
+    /// Whether it takes taps and keys now: it is interactable, and so is every CanvasGroup above it.
+    bool IsInteractable() const;
     /// Presses the button as a finished tap would (the bot and tests use it too).
     void Click();
 

@@ -138,7 +138,7 @@ void UISystem::SetBlocked(bool blocked) {
 UIButton* UISystem::ButtonAt(Vector2 point) const {
     Graphic* g = TopGraphicAt(point);
     for (Transform* t = g ? &g->transform() : nullptr; t; t = t->parent())
-        if (auto* b = t->gameObject().GetComponent<UIButton>()) return b->interactable ? b : nullptr;
+        if (auto* b = t->gameObject().GetComponent<UIButton>()) return b->IsInteractable() ? b : nullptr;
     return nullptr;
 }
 
@@ -154,7 +154,7 @@ UIButton* UISystem::TopUncoveredButton(Pred pred) const {
         Graphic* g = *it;
         if (!g->isActiveAndEnabled()) continue;
         auto* button = g->gameObject().GetComponent<UIButton>();
-        if (!button || !pred(*button) || !button->interactable) continue;
+        if (!button || !pred(*button) || !button->IsInteractable()) continue;
         auto* rt = g->gameObject().GetComponent<RectTransform>();
         const Rect r = rt->rect();
         const Vector2 centre = rt->localToCanvas().Apply({r.x + r.width * 0.5f, r.y + r.height * 0.5f});

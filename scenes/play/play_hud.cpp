@@ -1,3 +1,4 @@
+#include "common/config.h"
 #include "common/sorting_order.h"
 #include "gameplay/play_camera.h"
 #include "gameplay/play_panel.h"
@@ -40,9 +41,13 @@ engine::UIImage& MakePicture(engine::GameObject& parent, const std::string& name
     return image;
 }
 
+// Carpets come to rest two units apart, the topmost of them 1.36 units below the view's top (whose
+// height is 11.36 units on any screen). The best score is written above that carpet, the score in the
+// open sky beneath it, clear of the potions on the next one down.
+constexpr float kScoreBelowTop = 2.2f;  // world units from the view's top to the score's middle
+
 ScoreUI& BuildScore(engine::GameObject& panel) {
-    engine::GameObject& node =
-        ui::MakeNode(panel, "ScoreUI", {.anchor = {0.5f, 1}, .position = {0, -100}, .size = {480, 200}});
+    engine::GameObject& node = ui::MakeStretched(panel, "ScoreUI");
     auto& score = node.AddComponent<ScoreUI>();
     // Written by the score display when the run starts, in the player's language.
     score.m_bestText = &MakeLabel(node, "Best",
@@ -52,9 +57,11 @@ ScoreUI& BuildScore(engine::GameObject& panel) {
                                    .size = {480, 46},
                                    .color = engine::Color::FromBytes(0xFF, 0xD8, 0x6E),
                                    .minFontSize = 20});
-    score.m_scoreText = &MakeLabel(
-        node, "Score",
-        {.text = "0", .fontSize = 100, .anchor = {0.5f, 1}, .position = {0, -106}, .size = {480, 124}});
+    score.m_scoreText = &MakeLabel(node, "Score",
+                                   {.text = "0",
+                                    .fontSize = 100,
+                                    .anchor = {0.5f, 1 - kScoreBelowTop / Config::SCREEN_RECT_Y},
+                                    .size = {480, 124}});
     return score;
 }
 

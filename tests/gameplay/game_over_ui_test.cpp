@@ -5,13 +5,17 @@
 #include <algorithm>
 
 #include "common/config.h"
+#include "manager/fade_in_out.h"
 #include "online/leaderboard_ui.h"
 #include "online/our_games_ui.h"
 #include "online/social_manager.h"
 #include "platform/device/system_language.h"
+#include "platform/input/input.h"
 #include "platform/scene/game_object.h"
 #include "platform/services/services.h"
+#include "platform/ui/ui_button.h"
 #include "platform/ui/ui_text.h"
+#include "support/canvas_area.h"
 #include "support/screen_probe.h"
 #include "support/test_app.h"
 #include "ui/share_ui.h"
@@ -193,4 +197,38 @@ TEST_F(GameOverUITest, ARunThatBeatsTheBestEndsOnTheNewBestScreen) {
     EXPECT_TRUE(result->m_titleObj[1]->activeSelf());
     EXPECT_EQ(result->m_scoreText->text(), "4");
     EXPECT_EQ(result->m_BestText->text(), "BEST 4");
+}
+
+TEST_F(GameOverUITest, ItsButtonsTakeNoKeyOrTapUntilItsPanelHasArrived) {
+    ASSERT_TRUE(app.StartRun());
+    app.play()->SetPlayState(PlayState::GAMEOVER);
+    ASSERT_TRUE(app.StepUntil([&] { return result->gameObject().activeSelf(); }, 90));
+    engine::UIButton* restart = test_support::FindButton(result->gameObject(), "RESTART");
+    ASSERT_NE(restart, nullptr);
+    auto centre = [restart] { return test_support::CanvasArea(restart->gameObject()).Centre(); };
+    engine::Input& input = app.engine().input();
+    const int loads = PlaySceneLoads();
+
+    // A player still tapping as he died: keys, a tap on the rising button, a finger put down on it
+    // that lifts only once the panel has arrived.
+    app.Step(3);
+    for (engine::Key key : {engine::Key::Return, engine::Key::Space}) {
+        input.InjectKeyDown(key);
+        app.Step();
+        input.InjectKeyUp(key);
+    }
+    input.InjectTap(centre());
+    app.Step(2);
+    input.InjectTouchDown(0, centre());
+    app.Step(30);
+    input.InjectTouchUp(0);
+    app.Step(90);
+    EXPECT_EQ(PlaySceneLoads(), loads);
+    EXPECT_FALSE(manager->m_fadeInOut->IsChangingScene()) << "no restart begun";
+    EXPECT_TRUE(result->m_gameOverObj->activeSelf()) << "the score stays on screen";
+
+    input.InjectKeyDown(engine::Key::Return);
+    app.Step();
+    input.InjectKeyUp(engine::Key::Return);
+    EXPECT_TRUE(manager->m_fadeInOut->IsChangingScene()) << "once it has arrived, Return restarts";
 }

@@ -4,6 +4,7 @@
 
 #include "platform/core/animation_curve.h"
 #include "platform/scene/game_object.h"
+#include "platform/ui/canvas_group.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_builder.h"
 #include "support/test_engine.h"
@@ -137,4 +138,24 @@ TEST_F(PopupCurveTest, APanelShownAgainMidCloseOpensAndStaysOpen) {
         EXPECT_TRUE(popup.gameObject().activeSelf()) << hideFirst;
         EXPECT_EQ(Y(popup), 0) << hideFirst;
     }
+}
+
+TEST_F(PopupCurveTest, APanelWithAnInputGroupTakesInputOnlyOnceItHasArrived) {
+    PopupCurve& popup = MakePanel();
+    auto& group = popup.gameObject().AddComponent<engine::CanvasGroup>();
+    popup.m_inputGroup = &group;
+    popup.gameObject().SetActive(true);
+    engine.Step(17);
+    EXPECT_TRUE(popup.m_isOpen);
+    EXPECT_FALSE(group.interactable) << "still rising";
+    engine.Step(2);
+    EXPECT_FALSE(popup.m_isOpen);
+    EXPECT_TRUE(group.interactable);
+
+    popup.ShowPopup();  // opened afresh while shown
+    EXPECT_FALSE(group.interactable);
+    popup.ClosePopup();
+    engine.Step(60);
+    popup.gameObject().SetActive(true);
+    EXPECT_FALSE(group.interactable) << "every opening holds the buttons again";
 }

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "platform/input/input.h"
+#include "platform/ui/canvas_group.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_builder.h"
 #include "platform/ui/ui_button.h"
@@ -57,6 +59,28 @@ TEST_F(UiTest, TheLastSiblingIsOnTopAndHiddenButtonsIgnoreTaps) {
     engine.Step();
     Tap({320, 300});
     EXPECT_EQ(clicks, (std::vector<std::string>{"OVER", "BELOW"}));
+}
+
+TEST_F(UiTest, AGroupNotInteractableHoldsEveryButtonBelowItFromTapsAndKeys) {
+    auto record = [this](const std::string& n) { clicks.push_back(n); };
+    GameObject& panel = ui::MakeStretched(*canvas, "Panel");
+    auto& group = panel.AddComponent<CanvasGroup>();
+    GameObject& row = ui::MakeStretched(panel, "Row");
+    UIButton& ok = ui::MakeButton(
+        row, "OK", {.anchor = {0.5f, 0}, .position = {0, 600}, .onClick = record, .isDefault = true});
+    group.interactable = false;
+    engine.Step();
+    Tap({320, 600});
+    engine->input().InjectKeyDown(Key::Return);
+    engine.Step();
+    ok.Click();
+    EXPECT_TRUE(clicks.empty());
+    EXPECT_EQ(engine->ui().DefaultButton(), nullptr);
+    EXPECT_TRUE(engine->ui().IsPointerOverUI({320, 600})) << "still drawn, and still in the way of taps";
+
+    group.interactable = true;
+    Tap({320, 600});
+    EXPECT_EQ(clicks, std::vector<std::string>{"OK"});
 }
 
 TEST(Random, IntegersExcludeTheTopAndFloatsIncludeBothEnds) {

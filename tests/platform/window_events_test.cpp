@@ -130,7 +130,7 @@ TEST(WindowState, IsReadBackAsWrittenAndAnythingElseIsIgnored) {
 TEST(WindowState, TheWindowComesBackAsThePlayerLeftIt) {
     test_support::TempFolder folder;
     const auto file = folder.path() / "window.json";
-    ASSERT_TRUE(engine::SaveWindowState(file, {300, 500, false}));
+    ASSERT_TRUE(engine::SaveWindowState(file, {360, 640, false}));
     engine::EngineOptions options;
     options.graphics = engine::GraphicsMode::Window;
     options.fixedDeltaTime = 1.0 / 60.0;
@@ -139,10 +139,26 @@ TEST(WindowState, TheWindowComesBackAsThePlayerLeftIt) {
         engine::Engine e(options);
         std::string error;
         ASSERT_TRUE(e.Open(error)) << error;
-        EXPECT_EQ(e.graphics().windowState(), (engine::WindowState{300, 500, false}));
+        EXPECT_EQ(e.graphics().windowState(), (engine::WindowState{360, 640, false}));
         queue::PostKey(queue::KeyCode::F11, true);
         e.RunFrame();
         EXPECT_TRUE(e.graphics().windowState().fullscreen) << "F11 fills the screen";
     }
-    EXPECT_EQ(engine::LoadWindowState(file), (engine::WindowState{300, 500, true})) << "kept at exit";
+    EXPECT_EQ(engine::LoadWindowState(file), (engine::WindowState{360, 640, true})) << "kept at exit";
+}
+
+TEST(WindowState, AWindowLeftTooSmallToReadComesBackAtTheSmallestReadableSize) {
+    test_support::TempFolder folder;
+    ASSERT_TRUE(engine::SaveWindowState(folder.path() / "window.json", {150, 200, false}));
+    engine::EngineOptions options;
+    options.graphics = engine::GraphicsMode::Window;
+    options.fixedDeltaTime = 1.0 / 60.0;
+    options.dataFolder = folder.path();
+    engine::Engine e(options);
+    std::string error;
+    ASSERT_TRUE(e.Open(error)) << error;
+    // Half the 640 x 1136 it is drawn for.
+    EXPECT_EQ(e.graphics().windowState(), (engine::WindowState{320, 568, false}));
+    e.graphics().RestoreWindowState({319, 2000, false});
+    EXPECT_EQ(e.graphics().windowState().width, 320);
 }

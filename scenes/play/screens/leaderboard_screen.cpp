@@ -1,6 +1,7 @@
 #include "manager/popup_curve.h"
 #include "online/leaderboard_ui.h"
 #include "platform/scene/game_object.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_builder.h"
 #include "platform/ui/ui_button.h"
 #include "platform/ui/ui_image.h"
@@ -12,23 +13,24 @@ namespace ui = engine::ui;
 using namespace screen_kit;
 
 namespace {
-// The recent runs stand in two columns, newest first down the left one.
-constexpr int kRowsPerColumn = 5;
-constexpr engine::Vector2 kRowSize{220, 50};
-constexpr float kRowStep = 58;
-constexpr float kColumnX = 122;
-constexpr float kFirstRowY = -356;
+// The board opens over the result screen: its panel stands where the result panel does and reaches
+// past it at both ends, so that none of the result shows around it.
+constexpr engine::Vector2 kPanelPosition{0, -40};
+constexpr engine::Vector2 kPanelSize{560, 780};
+// The recent runs, newest first, one under the other across the panel's list.
+constexpr engine::Vector2 kRowSize{440, 38};
+constexpr float kRowStep = 42;
+constexpr float kFirstRowY = -314;
 constexpr engine::Color kRowFill = engine::Color::FromBytes(0x2A, 0x16, 0x5A, 0xC8);
 
 void MakeRecentRows(engine::GameObject& panel, LeaderboardUI& board, size_t count) {
     for (size_t i = 0; i < count; ++i) {
-        const float x = i < kRowsPerColumn ? -kColumnX : kColumnX;
-        const float y = kFirstRowY - kRowStep * float(i % kRowsPerColumn);
-        engine::GameObject& row =
-            ui::MakeNode(panel, "Recent", {.anchor = {0.5f, 1}, .position = {x, y}, .size = kRowSize});
+        engine::GameObject& row = ui::MakeNode(
+            panel, "Recent",
+            {.anchor = {0.5f, 1}, .position = {0, kFirstRowY - kRowStep * float(i)}, .size = kRowSize});
         ui::AddImage(row, nullptr, kRowFill).raycastTarget = false;
         engine::UIText& text = MakeLabel(
-            row, "Score", {.text = "0", .fontSize = 30, .size = kRowSize, .color = board.m_rowColor});
+            row, "Score", {.text = "0", .fontSize = 28, .size = kRowSize, .color = board.m_rowColor});
         board.m_recentRows.push_back({&row, &text});
     }
 }
@@ -44,29 +46,30 @@ LeaderboardUI& BuildLeaderboardScreen(engine::GameObject& canvas, size_t recentR
 
     // The panel hides the layer when it has closed.
     PopupCurve& popup = MakePopup(*board.m_layerObj, "LeaderboardPanel", true);
-    engine::GameObject& panel = MakePanel(popup.gameObject(), ArtId::PanelLarge, {0, 0});
+    engine::GameObject& panel = MakePanel(popup.gameObject(), ArtId::PanelLarge, kPanelPosition);
+    ui::Rect(panel).sizeDelta = kPanelSize;
     MakeTitle(panel, "Title",
               {.text = Text("ranking"),
                .fontSize = 56,
                .anchor = {0.5f, 1},
-               .position = {0, -66},
+               .position = {0, -62},
                .width = kPanelTitleWidth});
     MakeLabel(panel, "BestCaption",
               {.text = Text("your_best"),
                .fontSize = 28,
                .anchor = {0.5f, 1},
-               .position = {0, -142},
+               .position = {0, -130},
                .size = {480, LineHeight(28)},
                .color = kCaption,
                .minFontSize = 20});
     board.m_bestText =
         &MakeTitle(panel, "Best",
-                   {.text = "0", .fontSize = 88, .anchor = {0.5f, 1}, .position = {0, -214}, .width = 480});
+                   {.text = "0", .fontSize = 80, .anchor = {0.5f, 1}, .position = {0, -194}, .width = 480});
     MakeLabel(panel, "RecentCaption",
               {.text = Text("recent_scores"),
                .fontSize = 28,
                .anchor = {0.5f, 1},
-               .position = {0, -296},
+               .position = {0, -266},
                .size = {480, LineHeight(28)},
                .color = kCaption,
                .minFontSize = 20});

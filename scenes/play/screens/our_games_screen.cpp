@@ -33,16 +33,25 @@ engine::UIImage& MakeBottomBanner(engine::GameObject& layer, const OnClick& pres
     return image;
 }
 
-// What the screen shows while it has no list: why, and a way out.
+// What the screen shows while it has no list, on a panel of its own as every screen of the game is:
+// its title, why there is no list, and a way out. The loading spinner turns in the room left between
+// the title and the line, at the middle of the screen and 60 pixels up.
 void MakeNoList(engine::GameObject& layer, OurGamesUI& ourGames, const OnClick& press) {
     engine::GameObject& node =
-        ui::MakeNode(layer, "NoList", {.position = {0, kPanelLift}, .size = {560, 360}});
+        ui::MakeImage(layer, "NoList", {.sprite = Art(ArtId::PanelSmall), .position = {0, 40}}).gameObject();
+    ui::Rect(node).sizeDelta = {560, 540};
+    MakeTitle(node, "Title",
+              {.text = Text("more_games"),
+               .fontSize = 56,
+               .anchor = {0.5f, 1},
+               .position = {0, -62},
+               .width = kPanelTitleWidth});
     ourGames.m_noListText = &MakeLabel(
         node, "Message",
-        {.fontSize = 32, .position = {0, 140}, .size = {520, 120}, .wrap = true, .minFontSize = 20});
+        {.fontSize = 30, .position = {0, -90}, .size = {460, 96}, .wrap = true, .minFontSize = 20});
     MakePillButton(node, "CLOSE", Text("close"),
                    {.sprite = Art(ArtId::ButtonTeal),
-                    .position = {0, -80},
+                    .position = {0, -195},
                     .scale = 0.8f,
                     .onClick = press,
                     .isBack = true});

@@ -2,6 +2,7 @@
 #include "gameplay/game_over_ui.h"
 #include "manager/popup_curve.h"
 #include "platform/scene/game_object.h"
+#include "platform/ui/canvas_group.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_builder.h"
 #include "platform/ui/ui_image.h"
@@ -77,8 +78,10 @@ GameOverUI& BuildResultScreen(engine::GameObject& canvas) {
     auto& result = layer.AddComponent<GameOverUI>();
     auto press = [&result](const std::string& name) { result.OnTouchButton(name); };
 
-    // Everything rises together when the screen has been filled.
+    // Everything rises together when the screen has been filled. A player still tapping as he dies
+    // must see his score: the buttons wait until the panel has arrived.
     PopupCurve& popup = MakePopup(layer, "ResultPanel", false);
+    popup.m_inputGroup = &popup.gameObject().AddComponent<engine::CanvasGroup>();
     engine::GameObject& content = popup.gameObject();
     engine::GameObject& panel = MakePanel(content, ArtId::PanelLarge, kPanelPosition);
 

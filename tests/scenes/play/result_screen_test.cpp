@@ -12,25 +12,15 @@
 #include "platform/scene/game_object.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_builder.h"
+#include "support/canvas_area.h"
 #include "support/test_app.h"
 
 namespace {
 
 using CustomEnum::PlayState;
+using test_support::Area;
+using test_support::CanvasArea;
 using test_support::TestApp;
-
-/// A rectangle of the screen in canvas pixels (origin bottom left).
-struct Area {
-    engine::Vector2 min, max;
-    engine::Vector2 Centre() const { return (min + max) * 0.5f; }
-};
-
-Area CanvasArea(const engine::RectTransform& rt) {
-    engine::Rect r = rt.rect();
-    engine::Vector2 a = rt.localToCanvas().Apply({r.x, r.y});
-    engine::Vector2 b = rt.localToCanvas().Apply({r.x + r.width, r.y + r.height});
-    return {{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}};
-}
 
 int DifferingPixels(const engine::Image& a, const engine::Image& b, const Area& area) {
     int count = 0;

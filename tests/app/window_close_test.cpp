@@ -1,0 +1,185 @@
+// Runs the real binary in a window on a virtual X display (Xvfb, where it is installed) and closes the
+// window from outside, as a script or a desktop tool may.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "support/temp_folder.h"
+
+// Last: Xlib defines macros (None, Status, Bool) that other headers would trip over.
+#include <X11/Xlib.h>
+
+namespace {
+
+std::string ReadText(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+template <class Pred>
+bool WaitFor(Pred done, std::chrono::seconds limit) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return true;
+}
+
+pid_t Spawn(std::vector<std::string> args, const std::vector<std::string>& environment,
+            posix_spawn_file_actions_t* files) {
+    std::vector<char*> argv, envp;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    std::vector<std::string> env(environment);
+    for (std::string& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    pid_t pid = -1;
+    return posix_spawnp(&pid, argv[0], files, nullptr, argv.data(), envp.data()) == 0 ? pid : -1;
+}
+
+/// An X server of its own, on the display number it picked; none where Xvfb is not installed.
+class VirtualDisplay {
+public:
+    VirtualDisplay() {
+        int fds[2];
+        if (pipe(fds) != 0) return;
+        posix_spawn_file_actions_t files;
+        posix_spawn_file_actions_init(&files);
+        posix_spawn_file_actions_adddup2(&files, fds[1], 3);
+        posix_spawn_file_actions_addopen(&files, 2, "/dev/null", O_WRONLY, 0);
+        std::vector<std::string> env;
+        for (char** e = environ; *e; ++e) env.emplace_back(*e);
+        m_pid = Spawn({"Xvfb", "-displayfd", "3", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"}, env,
+                      &files);
+        posix_spawn_file_actions_destroy(&files);
+        close(fds[1]);
+        // It writes its display number once it accepts connections.
+        std::string number;
+        pollfd ready{fds[0], POLLIN, 0};
+        char c = 0;
+        while (m_pid > 0 && poll(&ready, 1, 10000) == 1 && read(fds[0], &c, 1) == 1 && c != '\n') number += c;
+        close(fds[0]);
+        if (!number.empty()) m_name = ":" + number;
+    }
+    ~VirtualDisplay() {
+        if (m_pid <= 0) return;
+        kill(m_pid, SIGTERM);
+        waitpid(m_pid, nullptr, 0);
+    }
+    const std::optional<std::string>& name() const { return m_name; }
+
+private:
+    pid_t m_pid = -1;
+    std::optional<std::string> m_name;
+};
+
+/// The top-level window called `title` on `display`, or 0.
+Window FindWindow(Display* display, const char* title) {
+    Window root = 0, parent = 0, *children = nullptr;
+    unsigned int count = 0;
+    Window found = 0;
+    if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count)) return 0;
+    for (unsigned int i = 0; i < count && !found; ++i) {
+        char* name = nullptr;
+        if (XFetchName(display, children[i], &name) && name) {
+            if (std::string(name) == title) found = children[i];
+            XFree(name);
+        }
+    }
+    if (children) XFree(children);
+    return found;
+}
+
+struct Ending {
+    int status = -1;
+    std::string out, err;
+};
+
+/// Starts the game in a window on `display`, destroys the window once the game has started, and waits
+/// for the game to end.
+Ending DestroyTheWindowOf(const std::string& display, const std::vector<std::string>& extraArgs,
+                          const std::filesystem::path& folder) {
+    const std::string out = (folder / "stdout").string(), err = (folder / "stderr").string();
+    const std::filesystem::path data = folder / "data";
+    std::vector<std::string> args = {PELLO_BINARY, "--summary", "--data-dir", data.string()};
+    args.insert(args.end(), extraArgs.begin(), extraArgs.end());
+    std::vector<std::string> env = {"DISPLAY=" + display, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy"};
+    if (const char* home = getenv("HOME")) env.push_back(std::string("HOME=") + home);
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&files, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const pid_t pid = Spawn(args, env, &files);
+    posix_spawn_file_actions_destroy(&files);
+    Ending ending;
+    if (pid <= 0) return ending;
+
+    Display* x = XOpenDisplay(display.c_str());
+    Window window = 0;
+    const bool started = x && WaitFor(
+                                  [&] {
+                                      window = FindWindow(x, "Pello");
+                                      return window && std::filesystem::exists(data / "settings.json");
+                                  },
+                                  std::chrono::seconds(30));
+    if (started) {
+        XDestroyWindow(x, window);  // what `xdotool windowclose` does
+        XSync(x, False);
+    }
+    if (x) XCloseDisplay(x);
+    int wstatus = 0;
+    if (!started ||
+        !WaitFor([&] { return waitpid(pid, &wstatus, WNOHANG) == pid; }, std::chrono::seconds(30))) {
+        kill(pid, SIGKILL);
+        waitpid(pid, &wstatus, 0);
+        ending.status = -2;
+    } else {
+        ending.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
+    }
+    ending.out = ReadText(out);
+    ending.err = ReadText(err);
+    return ending;
+}
+
+}  // namespace
+
+TEST(WindowClose, AWindowDestroyedFromOutsideEndsTheSessionAsAQuitDoes) {
+    VirtualDisplay display;
+    if (!display.name()) GTEST_SKIP() << "Xvfb is not installed";
+    test_support::TempFolder folder;
+    const Ending ended = DestroyTheWindowOf(*display.name(), {}, folder.path());
+    ASSERT_EQ(ended.status, 0) << ended.err;
+    EXPECT_EQ(ended.err.find("X Error"), std::string::npos) << ended.err;
+    const nlohmann::json summary = nlohmann::json::parse(ended.out, nullptr, false);
+    ASSERT_TRUE(summary.is_object()) << ended.out;
+    EXPECT_GT(summary["frames"].get<int64_t>(), 0);
+    EXPECT_TRUE(std::filesystem::exists(folder / "data" / "window.json")) << "the window's size is kept";
+}
+
+TEST(WindowClose, AScreenshotAskedForSaysTheFrameWentWithTheWindow) {
+    VirtualDisplay display;
+    if (!display.name()) GTEST_SKIP() << "Xvfb is not installed";
+    test_support::TempFolder folder;
+    const Ending ended =
+        DestroyTheWindowOf(*display.name(), {"--screenshot", (folder / "shot.png").string()}, folder.path());
+    EXPECT_EQ(ended.status, 1) << "not a crash: " << ended.err;
+    EXPECT_NE(ended.err.find("could not write the screenshot"), std::string::npos) << ended.err;
+    EXPECT_TRUE(nlohmann::json::parse(ended.out, nullptr, false).is_object()) << ended.out;
+}
