@@ -57,10 +57,11 @@ WebRequest WebClient::GetImage(const std::string& url, const ImageRequestOptions
     request->maxBodyBytes = options.maxBodyBytes;
     request->decodesImage = true;
     request->cacheFile = options.cacheFile;
+    request->fit = options.fit;
     return StartTransfer(request, std::nullopt);
 }
 
-WebRequest WebClient::LoadImageFile(const std::string& fileUrl, size_t maxBytes) {
+WebRequest WebClient::LoadImageFile(const std::string& fileUrl, size_t maxBytes, FitBox fit) {
     auto request = NewRequest(fileUrl);
     const std::optional<std::filesystem::path> path = FileAddressPath(fileUrl);
     if (!path) {
@@ -73,6 +74,7 @@ WebRequest WebClient::LoadImageFile(const std::string& fileUrl, size_t maxBytes)
     job.sourceFile = *path;
     job.maxBytes = maxBytes;
     job.maxSide = m_options.maxImageSide;
+    job.fit = fit;
     ++m_imagesInWork;
     worker().Submit(std::move(job));
     return WebRequest(request);
@@ -124,6 +126,7 @@ void WebClient::OnTransferDone(TransferOutcome& outcome) {
     job.bytes = std::move(outcome.body);
     job.cacheFile = request.cacheFile;
     job.maxSide = m_options.maxImageSide;
+    job.fit = request.fit;
     ++m_imagesInWork;
     worker().Submit(std::move(job));
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/core/image.h"
+#include "platform/core/image_fit.h"
 
 namespace engine {
 
@@ -22,6 +23,7 @@ struct WebRequestState {
     // How the client finishes it, fixed at the start.
     bool decodesImage = false;
     std::filesystem::path cacheFile;
+    FitBox fit;
     size_t maxBodyBytes = 0;
 };
 
