@@ -6,6 +6,7 @@
 #include "online/online_app.h"
 #include "online/our_game_item.h"
 #include "platform/storage/png.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_text.h"
 #include "scenes/art.h"
@@ -90,6 +91,39 @@ TEST(OurGamesUI, TheSampleFeedListsItsGamesWithTheirPictures) {
     }
     EXPECT_TRUE(std::filesystem::is_regular_file(online.app.dataFolder() / "ourgames" / "star_fisher.png"));
     EXPECT_FALSE(online.ourGames().m_bannerLandingPageURL.empty());
+}
+
+TEST(OurGamesUI, PicturesLargerThanTheirPlacesAreShrunkIntoThem) {
+    struct Case {
+        int width, height;
+        engine::Vector2 banner;  // within the bottom banner's 600 x 200
+        engine::Vector2 item;    // within an item's 160 x 160
+    } cases[] = {
+        {4096, 4096, {200, 200}, {160, 160}},
+        {1080, 1440, {150, 200}, {120, 160}},
+        {4096, 256, {600, 38}, {160, 10}},
+    };
+    std::vector<std::string> pictures;
+    for (const char* game : {"star_fisher", "genie_rush", "lantern_drift", "pebble_pop", "orbit_bakery"})
+        pictures.push_back("ourgames/" + std::string(game) + ".png");
+    for (const char* game : {"genie_rush", "pello"}) pictures.push_back("ourgamesbanner/" + std::string(game) + ".png");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+        OnlineApp online;
+        online.server.AnswerPicture(pictures, c.width, c.height);
+        ASSERT_TRUE(online.ReachHome());
+        OpenList(online);
+        ASSERT_TRUE(PanelShown(online));
+        online.Run(1);  // the bottom banner's picture
+        const engine::UIImage& banner = *online.ourGames().m_bannerImage;
+        ASSERT_NE(banner.sprite, nullptr);
+        EXPECT_EQ(banner.gameObject().GetComponent<engine::RectTransform>()->sizeDelta, c.banner);
+        for (engine::GameObject* item : online.ourGames().m_gameScrollView->m_itemList) {
+            const engine::Sprite* sprite = item->GetComponent<OurGameItem>()->m_gameImage->sprite;
+            ASSERT_NE(sprite, nullptr);
+            EXPECT_EQ(sprite->pixelSize(), c.item) << "no pixels kept that the item never shows";
+        }
+    }
 }
 
 TEST(OurGamesUI, AnUnusableListClosesTheScreenWithTheAlert) {
