@@ -50,6 +50,8 @@ private:
     bool VisitOurGames(PlayScene& play);
     /// Taps the named button if it is shown and on top; true when it did.
     bool Press(const std::string& name);
+    /// Closes the topmost popup by its CLOSE button, tapped or else by the back key; true when it did.
+    bool Close();
     void TapAt(engine::Vector2 point);
 
     float m_waited = 0;

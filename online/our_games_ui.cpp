@@ -96,9 +96,8 @@ engine::Routine OurGamesUI::CAddItems() {
         item->SetItem(entry);
         if (entry.imagePath.empty()) continue;
         engine::ComponentRef<OurGameItem> itemRef(*item);
-        engine::WebRequest fetch =
-            PromotionImage::Fetch(engine(), entry.imagePath, PromotionImage::OURGAMES_FOLDER, entry.imagePath,
-                                  item->m_pictureArea);
+        engine::WebRequest fetch = PromotionImage::Fetch(
+            engine(), entry.imagePath, PromotionImage::OURGAMES_FOLDER, entry.imagePath, item->m_pictureArea);
         co_await fetch;
         // A failed picture leaves the template's; an item removed meanwhile gets none.
         if (OurGameItem* shown = itemRef.Get())

@@ -106,7 +106,8 @@ TEST(OurGamesUI, PicturesLargerThanTheirPlacesAreShrunkIntoThem) {
     std::vector<std::string> pictures;
     for (const char* game : {"star_fisher", "genie_rush", "lantern_drift", "pebble_pop", "orbit_bakery"})
         pictures.push_back("ourgames/" + std::string(game) + ".png");
-    for (const char* game : {"genie_rush", "pello"}) pictures.push_back("ourgamesbanner/" + std::string(game) + ".png");
+    for (const char* game : {"genie_rush", "pello"})
+        pictures.push_back("ourgamesbanner/" + std::string(game) + ".png");
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
         OnlineApp online;

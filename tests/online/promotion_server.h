@@ -64,7 +64,8 @@ public:
         engine::Image image(width, height);
         for (int y = 0; y < height; ++y)
             for (int x = 0; x < width; ++x)
-                image.At(x, y) = engine::Image::Pack(uint8_t(x * 255 / width), uint8_t(y * 255 / height), 90, 255);
+                image.At(x, y) =
+                    engine::Image::Pack(uint8_t(x * 255 / width), uint8_t(y * 255 / height), 90, 255);
         const auto bytes = engine::EncodeJpeg(image);
         const std::string body = bytes ? std::string(bytes->begin(), bytes->end()) : std::string();
         for (const std::string& file : files)

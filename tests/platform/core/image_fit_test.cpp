@@ -48,7 +48,7 @@ TEST(ShrinkToFit, AveragesTheAreaEachPixelCovers) {
     ramp.At(2, 0) = Image::Pack(200, 200, 200, 255);
     const Image split = ShrinkToFit(ramp, {2, 1});
     ASSERT_EQ(split.width, 2);
-    EXPECT_EQ(split.At(0, 0), Image::Pack(33, 33, 33, 255));    // (0 + 100 / 2) / 1.5
+    EXPECT_EQ(split.At(0, 0), Image::Pack(33, 33, 33, 255));     // (0 + 100 / 2) / 1.5
     EXPECT_EQ(split.At(1, 0), Image::Pack(167, 167, 167, 255));  // (100 / 2 + 200) / 1.5
 
     EXPECT_EQ(ShrinkToFit(image, {8, 8}).pixels, image.pixels) << "a picture that fits stays as it is";
