@@ -40,12 +40,15 @@ struct GameBannerJsonArray {
     bool isActive = false;
 };
 
-/// One banner of "ourgames_banner.json".
+/// One banner of "ourgames_banner.json". Its bundle ids, as the popup's banners carry them, tell this
+/// game's own banner; a feed without them has none the game can tell.
 struct OurgameBannerJson {
     std::string name;
     bool isActive = false;
     std::string imagePath;
     std::string landingPageURL;
+    std::string iosBundleID;
+    std::string aosBundleID;
 };
 
 /// "ourgames_banner.json": the candidates of the more-games screen's bottom banner.
@@ -60,7 +63,8 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(OurgameJsonArray, games)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(GameBannerJson, name, isActive, imagePath, landingPageURL,
                                                 iosBundleID, aosBundleID)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(GameBannerJsonArray, games, isActive)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(OurgameBannerJson, name, isActive, imagePath, landingPageURL)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(OurgameBannerJson, name, isActive, imagePath, landingPageURL,
+                                                iosBundleID, aosBundleID)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(OurgameBannerJsonArray, banners, isActive)
 
 /// Reads a feed body into `out`. False, with `out` untouched, for a body that is not JSON, is not an

@@ -108,9 +108,10 @@ engine::Routine OurGamesUI::CAddItems() {
 }
 
 engine::Routine OurGamesUI::CSetBottomBanner() {
+    // As the popup does, the banner never promotes this very game.
     std::vector<JsonData::OurgameBannerJson> active;
     for (const auto& banner : m_ourgameBannerJsonArray.banners)
-        if (banner.isActive) active.push_back(banner);
+        if (banner.isActive && banner.aosBundleID != Config::APPLICATION_ID) active.push_back(banner);
     if (active.empty()) co_return;
     const JsonData::OurgameBannerJson chosen =
         active[size_t(engine().random().Range(0, int32_t(active.size())))];

@@ -93,6 +93,34 @@ TEST(OurGamesUI, TheSampleFeedListsItsGamesWithTheirPictures) {
     EXPECT_FALSE(online.ourGames().m_bannerLandingPageURL.empty());
 }
 
+TEST(OurGamesUI, TheBottomBannerNeverPromotesThisGame) {
+    {
+        SCOPED_TRACE("only this game");
+        OnlineApp online;
+        online.server.AnswerText("ourgames_banner.json",
+                                 R"({"isActive":true,"banners":[{"isActive":true,"aosBundleID":")" +
+                                     std::string(Config::APPLICATION_ID) +
+                                     R"(","imagePath":"ourgamesbanner/pello.png","landingPageURL":"x"}]})");
+        ASSERT_TRUE(online.ReachHome());
+        OpenList(online);
+        online.Run(1);
+        EXPECT_EQ(online.ourGames().m_bannerLandingPageURL, "");
+        EXPECT_EQ(online.ourGames().m_bannerImage->sprite, nullptr);
+    }
+    SCOPED_TRACE("the sample feed, where this game is active too");
+    OnlineApp online;
+    ASSERT_TRUE(online.ReachHome());
+    for (int opening = 0; opening < 8; ++opening) {
+        OpenList(online);
+        online.Run(1);
+        const std::string& landing = online.ourGames().m_bannerLandingPageURL;
+        EXPECT_NE(landing, "");
+        EXPECT_EQ(landing.find("pello"), std::string::npos) << landing;
+        online.ourGames().OnTouchButton("CLOSE");
+        online.Run(1);
+    }
+}
+
 TEST(OurGamesUI, PicturesLargerThanTheirPlacesAreShrunkIntoThem) {
     struct Case {
         int width, height;
