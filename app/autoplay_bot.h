@@ -18,7 +18,8 @@ class PlayScene;
 /// on one carpet for more than five seconds of game time. Like a curious player it looks at the
 /// promotions once a launch: at the first home screen it waits for the banner popup and closes it, and
 /// at the first result screen it opens the more-games list, scrolls through it and closes it, never
-/// tapping anything that would leave the game.
+/// tapping anything that would leave the game. Each of these waits has its limit, and a close button
+/// that no tap reaches gets the back key, so a session always goes on.
 class AutoplayBot : public engine::Component {
 public:
     /// Whether a tap now would make a good jump; the game's jump advisor.

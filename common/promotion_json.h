@@ -40,8 +40,8 @@ struct GameBannerJsonArray {
     bool isActive = false;
 };
 
-/// One banner of "ourgames_banner.json". Its bundle ids, as the popup's banners carry them, tell this
-/// game's own banner; a feed without them has none the game can tell.
+/// One banner of "ourgames_banner.json". Its bundle ids, as the popup's banners have them, tell this
+/// game's own banner from the others; a banner without them is taken for another game's.
 struct OurgameBannerJson {
     std::string name;
     bool isActive = false;
