@@ -43,6 +43,9 @@ constexpr int kScrollSteps = 4;
 constexpr float kSecondsPerScroll = 0.5f;
 // Long enough for a popup's motion to end.
 constexpr float kSettleSeconds = 1;
+// The longest the bot keeps trying to close a promotion, in seconds of real time; one that stays open
+// is then left to the round of the screen's buttons.
+constexpr float kClosePatienceSeconds = 5;
 }  // namespace
 
 void AutoplayBot::Update() {
@@ -68,7 +71,13 @@ void AutoplayBot::Update() {
         }
         if (e.alerts().openCount() == 0 && tap) {
             m_slipFrames = 0;
-            TapAt({e.graphics().width() * 0.5f, e.graphics().height() * kTapHeightFraction});
+            const engine::Vector2 point{e.graphics().width() * 0.5f,
+                                        e.graphics().height() * kTapHeightFraction};
+            // A popup over the play (a slow server's banner) takes the tap: a player closes it first.
+            if (e.ui().IsPointerOverUI(point))
+                Close();
+            else
+                TapAt(point);
             m_cooldownFrames = kFramesBetweenJumps;
             m_standingSeconds = 0;
         }
@@ -96,16 +105,17 @@ bool AutoplayBot::WaitingForBanner(PlayScene& play) {
         return false;
     GameBannerPopup& banner = *play.m_gameBannerPopup;
     const float dt = engine().time().unscaledDeltaTime();
-    m_bannerWait += dt;
     if (banner.m_popupCurve->gameObject().activeInHierarchy()) {
         // Shown: the bot looks at it until its motion has ended, then closes it.
         m_bannerShownFor += dt;
-        if (m_bannerShownFor >= kSettleSeconds && !m_bannerClosing) m_bannerClosing = Press("CLOSE");
-        return true;
+        if (m_bannerShownFor >= kSettleSeconds && !m_bannerClosing) m_bannerClosing = Close();
+        if (m_bannerShownFor < kSettleSeconds + kClosePatienceSeconds) return true;
+    } else {
+        // The feed and its picture still on their way, or the popup closing: a curious player waits.
+        m_bannerWait += dt;
+        const bool pending = banner.gameObject().activeSelf() || NetManager::Instance().waitingCount() > 0;
+        if (pending && m_bannerWait < kPromotionPatienceSeconds) return true;
     }
-    // The feed and its picture still on their way, or the popup closing: a curious player waits.
-    const bool pending = banner.gameObject().activeSelf() || NetManager::Instance().waitingCount() > 0;
-    if (pending && m_bannerWait < kPromotionPatienceSeconds) return true;
     m_bannerSettled = true;
     return false;
 }
@@ -116,10 +126,16 @@ bool AutoplayBot::VisitOurGames(PlayScene& play) {
     const float dt = engine().time().unscaledDeltaTime();
     switch (m_visit) {
         case Visit::None:
-            // The result panel rises first: the bot looks at it a moment before it reaches for the button.
+            // The result panel rises first: the bot looks at it a moment, and restarts nothing meanwhile,
+            // before it reaches for the button.
             if (!play.resultOpened()) return false;
             m_visitTime += dt;
-            if (m_visitTime < kSettleSeconds || !Press("OURGAMES")) return false;
+            if (m_visitTime < kSettleSeconds) return true;
+            if (!Press("OURGAMES")) {
+                if (m_visitTime < kSettleSeconds + kClosePatienceSeconds) return true;
+                m_visit = Visit::Done;  // out of reach: the result screen goes on without the visit
+                return false;
+            }
             m_visit = Visit::Opening;
             m_visitTime = 0;
             return true;
@@ -143,17 +159,19 @@ bool AutoplayBot::VisitOurGames(PlayScene& play) {
         case Visit::Browsing:
             m_visitTime += dt;
             if (m_visitTime < kSecondsPerScroll) return true;
-            m_visitTime = 0;
             if (m_scrolls < 2 * kScrollSteps) {
                 // Down the list, then back up: a wheel turned towards the player scrolls down.
                 engine().input().InjectScroll(m_scrolls < kScrollSteps ? -1.0f : 1.0f);
                 ++m_scrolls;
-            } else if (Press("CLOSE")) {
+                m_visitTime = 0;
+            } else if (Close() || m_visitTime > kSecondsPerScroll + kClosePatienceSeconds) {
                 m_visit = Visit::Closing;
+                m_visitTime = 0;
             }
             return true;
         case Visit::Closing:
-            if (ourGames->gameObject().activeSelf()) return true;
+            m_visitTime += dt;
+            if (ourGames->gameObject().activeSelf() && m_visitTime < kClosePatienceSeconds) return true;
             m_visit = Visit::Done;
             return false;
         case Visit::Done:
@@ -179,6 +197,16 @@ bool AutoplayBot::Press(const std::string& name) {
         return true;
     }
     return false;
+}
+
+bool AutoplayBot::Close() {
+    if (Press("CLOSE")) return true;
+    // A close button out of reach of a tap may still answer the back key, as it would a player's.
+    const engine::UIButton* back = engine().ui().BackButton();
+    if (!back || back->buttonName != "CLOSE") return false;
+    engine().input().InjectKeyDown(engine::Key::Escape);
+    engine().input().InjectKeyUp(engine::Key::Escape);
+    return true;
 }
 
 void AutoplayBot::TapAt(engine::Vector2 point) {

@@ -18,7 +18,8 @@ class PlayScene;
 /// on one carpet for more than five seconds of game time. Like a curious player it looks at the
 /// promotions once a launch: at the first home screen it waits for the banner popup and closes it, and
 /// at the first result screen it opens the more-games list, scrolls through it and closes it, never
-/// tapping anything that would leave the game.
+/// tapping anything that would leave the game. Each of these waits has its limit, and a close button
+/// that no tap reaches gets the back key, so a session always goes on.
 class AutoplayBot : public engine::Component {
 public:
     /// Whether a tap now would make a good jump; the game's jump advisor.
@@ -50,6 +51,8 @@ private:
     bool VisitOurGames(PlayScene& play);
     /// Taps the named button if it is shown and on top; true when it did.
     bool Press(const std::string& name);
+    /// Closes the topmost popup by its CLOSE button, tapped or else by the back key; true when it did.
+    bool Close();
     void TapAt(engine::Vector2 point);
 
     float m_waited = 0;

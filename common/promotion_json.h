@@ -42,12 +42,15 @@ struct GameBannerJsonArray {
     bool isActive = false;
 };
 
-/// One banner of "ourgames_banner.json".
+/// One banner of "ourgames_banner.json". Its bundle ids, as the popup's banners have them, tell this
+/// game's own banner from the others; a banner without them is taken for another game's.
 struct OurgameBannerJson {
     std::string name;
     bool isActive = false;
     std::string imagePath;
     std::string landingPageURL;
+    std::string iosBundleID;
+    std::string aosBundleID;
 };
 
 /// "ourgames_banner.json": the candidates of the more-games screen's bottom banner.
@@ -62,7 +65,8 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(OurgameJsonArray, games)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(GameBannerJson, name, isActive, imagePath, landingPageURL,
                                                 iosBundleID, aosBundleID)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(GameBannerJsonArray, games, isActive)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(OurgameBannerJson, name, isActive, imagePath, landingPageURL)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(OurgameBannerJson, name, isActive, imagePath, landingPageURL,
+                                                iosBundleID, aosBundleID)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(OurgameBannerJsonArray, banners, isActive)
 
 /// Far deeper than any feed of ours (three levels): a body nested deeper is not one of them.

@@ -52,7 +52,7 @@ engine::Routine GameBannerPopup::CSetGameBanner() {
     if (chosen.imagePath.empty()) co_return;
     engine::WebRequest fetch =
         PromotionImage::Fetch(engine(), chosen.imagePath, PromotionImage::GAME_BANNER_FOLDER,
-                              PromotionImage::ServerAddress(chosen.imagePath));
+                              PromotionImage::ServerAddress(chosen.imagePath), m_bannerArea);
     co_await fetch;
     if (PromotionImage::Apply(engine(), fetch, *m_gameBannerImage, {0.5f, 0.5f}, true)) {
         m_popupCurve->gameObject().SetActive(true);

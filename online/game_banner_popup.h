@@ -2,6 +2,7 @@
 #include <string>
 
 #include "common/promotion_json.h"
+#include "platform/core/image_fit.h"
 #include "platform/routine/routine.h"
 #include "platform/scene/component.h"
 
@@ -17,6 +18,9 @@ public:
     // Set in the scene.
     PopupCurve* m_popupCurve = nullptr;
     engine::UIImage* m_gameBannerImage = nullptr;
+    /// The most room the picture takes: a larger one is shown shrunk to fit, keeping its shape, so that
+    /// the close button on its corner stays on screen.
+    engine::FitBox m_bannerArea;
     /// The backdrop that dims the game behind the panel, shown with the panel only: the popup's root may
     /// stay active without a banner (no eligible entry) and must then neither dim nor catch touches.
     engine::GameObject* m_dimObj = nullptr;

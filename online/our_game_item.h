@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/promotion_json.h"
+#include "platform/core/image_fit.h"
 #include "platform/scene/component.h"
 
 namespace engine {
@@ -21,6 +22,8 @@ public:
     engine::UIText* m_nameText = nullptr;
     engine::UIText* m_descText = nullptr;
     OurGameItemBtn* m_btn = nullptr;
+    /// The size of m_gameImage, which shows the game's picture fitted inside it, keeping its shape.
+    engine::FitBox m_pictureArea;
     /// Breaks a description into the lines that fit its label; none keeps it on one line.
     std::function<std::string(const std::string&)> m_fitDescription;
 

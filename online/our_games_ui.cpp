@@ -93,8 +93,8 @@ engine::Routine OurGamesUI::CAddItems() {
         item->SetItem(entry);
         if (entry.imagePath.empty()) continue;
         engine::ComponentRef<OurGameItem> itemRef(*item);
-        engine::WebRequest fetch = PromotionImage::Fetch(engine(), entry.imagePath,
-                                                         PromotionImage::OURGAMES_FOLDER, entry.imagePath);
+        engine::WebRequest fetch = PromotionImage::Fetch(
+            engine(), entry.imagePath, PromotionImage::OURGAMES_FOLDER, entry.imagePath, item->m_pictureArea);
         co_await fetch;
         // A failed picture leaves the template's; an item removed meanwhile gets none.
         if (OurGameItem* shown = itemRef.Get())
@@ -105,9 +105,10 @@ engine::Routine OurGamesUI::CAddItems() {
 }
 
 engine::Routine OurGamesUI::CSetBottomBanner() {
+    // As the popup does, the banner never promotes this very game.
     std::vector<JsonData::OurgameBannerJson> active;
     for (const auto& banner : m_ourgameBannerJsonArray.banners)
-        if (banner.isActive) active.push_back(banner);
+        if (banner.isActive && banner.aosBundleID != Config::APPLICATION_ID) active.push_back(banner);
     if (active.empty()) co_return;
     const JsonData::OurgameBannerJson chosen =
         active[size_t(engine().random().Range(0, int32_t(active.size())))];
@@ -115,7 +116,7 @@ engine::Routine OurGamesUI::CSetBottomBanner() {
     if (chosen.imagePath.empty()) co_return;
     engine::WebRequest fetch =
         PromotionImage::Fetch(engine(), chosen.imagePath, PromotionImage::OURGAMES_BANNER_FOLDER,
-                              PromotionImage::ServerAddress(chosen.imagePath));
+                              PromotionImage::ServerAddress(chosen.imagePath), m_bannerArea);
     co_await fetch;
     if (PromotionImage::Apply(engine(), fetch, *m_bannerImage, {0.5f, 0}, true))
         m_bannerImage->color = engine::Color::White();  // the widget is clear until it has a picture

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "common/promotion_json.h"
+#include "platform/core/image_fit.h"
 #include "platform/routine/routine.h"
 #include "platform/runtime/engine.h"
 #include "platform/scene/component.h"
@@ -26,6 +27,8 @@ public:
     engine::UIText* m_descText = nullptr;
     PopupCurve* m_popupCurve = nullptr;
     engine::UIImage* m_bannerImage = nullptr;
+    /// The most room the bottom banner takes: a larger picture is shown shrunk to fit, keeping its shape.
+    engine::FitBox m_bannerArea;
     /// What the screen shows while it has no list panel: a line saying why, and its own close button.
     engine::GameObject* m_noListObj = nullptr;
     engine::UIText* m_noListText = nullptr;

@@ -16,10 +16,10 @@ std::string ServerAddress(const std::string& imagePath) {
 }
 
 engine::WebRequest Fetch(engine::Engine& engine, const std::string& imagePath, const char* folder,
-                         const std::string& downloadAddress) {
+                         const std::string& downloadAddress, engine::FitBox area) {
     // The file name is the path's last piece, made safe: a name like ".." never leaves the folder.
     const std::filesystem::path localPath = engine.dataFolder() / folder / engine::CacheFileName(imagePath);
-    return engine.net().GetImage(downloadAddress, {.cacheFile = localPath, .readCacheFirst = true});
+    return engine.net().GetImage(downloadAddress, {.cacheFile = localPath, .readCacheFirst = true, .fit = area});
 }
 
 bool Apply(engine::Engine& engine, const engine::WebRequest& fetch, engine::UIImage& widget,

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "platform/core/image_fit.h"
 #include "platform/core/math.h"
 #include "platform/net/web_request.h"
 
@@ -25,12 +26,13 @@ std::string ServerAddress(const std::string& imagePath);
 
 /// Starts fetching the picture of `imagePath`: the cached file in `folder` when there is one, otherwise
 /// `downloadAddress`, whose picture (whatever its format) is then kept in that file as PNG. A cached
-/// file that will not load is replaced from `downloadAddress`, once a launch.
+/// file that will not load is replaced from `downloadAddress`, once a launch. The picture comes shrunk
+/// to fit `area`, keeping its shape: a server may send one far larger than its place.
 engine::WebRequest Fetch(engine::Engine& engine, const std::string& imagePath, const char* folder,
-                         const std::string& downloadAddress);
+                         const std::string& downloadAddress, engine::FitBox area);
 
 /// Puts a finished fetch's picture on the widget as a sprite of the whole picture with `pivot`, sized
-/// to the picture when `nativeSize`. False, leaving the widget alone, when the fetch brought none.
+/// to the (fitted) picture when `nativeSize`. False, leaving the widget alone, when the fetch brought none.
 bool Apply(engine::Engine& engine, const engine::WebRequest& fetch, engine::UIImage& widget,
            engine::Vector2 pivot, bool nativeSize);
 

@@ -24,12 +24,14 @@ void ScrollView::RemoveItem(int index) {
 }
 
 void ScrollView::RemoveAllItem() {
+    SetOffset(0);
     if (m_itemList.empty()) return;
     for (engine::GameObject* item : m_itemList) engine().Destroy(*item);
     m_itemList.clear();
 }
 
 void ScrollView::ScrollMove(int level) {
+    m_glideTime = -1;
     m_contentTr->anchoredPosition = {m_contentTr->anchoredPosition.x, float(level * ITEM_HEIGHT - 414)};
 }
 
@@ -47,16 +49,30 @@ float ScrollView::maxScrollOffset() const {
 }
 
 void ScrollView::SetOffset(float offset) {
+    m_glideTime = -1;
     m_contentTr->anchoredPosition.y = std::clamp(offset, 0.0f, maxScrollOffset());
 }
 
 void ScrollView::ScrollBy(float items) {
-    SetOffset(scrollOffset() + items * ITEM_HEIGHT);
+    const float from = m_glideTime >= 0 ? m_glideTo : scrollOffset();
+    m_glideFrom = scrollOffset();
+    m_glideTo = std::clamp(from + items * ITEM_HEIGHT, 0.0f, maxScrollOffset());
+    m_glideTime = 0;
+}
+
+void ScrollView::Glide(float dt) {
+    if (m_glideTime < 0) return;
+    m_glideTime += dt;
+    const float t = std::min(1.0f, m_glideTime / GLIDE_SECONDS);
+    const float eased = 1 - (1 - t) * (1 - t);  // quick off the mark, settling softly
+    m_contentTr->anchoredPosition.y = m_glideFrom + (m_glideTo - m_glideFrom) * eased;
+    if (t >= 1) m_glideTime = -1;
 }
 
 void ScrollView::Update() {
     engine::Input& input = engine().input();
     if (input.scrollDelta() != 0) ScrollBy(-input.scrollDelta());  // the wheel turned away goes up the list
+    Glide(engine().time().unscaledDeltaTime());
 
     auto* viewport = gameObject().GetComponent<engine::RectTransform>();
     for (int i = 0; i < input.touchCount(); ++i) {
@@ -67,6 +83,7 @@ void ScrollView::Update() {
             m_dragging = false;
             m_dragStart = touch.position;
             m_dragStartOffset = scrollOffset();
+            m_glideTime = -1;  // the finger holds the list where it is
         }
         if (touch.fingerId != m_dragFinger) continue;
         const float moved = touch.position.y - m_dragStart.y;  // up the screen pulls the list up

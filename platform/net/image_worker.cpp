@@ -97,6 +97,7 @@ ImageOutcome ImageWorker::Process(ImageJob job) {
         const bool kept = (folder.empty() || EnsureFolder(folder)) && SavePng(*outcome.image, job.cacheFile);
         if (!kept) outcome.cacheError = "Picture could not be kept in " + job.cacheFile.string();
     }
+    if (job.fit.Limits()) outcome.image = ShrinkToFit(std::move(*outcome.image), job.fit);
     return outcome;
 }
 

@@ -11,6 +11,7 @@
 
 #include "platform/core/image.h"
 #include "platform/net/web_request.h"
+#include "platform/core/image_fit.h"
 
 namespace engine {
 
@@ -27,6 +28,7 @@ struct ImageJob {
     std::filesystem::path cacheFile;   // where to keep the decoded picture as PNG; empty for nowhere
     size_t maxBytes = 0;               // the largest source file read
     int maxSide = 0;
+    FitBox fit;  // the picture handed back is shrunk to fit; the cache file keeps it whole
 };
 
 struct ImageOutcome {

@@ -60,6 +60,7 @@ WebRequest WebClient::GetImage(const std::string& url, const ImageRequestOptions
     request->maxBodyBytes = options.maxBodyBytes;
     request->decodesImage = true;
     request->cacheFile = options.cacheFile;
+    request->fit = options.fit;
     std::error_code error;
     if (options.readCacheFirst && !options.cacheFile.empty() &&
         std::filesystem::is_regular_file(options.cacheFile, error)) {
@@ -70,7 +71,7 @@ WebRequest WebClient::GetImage(const std::string& url, const ImageRequestOptions
     return StartTransfer(request, std::nullopt);
 }
 
-WebRequest WebClient::LoadImageFile(const std::string& fileUrl, size_t maxBytes) {
+WebRequest WebClient::LoadImageFile(const std::string& fileUrl, size_t maxBytes, FitBox fit) {
     auto request = NewRequest(fileUrl);
     const std::optional<std::filesystem::path> path = FileAddressPath(fileUrl);
     if (!path) {
@@ -78,6 +79,7 @@ WebRequest WebClient::LoadImageFile(const std::string& fileUrl, size_t maxBytes)
         return WebRequest(request);
     }
     request->decodesImage = true;
+    request->fit = fit;
     ReadPictureFile(request, *path, maxBytes);
     return WebRequest(request);
 }
@@ -89,6 +91,7 @@ void WebClient::ReadPictureFile(const std::shared_ptr<WebRequestState>& request,
     job.sourceFile = file;
     job.maxBytes = maxBytes;
     job.maxSide = m_options.maxImageSide;
+    job.fit = request->fit;
     Submit(std::move(job));
 }
 
@@ -146,6 +149,7 @@ void WebClient::OnTransferDone(TransferOutcome& outcome) {
     job.bytes = std::move(outcome.body);
     job.cacheFile = request.cacheFile;
     job.maxSide = m_options.maxImageSide;
+    job.fit = request.fit;
     Submit(std::move(job));
 }
 

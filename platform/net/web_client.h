@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/image_fit.h"
 #include "platform/net/web_client_options.h"
 #include "platform/net/web_form.h"
 #include "platform/net/web_request.h"
@@ -30,6 +31,10 @@ struct ImageRequestOptions {
     /// cannot be read or decoded is removed and the picture fetched again in its place, once per file in
     /// the client's life: a file that keeps breaking is not fetched over and over.
     bool readCacheFirst = false;
+    /// The largest the picture is wanted: a larger one is shrunk to fit on the worker, keeping its
+    /// shape, so that neither memory nor a frame pays for pixels never shown. The cache file keeps it
+    /// whole.
+    FitBox fit = {};
 };
 
 /// The engine's HTTP client. Requests start at once and never block: transfers move on in Pump, which
@@ -58,8 +63,8 @@ public:
     /// its header before any decoding), decoded into image().
     WebRequest GetImage(const std::string& url, const ImageRequestOptions& options = {});
     /// A cached picture read by its "file:///" address, on the worker, with the checks of GetImage.
-    /// No network address is taken here, and no file address anywhere else.
-    WebRequest LoadImageFile(const std::string& fileUrl, size_t maxBytes = kImageBodyLimit);
+    /// No network address is taken here, and no file address anywhere else. `fit` as for GetImage.
+    WebRequest LoadImageFile(const std::string& fileUrl, size_t maxBytes = kImageBodyLimit, FitBox fit = {});
 
     /// Moves transfers on and finishes what is done. Cheap when nothing runs.
     void Pump();

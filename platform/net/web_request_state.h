@@ -7,6 +7,7 @@
 
 #include "platform/core/image.h"
 #include "platform/net/web_request.h"
+#include "platform/core/image_fit.h"
 
 namespace engine {
 
@@ -27,6 +28,7 @@ struct WebRequestState {
     BodyReader reader;
     bool decodesImage = false;
     std::filesystem::path cacheFile;
+    FitBox fit;
     size_t maxBodyBytes = 0;
     // The picture is being read from cacheFile rather than fetched; cleared when that read ends.
     bool readingCache = false;

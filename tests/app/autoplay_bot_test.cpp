@@ -2,11 +2,37 @@
 
 #include <gtest/gtest.h>
 
+#include "app/autoplay_session.h"
 #include "gameplay/player.h"
+#include "manager/popup_curve.h"
+#include "online/game_banner_popup.h"
+#include "online/online_app.h"
+#include "platform/device/browser.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_button.h"
+#include "support/service_views.h"
 #include "support/test_app.h"
 
 using CustomEnum::PlayerState;
 using CustomEnum::PlayState;
+using test_support::OnlineApp;
+
+namespace {
+
+AutoplayBot& AddBot(test_support::TestApp& app) {
+    return AddAutoplayBot(app.engine().scenes().persistentScene().CreateObject("Bot"), 7);
+}
+
+bool Playing(test_support::TestApp& app) {
+    return app.play() && app.play()->GetPlayState() == PlayState::PLAY;
+}
+
+bool BannerShown(OnlineApp& online) {
+    GameBannerPopup* popup = online.app.play()->m_gameBannerPopup;
+    return popup->gameObject().activeSelf() && popup->m_popupCurve->gameObject().activeSelf();
+}
+
+}  // namespace
 
 // An advisor that never sees a good moment must not leave Pello standing for good.
 TEST(AutoplayBot, JumpsAnywayAfterFiveSecondsOnOneCarpet) {
@@ -28,4 +54,52 @@ TEST(AutoplayBot, JumpsAnywayAfterFiveSecondsOnOneCarpet) {
     const float waited = e.time().time() - since;
     EXPECT_GE(waited, 4.9f);
     EXPECT_LE(waited, 5.2f);
+}
+
+TEST(AutoplayBot, ABannerWhoseCloseNoTapReachesIsClosedWithTheBackKey) {
+    OnlineApp online;
+    ASSERT_TRUE(online.ReachHome());
+    ASSERT_TRUE(online.RunUntil([&] { return BannerShown(online); }, 5));
+    GameBannerPopup& popup = *online.app.play()->m_gameBannerPopup;
+    // Off the screen, where a picture larger than the screen once put it.
+    test_support::FindButton(popup.gameObject(), "CLOSE")
+        ->gameObject()
+        .GetComponent<engine::RectTransform>()
+        ->anchoredPosition = {3000, 3000};
+    AddBot(online.app);
+    EXPECT_TRUE(online.RunUntil([&] { return Playing(online.app); }, 30)) << "the bot went on to play";
+    EXPECT_FALSE(popup.gameObject().activeSelf());
+    EXPECT_TRUE(online.app.engine().browser().openedUrls().empty());
+}
+
+TEST(AutoplayBot, ABannerThatOpensDuringPlayIsClosedNotTapped) {
+    OnlineApp online;
+    online.server.AnswerText("GameBanner.json", R"({"isActive":false})");
+    AutoplayBot& bot = AddBot(online.app);
+    bot.shouldJump = [] { return false; };  // Pello stays on his carpet, and the bot taps after five seconds
+    ASSERT_TRUE(online.RunUntil([&] { return Playing(online.app); }, 30));
+    // The banner of a slow server comes now, over the play.
+    online.server.AnswerText("GameBanner.json", online.server.Feed("GameBanner.json"));
+    online.app.play()->m_gameBannerPopup->ShowGameBannerPopup();
+    ASSERT_TRUE(online.RunUntil([&] { return BannerShown(online); }, 2));
+    EXPECT_TRUE(
+        online.RunUntil([&] { return !online.app.play()->m_gameBannerPopup->gameObject().activeSelf(); }, 8));
+    EXPECT_TRUE(online.app.engine().browser().openedUrls().empty()) << "the picture is a link: not tapped";
+}
+
+TEST(AutoplayBot, AMoreGamesListThatWillNotCloseHoldsTheBotOnlyAWhile) {
+    OnlineApp online;
+    online.server.AnswerText("GameBanner.json", R"({"isActive":false})");
+    AutoplayBot& bot = AddBot(online.app);
+    bot.shouldJump = [] { return false; };
+    ASSERT_TRUE(online.RunUntil([&] { return Playing(online.app); }, 30));
+    online.app.play()->SetPlayState(PlayState::GAMEOVER);
+    ASSERT_TRUE(online.RunUntil([&] { return online.ourGames().m_ourGamesObj->activeSelf(); }, 10))
+        << "the bot opened the list at the result screen";
+    ASSERT_TRUE(bot.exploring());
+    std::vector<engine::UIButton*> buttons;
+    online.ourGames().gameObject().GetComponentsInChildren(buttons);
+    for (engine::UIButton* button : buttons)
+        if (button->buttonName == "CLOSE") button->interactable = false;
+    EXPECT_TRUE(online.RunUntil([&] { return !bot.exploring(); }, 30));
 }

@@ -12,8 +12,9 @@
 
 namespace {
 
+// A session that never ends fails the test instead of holding up the suite.
 nlohmann::json Summary(const std::string& args) {
-    const std::string command = std::string(PELLO_BINARY) +
+    const std::string command = "timeout 120 " + std::string(PELLO_BINARY) +
                                 " --headless --autoplay --seed 7 --fixed-dt 0.016667 --runs 1 --summary " +
                                 args + " 2>/dev/null";
     std::string out;
@@ -50,6 +51,20 @@ TEST(PromotionLaunch, TheBotSeesThePromotionsAndASecondLaunchReadsTheCache) {
     EXPECT_EQ(second["ourGamesListed"], 4);
     EXPECT_EQ(second["score"], first["score"]) << "a seeded session against a reachable server repeats";
     EXPECT_EQ(second["frames"], first["frames"]);
+}
+
+TEST(PromotionLaunch, PicturesFarLargerThanTheScreenLetTheSessionEnd) {
+    test_support::PromotionServer server;
+    server.AnswerPicture({"gamebanner/genie_rush.jpg", "gamebanner/star_fisher.jpg",
+                          "ourgamesbanner/genie_rush.png", "ourgamesbanner/pello.png"},
+                         4096, 4096);
+    test_support::TempFolder data;
+    const nlohmann::json summary =
+        Summary("--data-dir " + data.path().string() + " --content-server " + server.base());
+    ASSERT_TRUE(summary.is_object());
+    EXPECT_EQ(summary["bannerShown"], 1);
+    EXPECT_EQ(summary["resultShown"], 1);
+    EXPECT_EQ(summary["opened"], nlohmann::json::array());
 }
 
 TEST(PromotionLaunch, WithoutAServerTheSessionStillEndsOnItsResultScreen) {

@@ -33,6 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view body(reinterpret_cast<const char*>(data), size);
     Check(body, JsonData::OurgameJsonArray{{{"Pello", "ourgames/pello.png", "", "", "", "", ""}}});
     Check(body, JsonData::GameBannerJsonArray{{{"Pello", true, "gamebanner/pello.jpg", "", "", ""}}, true});
-    Check(body, JsonData::OurgameBannerJsonArray{{{"Pello", true, "ourgamesbanner/pello.png", ""}}, true});
+    Check(body,
+          JsonData::OurgameBannerJsonArray{{{"Pello", true, "ourgamesbanner/pello.png", "", "", ""}}, true});
     return 0;
 }

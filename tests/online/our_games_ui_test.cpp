@@ -7,6 +7,7 @@
 #include "online/online_app.h"
 #include "online/our_game_item.h"
 #include "platform/storage/png.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_text.h"
 #include "scenes/art.h"
@@ -91,6 +92,68 @@ TEST(OurGamesUI, TheSampleFeedListsItsGamesWithTheirPictures) {
     }
     EXPECT_TRUE(std::filesystem::is_regular_file(online.app.dataFolder() / "ourgames" / "star_fisher.png"));
     EXPECT_FALSE(online.ourGames().m_bannerLandingPageURL.empty());
+}
+
+TEST(OurGamesUI, TheBottomBannerNeverPromotesThisGame) {
+    {
+        SCOPED_TRACE("only this game");
+        OnlineApp online;
+        online.server.AnswerText("ourgames_banner.json",
+                                 R"({"isActive":true,"banners":[{"isActive":true,"aosBundleID":")" +
+                                     std::string(Config::APPLICATION_ID) +
+                                     R"(","imagePath":"ourgamesbanner/pello.png","landingPageURL":"x"}]})");
+        ASSERT_TRUE(online.ReachHome());
+        OpenList(online);
+        online.Run(1);
+        EXPECT_EQ(online.ourGames().m_bannerLandingPageURL, "");
+        EXPECT_EQ(online.ourGames().m_bannerImage->sprite, nullptr);
+    }
+    SCOPED_TRACE("the sample feed, where this game is active too");
+    OnlineApp online;
+    ASSERT_TRUE(online.ReachHome());
+    for (int opening = 0; opening < 8; ++opening) {
+        OpenList(online);
+        online.Run(1);
+        const std::string& landing = online.ourGames().m_bannerLandingPageURL;
+        EXPECT_NE(landing, "");
+        EXPECT_EQ(landing.find("pello"), std::string::npos) << landing;
+        online.ourGames().OnTouchButton("CLOSE");
+        online.Run(1);
+    }
+}
+
+TEST(OurGamesUI, PicturesLargerThanTheirPlacesAreShrunkIntoThem) {
+    struct Case {
+        int width, height;
+        engine::Vector2 banner;  // within the bottom banner's 600 x 200
+        engine::Vector2 item;    // within an item's 160 x 160
+    } cases[] = {
+        {4096, 4096, {200, 200}, {160, 160}},
+        {1080, 1440, {150, 200}, {120, 160}},
+        {4096, 256, {600, 38}, {160, 10}},
+    };
+    std::vector<std::string> pictures;
+    for (const char* game : {"star_fisher", "genie_rush", "lantern_drift", "pebble_pop", "orbit_bakery"})
+        pictures.push_back("ourgames/" + std::string(game) + ".png");
+    for (const char* game : {"genie_rush", "pello"})
+        pictures.push_back("ourgamesbanner/" + std::string(game) + ".png");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+        OnlineApp online;
+        online.server.AnswerPicture(pictures, c.width, c.height);
+        ASSERT_TRUE(online.ReachHome());
+        OpenList(online);
+        ASSERT_TRUE(PanelShown(online));
+        online.Run(1);  // the bottom banner's picture
+        const engine::UIImage& banner = *online.ourGames().m_bannerImage;
+        ASSERT_NE(banner.sprite, nullptr);
+        EXPECT_EQ(banner.gameObject().GetComponent<engine::RectTransform>()->sizeDelta, c.banner);
+        for (engine::GameObject* item : online.ourGames().m_gameScrollView->m_itemList) {
+            const engine::Sprite* sprite = item->GetComponent<OurGameItem>()->m_gameImage->sprite;
+            ASSERT_NE(sprite, nullptr);
+            EXPECT_EQ(sprite->pixelSize(), c.item) << "no pixels kept that the item never shows";
+        }
+    }
 }
 
 TEST(OurGamesUI, AnUnusableListClosesTheScreenWithTheAlert) {

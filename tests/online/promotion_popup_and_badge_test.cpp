@@ -3,8 +3,12 @@
 #include "manager/popup_curve.h"
 #include "online/game_banner_popup.h"
 #include "online/online_app.h"
+#include "platform/input/input.h"
 #include "platform/storage/png.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_button.h"
 #include "platform/ui/ui_image.h"
+#include "support/service_views.h"
 
 using CustomEnum::GameDataKey;
 using CustomEnum::OurGamesState;
@@ -48,6 +52,47 @@ TEST(GameBannerPopup, ShowsOnceALaunchAndKeepsAJpegAsPngData) {
     online.Run(5);
     EXPECT_FALSE(BannerShown(online)) << "once a launch";
     EXPECT_EQ(online.server.Asked("GameBanner.json"), 1);
+}
+
+TEST(GameBannerPopup, APictureLargerThanItsAreaIsShrunkIntoItWithCloseOnScreen) {
+    struct Case {
+        int width, height;
+        engine::Vector2 shown;  // within the popup's 540 x 720
+    } cases[] = {
+        {4096, 4096, {540, 540}},
+        {1080, 1440, {540, 720}},
+        {4096, 200, {540, 26}},
+        {480, 600, {480, 600}},  // small enough: its own size
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+        OnlineApp online;
+        online.server.AnswerPicture({"gamebanner/genie_rush.jpg", "gamebanner/star_fisher.jpg"}, c.width,
+                                    c.height);
+        ASSERT_TRUE(online.ReachHome());
+        ASSERT_TRUE(online.RunUntil([&] { return BannerShown(online); }, 5));
+        online.Run(1);  // the opening motion
+        GameBannerPopup& popup = *online.app.play()->m_gameBannerPopup;
+        const auto& picture = *popup.m_gameBannerImage->gameObject().GetComponent<engine::RectTransform>();
+        EXPECT_EQ(picture.sizeDelta, c.shown);
+        EXPECT_LE(popup.m_gameBannerImage->sprite->pixelSize().x, c.shown.x) << "no pixels kept unseen";
+
+        // The close button is on screen and on top, and a tap there closes the popup.
+        engine::UIButton* close = test_support::FindButton(popup.gameObject(), "CLOSE");
+        ASSERT_NE(close, nullptr);
+        const auto& rt = *close->gameObject().GetComponent<engine::RectTransform>();
+        const engine::Rect r = rt.rect();
+        const engine::Vector2 centre = rt.localToCanvas().Apply({r.x + r.width / 2, r.y + r.height / 2});
+        engine::Engine& e = online.app.engine();
+        EXPECT_GT(centre.x, 0);
+        EXPECT_GT(centre.y, 0);
+        EXPECT_LT(centre.x, e.graphics().width());
+        EXPECT_LT(centre.y, e.graphics().height());
+        EXPECT_EQ(e.ui().ButtonAt(centre), close);
+        e.input().InjectTap(centre);
+        online.Run(1);
+        EXPECT_FALSE(popup.gameObject().activeSelf());
+    }
 }
 
 TEST(GameBannerPopup, NothingShowsWithoutAnEligibleBanner) {

@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "common/config.h"
+#include "platform/core/image.h"
 #include "platform/net/loopback_server.h"
+#include "platform/storage/jpeg.h"
 
 namespace test_support {
 
@@ -56,6 +58,18 @@ public:
             res.status = status;
             res.set_content(body, "application/json");
         });
+    }
+    /// Answers the files with a JPEG picture of that size: a gradient, so that its pixels differ.
+    void AnswerPicture(const std::vector<std::string>& files, int width, int height) {
+        engine::Image image(width, height);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                image.At(x, y) =
+                    engine::Image::Pack(uint8_t(x * 255 / width), uint8_t(y * 255 / height), 90, 255);
+        const auto bytes = engine::EncodeJpeg(image);
+        const std::string body = bytes ? std::string(bytes->begin(), bytes->end()) : std::string();
+        for (const std::string& file : files)
+            Reply(file, [body](httplib::Response& res) { res.set_content(body, "image/jpeg"); });
     }
     /// Holds the file's answers until Open(): a server that does not answer.
     void Hold(const std::string& file) {

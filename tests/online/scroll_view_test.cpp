@@ -44,22 +44,58 @@ struct ScrollViewTest : ::testing::Test {
 
 }  // namespace
 
-TEST_F(ScrollViewTest, TheWheelMovesOneItemANotchWithinTheListsEnds) {
+TEST_F(ScrollViewTest, TheWheelGlidesOneItemANotchWithinTheListsEnds) {
+    constexpr int kGlideFrames = 10;  // a little longer than the glide
     EXPECT_EQ(list->scrollOffset(), 0);
     EXPECT_EQ(list->maxScrollOffset(), 3 * ScrollView::ITEM_HEIGHT);
     input().InjectScroll(-1);  // towards the player: down the list
     online.app.Step();
-    EXPECT_EQ(list->scrollOffset(), ScrollView::ITEM_HEIGHT);
-    input().InjectScroll(-5);
+    const float first = list->scrollOffset();
+    EXPECT_GT(first, 0);
+    EXPECT_LT(first, ScrollView::ITEM_HEIGHT) << "a notch glides there, it does not jump";
     online.app.Step();
+    EXPECT_GT(list->scrollOffset(), first);
+    online.app.Step(kGlideFrames);
+    EXPECT_EQ(list->scrollOffset(), ScrollView::ITEM_HEIGHT);
+
+    // Notches in quick succession add up: none is lost to a glide under way.
+    input().InjectScroll(-1);
+    online.app.Step(2);
+    input().InjectScroll(-1);
+    online.app.Step(kGlideFrames);
+    EXPECT_EQ(list->scrollOffset(), 3 * ScrollView::ITEM_HEIGHT);
+    input().InjectScroll(-5);
+    online.app.Step(kGlideFrames);
     EXPECT_EQ(list->scrollOffset(), 3 * ScrollView::ITEM_HEIGHT);
     input().InjectScroll(9);
-    online.app.Step();
+    online.app.Step(kGlideFrames);
     EXPECT_EQ(list->scrollOffset(), 0);
     list->ScrollMove(2);
     EXPECT_EQ(list->scrollOffset(), 0);
     list->ScrollMove(5);
     EXPECT_EQ(list->scrollOffset(), 3 * ScrollView::ITEM_HEIGHT);
+}
+
+TEST_F(ScrollViewTest, TheListOpensAgainAtItsTop) {
+    input().InjectScroll(-2);
+    online.Run(1);
+    ASSERT_EQ(list->scrollOffset(), 2 * ScrollView::ITEM_HEIGHT);
+    online.ourGames().OnTouchButton("CLOSE");
+    online.Run(1);
+    ASSERT_FALSE(online.ourGames().gameObject().activeSelf());
+
+    online.ourGames().ShowOurGamesUI();
+    ASSERT_TRUE(online.RunUntil([&] { return online.ourGames().m_ourGamesObj->activeSelf(); }));
+    online.Run(1);
+    EXPECT_EQ(list->scrollOffset(), 0);
+    // The first game shows in full, at the top of the list's rectangle.
+    auto& viewport = *list->gameObject().GetComponent<engine::RectTransform>();
+    const engine::Rect view = viewport.rect();
+    const engine::Vector2 top =
+        viewport.localToCanvas().Apply({view.x + view.width / 2, view.y + view.height});
+    const engine::Vector2 first = CentreOf(*list->GetItem(0));
+    EXPECT_LT(first.y, top.y);
+    EXPECT_GT(first.y, top.y - ScrollView::ITEM_HEIGHT);
 }
 
 TEST_F(ScrollViewTest, ADragScrollsTheListAndTapsNothing) {

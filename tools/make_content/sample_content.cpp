@@ -41,7 +41,7 @@ std::vector<BannerEntry> PopupBanners() {
 // Popup pictures are opaque and served as JPEG, which the game caches as PNG like any other picture.
 constexpr Format kPopupFormat = Format::Jpeg;
 
-// The bottom banner carries no bundle ids, so it may promote this game too.
+// The bottom banner, like the popup: this game is active but never chosen as itself; one entry is off.
 std::vector<BannerEntry> BottomBanners() {
     return {{GenieRush(), true}, {Pello(), true}, {PebblePop(), false}};
 }
@@ -158,7 +158,9 @@ bool WriteSampleContent(const fs::path& contentRoot,
         bottoms.push_back({{"name", entry.game.name},
                            {"isActive", entry.isActive},
                            {"imagePath", picture},
-                           {"landingPageURL", Base() + LandingPage(entry.game)}});
+                           {"landingPageURL", Base() + LandingPage(entry.game)},
+                           {"iosBundleID", entry.game.iosBundleID},
+                           {"aosBundleID", entry.game.aosBundleID}});
     }
     return out.Json("ourgames_banner.json", {{"banners", bottoms}, {"isActive", true}});
 }

@@ -95,12 +95,11 @@ TEST(SampleContent, BannerFeedsNameRelativePicturesAndHaveEntriesOnAndOff) {
     struct Feed {
         const char* file;
         const char* entries;
-        bool hasBundleIds;
         int width, height;
     };
     const Feed feeds[] = {
-        {"GameBanner.json", "games", true, make_content::kPopupBannerWidth, make_content::kPopupBannerHeight},
-        {"ourgames_banner.json", "banners", false, make_content::kBottomBannerWidth,
+        {"GameBanner.json", "games", make_content::kPopupBannerWidth, make_content::kPopupBannerHeight},
+        {"ourgames_banner.json", "banners", make_content::kBottomBannerWidth,
          make_content::kBottomBannerHeight},
     };
     bool anyJpeg = false;
@@ -111,9 +110,9 @@ TEST(SampleContent, BannerFeedsNameRelativePicturesAndHaveEntriesOnAndOff) {
         ASSERT_EQ(KeyTypes(feed), (std::map<std::string, json::value_t>{{f.entries, json::value_t::array},
                                                                         {"isActive", kFlag}}));
         EXPECT_TRUE(feed["isActive"]);
-        std::map<std::string, json::value_t> keys{
-            {"name", kText}, {"isActive", kFlag}, {"imagePath", kText}, {"landingPageURL", kText}};
-        if (f.hasBundleIds) keys.insert({{"iosBundleID", kText}, {"aosBundleID", kText}});
+        const std::map<std::string, json::value_t> keys{{"name", kText},        {"isActive", kFlag},
+                                                        {"imagePath", kText},   {"landingPageURL", kText},
+                                                        {"iosBundleID", kText}, {"aosBundleID", kText}};
         int active = 0, inactive = 0, activeOthers = 0;
         for (const json& banner : feed[f.entries]) {
             SCOPED_TRACE(banner.dump());
@@ -124,15 +123,11 @@ TEST(SampleContent, BannerFeedsNameRelativePicturesAndHaveEntriesOnAndOff) {
             anyJpeg = anyJpeg || image.ends_with(".jpg");
             ExpectLandingPage(banner["landingPageURL"]);
             banner["isActive"] ? ++active : ++inactive;
-            if (banner["isActive"] &&
-                (!f.hasBundleIds || banner["aosBundleID"] != build_settings::APPLICATION_ID))
-                ++activeOthers;
+            if (banner["isActive"] && banner["aosBundleID"] != build_settings::APPLICATION_ID) ++activeOthers;
         }
         EXPECT_GE(activeOthers, 1);
         EXPECT_GE(inactive, 1);
-        if (f.hasBundleIds) {
-            EXPECT_GT(active, activeOthers) << "this game should be active, to be skipped";
-        }
+        EXPECT_GT(active, activeOthers) << "this game should be active, to be skipped";
     }
     EXPECT_TRUE(anyJpeg);
 }

@@ -12,6 +12,11 @@
 namespace ui = engine::ui;
 using namespace screen_kit;
 
+namespace {
+// Room for the picture inside the smallest screen, with the close button on its corner.
+constexpr engine::FitBox kBannerArea{540, 720};
+}  // namespace
+
 GameBannerPopup& BuildGameBannerPopup(engine::GameObject& canvas) {
     engine::GameObject& layer = ui::MakeStretched(canvas, "GameBannerPopup");
     auto& popup = layer.AddComponent<GameBannerPopup>();
@@ -19,12 +24,12 @@ GameBannerPopup& BuildGameBannerPopup(engine::GameObject& canvas) {
     popup.m_dimObj->SetActive(false);
     auto press = [&popup](const std::string& name) { popup.OnTouchButton(name); };
 
-    // The picture is the landing button; it takes the picture's own size, with the close button on its
-    // top right corner.
+    // The picture is the landing button; it takes the picture's own size, shrunk into the banner's area
+    // if need be, with the close button on its top right corner.
     PopupCurve& motion = MakePopup(layer, "GameBannerPanel", true);
     engine::UIButton& landing =
         ui::MakeButton(motion.gameObject(), "LANDING", {.position = {0, 40}, .onClick = press});
-    ui::Rect(landing.gameObject()).sizeDelta = {540, 720};
+    ui::Rect(landing.gameObject()).sizeDelta = {float(kBannerArea.width), float(kBannerArea.height)};
     ui::MakeButton(landing.gameObject(), "CLOSE",
                    {.sprite = Art(ArtId::ButtonClose),
                     .anchor = {1, 1},
@@ -35,5 +40,6 @@ GameBannerPopup& BuildGameBannerPopup(engine::GameObject& canvas) {
 
     popup.m_popupCurve = &motion;
     popup.m_gameBannerImage = landing.gameObject().GetComponent<engine::UIImage>();
+    popup.m_bannerArea = kBannerArea;
     return popup;
 }

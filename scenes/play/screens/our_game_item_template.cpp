@@ -44,6 +44,7 @@ engine::GameObject& MakeOurGameItem(engine::Scene& scene) {
     item.m_gameImage = &ui::AddImage(picture, Art(ArtId::ButtonMoreGames));
     item.m_gameImage->preserveAspect = true;
     item.m_gameImage->raycastTarget = false;
+    item.m_pictureArea = {int(kPictureSide), int(kPictureSide)};
 
     const float textX = kPictureSide + 3 * kGap;
     const float textWidth = kWidth - textX - kGap;

@@ -20,9 +20,11 @@ namespace {
 constexpr engine::Vector2 kPanelSize{600, 900};
 constexpr float kPanelLift = 60;  // room below for the bottom banner
 constexpr int kVisibleItems = 3;
+// The bottom banner's room along the screen's bottom edge.
+constexpr engine::FitBox kBannerArea{600, 200};
 
-// The bottom banner: clear until its picture arrives, then the picture's own size, standing on the
-// screen's bottom edge.
+// The bottom banner: clear until its picture arrives, then the picture's own size (shrunk into its
+// area if need be), standing on the screen's bottom edge.
 engine::UIImage& MakeBottomBanner(engine::GameObject& layer, const OnClick& press) {
     engine::GameObject& banner = ui::MakeNode(
         layer, "BANNER", {.anchor = {0.5f, 0}, .position = {0, 14}, .size = {600, 100}, .pivot = {0.5f, 0}});
@@ -79,6 +81,7 @@ OurGamesUI& BuildOurGamesScreen(engine::GameObject& canvas) {
     auto press = [&ourGames](const std::string& name) { ourGames.OnTouchButton(name); };
 
     ourGames.m_bannerImage = &MakeBottomBanner(layer, press);
+    ourGames.m_bannerArea = kBannerArea;
     MakeNoList(layer, ourGames, press);
 
     // The list panel hides the whole screen when it has closed, which saves the seen-feed counts.

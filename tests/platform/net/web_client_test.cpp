@@ -379,6 +379,27 @@ TEST_F(WebClientTest, CachesADownloadedPictureAsPngAndReadsItBack) {
     EXPECT_EQ(local.status(), 0);
 }
 
+TEST_F(WebClientTest, APictureWantedSmallerIsShrunkButCachedWhole) {
+    const fs::path cacheFile = m_temp / "gamebanner" / "picture.png";
+    const WebRequest download = m_client.GetImage(
+        Url("/picture.png"), ImageRequestOptions{.cacheFile = cacheFile, .fit = {.width = 2, .height = 2}});
+    ASSERT_TRUE(PumpUntilDone(m_client, download));
+    ASSERT_EQ(download.error(), "");
+    ASSERT_TRUE(download.image());
+    EXPECT_EQ(download.image()->width, 2);
+    EXPECT_EQ(download.image()->height, 1);
+    const std::optional<Image> cached = engine::LoadPng(cacheFile);
+    ASSERT_TRUE(cached);
+    EXPECT_EQ(cached->pixels, Picture().pixels);
+
+    const WebRequest local =
+        m_client.LoadImageFile("file://" + cacheFile.string(), engine::kImageBodyLimit, {.width = 1});
+    ASSERT_TRUE(PumpUntilDone(m_client, local));
+    ASSERT_TRUE(local.image());
+    EXPECT_EQ(local.image()->width, 1);
+    EXPECT_EQ(local.image()->height, 1);
+}
+
 TEST_F(WebClientTest, AnUnwritableCacheFolderStillYieldsThePicture) {
     // A file where the folder should be: no permission trick that root would walk through.
     const fs::path blocker = m_temp / "ourgames";
