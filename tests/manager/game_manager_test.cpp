@@ -166,8 +166,9 @@ TEST(GameManager, AFailedSaveIsToldOnceInThePlayersLanguageAndTheGamePlaysOn) {
     }
     app.Step(2);
     ASSERT_EQ(app.engine().alerts().openCount(), 1);
-    EXPECT_EQ(app.engine().alerts().top()->message, manager.GetScreenText("save_failed"));
-    EXPECT_NE(manager.GetScreenText("save_failed"), "save_failed") << "the text is in the table";
+    EXPECT_EQ(app.engine().alerts().top()->message, manager.GetScreenText("save_failed_no_space"))
+        << "a full disk is named as the cause";
+    EXPECT_NE(manager.GetScreenText("save_failed_no_space"), "save_failed_no_space") << "the text is in the table";
     app.engine().alerts().PressTop(true);
     {
         test_support::FileSizeLimit fullDisk(16);

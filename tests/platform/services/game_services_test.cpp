@@ -199,7 +199,9 @@ TEST_F(GameServicesTest, AnUnreadableLeaderboardIsLeftAloneWhileScoresStillCount
     engine.Step();
     EXPECT_EQ(reported, false) << "not kept on disk";
     EXPECT_EQ(c.bestScore(kBoard), 12);
-    EXPECT_TRUE(c.Flush());
+    EXPECT_FALSE(c.Flush()) << "the leaderboard is not saved";
+    EXPECT_EQ(c.saveFailures(), 1) << "and that counts as a failed save";
+    EXPECT_EQ(c.saveFailure(), engine::SaveFailure::Other);
     EXPECT_TRUE(std::filesystem::is_directory(file / "inner"));
     EXPECT_EQ(GameServices(*engine).achievement("first")->percent, 50) << "the other file is saved as usual";
 }
