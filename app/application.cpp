@@ -177,7 +177,8 @@ std::string Application::Summary() const {
     for (const auto& run : m_recorder->runs()) deaths.push_back(run.death);
     s["deaths"] = deaths;
     s["bestScore"] = StoredBestScore();
-    // Every event handed over has reached the analytics log or been lost by now.
+    // Every event handed to the writer has reached the analytics log or been lost by now; those still
+    // held (collection never switched on) are lost at the end.
     engine::Analytics& analytics = m_engine->services().analytics();
     analytics.WaitIdle();
     s["saveFailures"] = m_engine->settings().saveFailures() + m_engine->services().saveFailures();
@@ -185,7 +186,7 @@ std::string Application::Summary() const {
     s["isBest"] = !m_recorder->runs().empty() && m_recorder->runs().back().isBest;
     s["adsShown"] = m_engine->services().adNetwork().interstitialsShown();
     s["analytics"] = analytics.eventsLogged();
-    s["analyticsLost"] = analytics.eventsDropped();
+    s["analyticsLost"] = analytics.eventsLogged() - analytics.eventsWritten();
     s["bannerShown"] = m_recorder->bannersShown();
     s["ourGamesListed"] = m_recorder->ourGamesListed();
     s["badge"] =

@@ -49,13 +49,14 @@ Engine::Engine(const EngineOptions& options) : m_options(options) {
     m_cameras.reserve(8);
     m_destroyQueue.reserve(256);
     m_drawItems.reserve(2048);
-    m_assets = std::make_unique<Assets>(m_graphics);
-    m_mixer = std::make_unique<Mixer>(
-        MixerOptions{.output = options.audioDevice ? MixerOutput::Device : MixerOutput::Silent});
     m_dataFolder = ResolveDataFolder(options.dataFolder.empty() ? DefaultDataFolder() : options.dataFolder);
     m_dataFolderLock = DataFolderLock(m_dataFolder);
     // What another copy is writing at this moment looks just like what a killed write left behind.
     if (m_dataFolderLock.state() == DataFolderLock::State::Held) RemoveOrphanTemporaryFiles(m_dataFolder);
+    m_assets = std::make_unique<Assets>(m_graphics);
+    // A launch that cannot go on has no sound to play.
+    const bool device = options.audioDevice && !dataFolderInUse();
+    m_mixer = std::make_unique<Mixer>(MixerOptions{.output = device ? MixerOutput::Device : MixerOutput::Silent});
 }
 
 SettingsStore& Engine::settings() {

@@ -71,13 +71,17 @@ void Analytics::CheckAndFixDependenciesAsync(std::function<void(DependencyStatus
 
 void Analytics::RunCheck(uint64_t ticket) {
     DependencyStatus status = DependencyStatus::UnavailableOther;
-    if (EnsureFolder(m_folder)) {
-        // Opening for append creates the file if needed and changes nothing in it.
-        if (UniqueFd log(::open(m_file.c_str(), O_WRONLY | kLogFlags, 0666)); log) {
-            status = DependencyStatus::Available;
-        } else if (errno == EACCES || errno == EROFS || errno == EPERM) {
+    const bool folder = EnsureFolder(m_folder);
+    // Opening for append creates the file if needed and changes nothing in it.
+    if (folder && UniqueFd(::open(m_file.c_str(), O_WRONLY | kLogFlags, 0666))) {
+        status = DependencyStatus::Available;
+    } else {
+        const int error = errno;
+        if (folder && (error == EACCES || error == EROFS || error == EPERM))
             status = DependencyStatus::UnavailablePermission;
-        }
+        // Every event would be lost: as failed a save as any other.
+        ++m_writeFailures;
+        NoteState(SavedFileState::Unreadable, error);
     }
     std::lock_guard lock(m_checkMutex);
     auto it = m_callbacks.find(ticket);

@@ -58,8 +58,9 @@ public:
     uint64_t eventsLogged() const { return m_logged; }
     uint64_t eventsWritten() const { return m_written; }
     uint64_t eventsDropped() const { return m_dropped; }
-    /// Writes that lost events to the file (it could not be opened, the disk was full, …), and the cause
-    /// of the latest one: None while every write has reached the file. Safe from any thread.
+    /// Writes that lost events to the file (it could not be opened, the disk was full, …) or a check that
+    /// found it cannot be written, and the cause of the latest one: None while every write has reached
+    /// the file. Safe from any thread.
     int writeFailures() const { return m_writeFailures; }
     SaveFailure saveFailure() const { return m_lastFailure; }
     const std::filesystem::path& file() const { return m_file; }
