@@ -61,7 +61,6 @@ bool Application::Finished() {
 }
 
 int Application::Run() {
-    engine::CatchStopSignals();
     if (!m_options.language.empty()) engine::SetLocaleOverride(m_options.language);
     if (m_options.headless) engine::SetLogQuiet(true);
 
@@ -76,10 +75,12 @@ int Application::Run() {
     options.audioDevice = !m_options.headless;
     m_engine = std::make_unique<engine::Engine>(options);
     // A second copy on one folder would write over the first one's saves, and it touches nothing there.
+    // (Before the stop signals are caught: Ctrl-C ends its message box as it would any program's.)
     if (m_engine->dataFolderInUse()) {
         TellDataFolderInUse(*m_engine, options.graphics == engine::GraphicsMode::Window);
         return 1;
     }
+    engine::CatchStopSignals();
     std::string error;
     if (!m_engine->Open(error)) {
         std::fprintf(stderr, "pello: cannot open the display: %s\n", error.c_str());
