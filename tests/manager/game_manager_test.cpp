@@ -201,7 +201,8 @@ TEST(GameManager, EverySavedFileThatCannotBeWrittenIsToldAtLaunch) {
             std::filesystem::create_directories(data / c.file / "inner");
         }
         test_support::TestApp app(c.mode, 1, data.path());
-        app.engine().services().analytics().WaitIdle();  // its check runs on a worker, in real time
+        app.Step();  // the game manager starts the services
+        app.engine().services().analytics().WaitIdle();  // whose check runs on a worker, in real time
         ASSERT_TRUE(app.StepUntil([&] { return app.engine().alerts().openCount() > 0; }, 10))
             << c.file << ": nothing was said";
         EXPECT_EQ(app.engine().alerts().top()->message, GameManager::Instance().GetScreenText("save_failed"))
