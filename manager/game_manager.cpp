@@ -58,7 +58,8 @@ void GameManager::TellOfFailedSaves() {
     const engine::SaveFailure failure = engine().saveFailure();
     if (failure == engine::SaveFailure::None) return;
     m_saveFailureShown = true;
-    AlertManager::Instance().ShowDialog("", GetScreenText(SaveFailedTextKey(failure)), AlertManager::AlertType::OK);
+    AlertManager::Instance().ShowDialog("", GetScreenText(SaveFailedTextKey(failure)),
+                                        AlertManager::AlertType::OK);
 }
 
 const char* GameManager::SaveFailedTextKey(engine::SaveFailure failure) {

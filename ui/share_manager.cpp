@@ -43,7 +43,8 @@ ShareManager::DesktopShare ShareManager::ShareOnDesktop(const std::string& messa
     const std::filesystem::path& folder = engine().dataFolder();
     const std::filesystem::path pictures = folder / PICTURES_FOLDER;
     // The picture the game drew, never a file elsewhere that a link in its place points to.
-    const std::optional<std::vector<uint8_t>> bytes = engine::ReadFile(folder / imageName, engine::Links::Refuse);
+    const std::optional<std::vector<uint8_t>> bytes =
+        engine::ReadFile(folder / imageName, engine::Links::Refuse);
     done.picturePath = pictures / KeptPictureName(scoreText, engine().calendar().Today());
     const bool kept = bytes && engine::EnsureFolder(pictures) &&
                       engine::WriteFileAtomically(done.picturePath, *bytes, engine::FileAccess::UserDefault);

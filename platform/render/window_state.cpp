@@ -45,7 +45,8 @@ bool WindowStateFile::Save(const WindowState& state) {
     if (m_loadState == SavedFileState::Unreadable) return false;
     nlohmann::json json{{"width", state.width}, {"height", state.height}, {"fullscreen", state.fullscreen}};
     const std::string text = json.dump();
-    if (WriteFileAtomically(m_file, {reinterpret_cast<const uint8_t*>(text.data()), text.size()})) return true;
+    if (WriteFileAtomically(m_file, {reinterpret_cast<const uint8_t*>(text.data()), text.size()}))
+        return true;
     const int error = errno;
     m_failure = SaveFailureOf(error);
     LogWarning(m_file.filename().string() + " could not be saved (" + SaveErrorText(error) +

@@ -198,7 +198,8 @@ void Analytics::Write(const std::vector<std::string>& lines) {
     // One line when events start to be lost, not one per batch while the disk stays full.
     if (failing && !m_writesFailing)
         LogWarning(m_file.filename().string() + ": " + std::to_string(lines.size() - written) +
-                   " events could not be written (" + SaveErrorText(error) + "); events are lost until they can");
+                   " events could not be written (" + SaveErrorText(error) +
+                   "); events are lost until they can");
     m_writesFailing = failing;
 }
 

@@ -190,7 +190,8 @@ DataFolderLock::DataFolderLock(const fs::path& folder) {
     // Never through a link; read-only where the folder may not be written but the file is there already.
     constexpr int kFlags = O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK;
     m_fd = UniqueFd(::open(file.c_str(), O_RDWR | O_CREAT | kFlags, 0600));
-    if (!m_fd && (errno == EACCES || errno == EROFS)) m_fd = UniqueFd(::open(file.c_str(), O_RDONLY | kFlags));
+    if (!m_fd && (errno == EACCES || errno == EROFS))
+        m_fd = UniqueFd(::open(file.c_str(), O_RDONLY | kFlags));
     int error = errno;
     if (m_fd) {
         if (::flock(m_fd.get(), LOCK_EX | LOCK_NB) == 0) {
@@ -265,7 +266,8 @@ std::optional<fs::path> SetFileAside(const fs::path& file) {
 
 std::optional<std::vector<uint8_t>> ReadFile(const fs::path& file, Links links) {
     const bool refuseLinks = links == Links::Refuse;
-    if (refuseLinks && file.has_parent_path() && !IsFolderWithoutLinks(file.parent_path())) return std::nullopt;
+    if (refuseLinks && file.has_parent_path() && !IsFolderWithoutLinks(file.parent_path()))
+        return std::nullopt;
     UniqueFd fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC | (refuseLinks ? O_NOFOLLOW : 0)));
     if (!fd && errno == ELOOP && refuseLinks) {
         WarnOfLink(file);

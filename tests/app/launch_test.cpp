@@ -164,8 +164,9 @@ TEST(Launch, HeadlessStartUpReachesTheHomeScreenAndDrawsIt) {
 
 TEST(Launch, ASecondCopyOnAFolderInUseSaysSoInOneLineAndTouchesNothing) {
     test_support::TempFolder folder;
+    // The first copy's saves, one of them being written.
     std::ofstream(folder / "settings.json") << "{}";
-    std::ofstream(folder / "leaderboard.json.tmp-Q1w2E3") << "{\"boards";  // the first copy's write in progress
+    std::ofstream(folder / "leaderboard.json.tmp-Q1w2E3") << "{\"boards";
     const engine::DataFolderLock firstCopy(folder.path());
     ASSERT_EQ(firstCopy.state(), engine::DataFolderLock::State::Held);
     const auto before = Contents(folder.path());

@@ -169,7 +169,8 @@ TEST(GameManager, AFailedSaveIsToldOnceInThePlayersLanguageAndTheGamePlaysOn) {
     ASSERT_EQ(app.engine().alerts().openCount(), 1);
     EXPECT_EQ(app.engine().alerts().top()->message, manager.GetScreenText("save_failed_no_space"))
         << "a full disk is named as the cause";
-    EXPECT_NE(manager.GetScreenText("save_failed_no_space"), "save_failed_no_space") << "the text is in the table";
+    EXPECT_NE(manager.GetScreenText("save_failed_no_space"), "save_failed_no_space")
+        << "the text is in the table";
     app.engine().alerts().PressTop(true);
     {
         test_support::FileSizeLimit fullDisk(16);
@@ -201,8 +202,9 @@ TEST(GameManager, EverySavedFileThatCannotBeWrittenIsToldAtLaunch) {
             std::filesystem::create_directories(data / c.file / "inner");
         }
         test_support::TestApp app(c.mode, 1, data.path());
-        app.Step();  // the game manager starts the services
-        app.engine().services().analytics().WaitIdle();  // whose check runs on a worker, in real time
+        // The game manager starts the services; the analytics check runs on a worker, in real time.
+        app.Step();
+        app.engine().services().analytics().WaitIdle();
         ASSERT_TRUE(app.StepUntil([&] { return app.engine().alerts().openCount() > 0; }, 10))
             << c.file << ": nothing was said";
         EXPECT_EQ(app.engine().alerts().top()->message, GameManager::Instance().GetScreenText("save_failed"))

@@ -209,7 +209,8 @@ TEST_F(GameServicesTest, AnUnreadableLeaderboardIsLeftAloneWhileScoresStillCount
 TEST_F(GameServicesTest, ALinkedLeaderboardIsNeitherReadNorWrittenThrough) {
     test_support::TempFolder elsewhere;
     const std::filesystem::path outside = elsewhere / "board.json";
-    const std::string theirs = std::string(R"({"boards":{")") + kBoard + R"(":{"best":99999,"recent":[99999]}}})";
+    const std::string theirs =
+        std::string(R"({"boards":{")") + kBoard + R"(":{"best":99999,"recent":[99999]}}})";
     WriteText(outside, theirs);
     std::filesystem::create_symlink(outside, engine.dataFolder() / "leaderboard.json");
     GameServices& c = SignedIn();

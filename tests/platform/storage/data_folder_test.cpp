@@ -1,8 +1,8 @@
 #include "platform/storage/data_folder.h"
 
+#include <errno.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
-#include <errno.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
