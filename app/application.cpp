@@ -8,6 +8,7 @@
 
 #include "app/autoplay_bot.h"
 #include "app/autoplay_session.h"
+#include "app/data_folder_notice.h"
 #include "app/frame_log.h"
 #include "app/game_setup.h"
 #include "app/output_file_check.h"
@@ -75,6 +76,11 @@ int Application::Run() {
     options.dataFolder = m_options.dataDir;
     options.audioDevice = !m_options.headless;
     m_engine = std::make_unique<engine::Engine>(options);
+    // A second copy on one folder would write over the first one's saves, and it touches nothing there.
+    if (m_engine->dataFolderInUse()) {
+        TellDataFolderInUse(*m_engine, options.graphics == engine::GraphicsMode::Window);
+        return 1;
+    }
     std::string error;
     if (!m_engine->Open(error)) {
         std::fprintf(stderr, "pello: cannot open the display: %s\n", error.c_str());
@@ -178,12 +184,16 @@ std::string Application::Summary() const {
     if (m_recorder->gameOvers() > int64_t(m_recorder->runs().size()))
         s["gameOvers"] = m_recorder->gameOvers();
     s["bestScore"] = StoredBestScore();
-    s["saveFailures"] =
-        m_engine->settings().saveFailures() + m_engine->services().gameServices().saveFailures();
+    // Every event handed to the writer has reached the analytics log or been lost by now; those still
+    // held (collection never switched on) are lost at the end.
+    engine::Analytics& analytics = m_engine->services().analytics();
+    analytics.WaitIdle();
+    s["saveFailures"] = m_engine->settings().saveFailures() + m_engine->services().saveFailures();
     s["resultShown"] = m_recorder->resultsShown();
     s["isBest"] = !m_recorder->runs().empty() && m_recorder->runs().back().isBest;
     s["adsShown"] = m_engine->services().adNetwork().interstitialsShown();
-    s["analytics"] = m_engine->services().analytics().eventsLogged();
+    s["analytics"] = analytics.eventsLogged();
+    s["analyticsLost"] = analytics.eventsLogged() - analytics.eventsWritten();
     s["bannerShown"] = m_recorder->bannersShown();
     s["ourGamesListed"] = m_recorder->ourGamesListed();
     s["badge"] =

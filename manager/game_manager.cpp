@@ -52,14 +52,25 @@ void GameManager::Update() {
 }
 
 void GameManager::TellOfFailedSaves() {
-    // The game plays on; the player hears once that progress is not being kept. The store keeps
-    // retrying with every change, and its old file stays as it was.
+    // The game plays on; the player hears once, with the cause where it is known, that what they do is
+    // not all being kept. Each file keeps retrying with every change, and its old content stays as it was.
     if (m_saveFailureShown || !m_gameData) return;
-    const engine::SettingsStore& store = engine().settings();
-    if (store.saveFailures() == 0 && !store.writesRefused()) return;
+    const engine::SaveFailure failure = engine().saveFailure();
+    if (failure == engine::SaveFailure::None) return;
     m_saveFailureShown = true;
-    AlertManager::Instance().ShowMessage("save_failed", GetScreenText("save_failed"),
-                                         AlertManager::AlertType::OK);
+    const char* key = SaveFailedTextKey(failure);
+    AlertManager::Instance().ShowMessage(key, GetScreenText(key), AlertManager::AlertType::OK);
+}
+
+const char* GameManager::SaveFailedTextKey(engine::SaveFailure failure) {
+    switch (failure) {
+        case engine::SaveFailure::NoSpace:
+            return "save_failed_no_space";
+        case engine::SaveFailure::NoPermission:
+            return "save_failed_no_permission";
+        default:
+            return "save_failed";
+    }
 }
 
 void GameManager::OnApplicationPause(bool pause) {

@@ -6,6 +6,7 @@
 #include "common/custom_enum.h"
 #include "platform/core/math.h"
 #include "platform/scene/component.h"
+#include "platform/storage/save_failure.h"
 
 namespace engine {
 class AudioClip;
@@ -81,6 +82,8 @@ public:
 
     /// "71deff" or "71deff80" (red, green, blue, optional alpha) to a colour; anything else is white.
     static engine::Color HexToColor(const std::string& hex);
+    /// The screen text that tells the player why saving fails.
+    static const char* SaveFailedTextKey(engine::SaveFailure failure);
     /// The fit of the 640 × 1136 reference screen to a device, by integer arithmetic.
     static void FitResolution(int deviceWidth, int deviceHeight, int& width, int& height);
 

@@ -42,7 +42,9 @@ ShareManager::DesktopShare ShareManager::ShareOnDesktop(const std::string& messa
     // One copy of a few hundred kilobytes, on a button press: quick enough to make on the spot.
     const std::filesystem::path& folder = engine().dataFolder();
     const std::filesystem::path pictures = folder / PICTURES_FOLDER;
-    const std::optional<std::vector<uint8_t>> bytes = engine::ReadFile(folder / imageName);
+    // The picture the game drew, never a file elsewhere that a link in its place points to.
+    const std::optional<std::vector<uint8_t>> bytes =
+        engine::ReadFile(folder / imageName, engine::Links::Refuse);
     done.picturePath = pictures / KeptPictureName(scoreText, engine().calendar().Today());
     const bool kept = bytes && engine::EnsureFolder(pictures) &&
                       engine::WriteFileAtomically(done.picturePath, *bytes, engine::FileAccess::UserDefault);

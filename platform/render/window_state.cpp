@@ -1,25 +1,22 @@
 #include "platform/render/window_state.h"
 
+#include <errno.h>
+
 #include <cstdint>
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "platform/core/log.h"
 #include "platform/storage/data_folder.h"
 
 namespace engine {
 
 namespace {
 // Anything larger was not written by us; sizes beyond any display are not a window to restore.
-constexpr size_t kMaxFileBytes = 4096;
+constexpr SavedFileLimits kLimits{.maxBytes = 4096, .maxDepth = 2};
 constexpr int kMaxSide = 16384;
-}  // namespace
 
-std::optional<WindowState> LoadWindowState(const std::filesystem::path& file) {
-    std::error_code ec;
-    if (std::filesystem::file_size(file, ec) > kMaxFileBytes || ec) return std::nullopt;
-    auto bytes = ReadFile(file);
-    if (!bytes) return std::nullopt;
-    auto json = nlohmann::json::parse(bytes->begin(), bytes->end(), nullptr, false);
+std::optional<WindowState> Parse(const nlohmann::json& json) {
     if (!json.is_object()) return std::nullopt;
     auto width = json.find("width"), height = json.find("height"), fullscreen = json.find("fullscreen");
     if (width == json.end() || height == json.end() || fullscreen == json.end() ||
@@ -30,11 +27,31 @@ std::optional<WindowState> LoadWindowState(const std::filesystem::path& file) {
     if (w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide) return std::nullopt;
     return WindowState{int(w), int(h), fullscreen->get<bool>()};
 }
+}  // namespace
 
-bool SaveWindowState(const std::filesystem::path& file, const WindowState& state) {
+std::optional<WindowState> WindowStateFile::Load() {
+    const SavedJson saved = ReadSavedJson(m_file, kLimits);
+    m_loadState = saved.state;
+    if (m_loadState == SavedFileState::Unreadable) m_failure = SaveFailureOf(saved.error);
+    if (m_loadState != SavedFileState::Loaded) return std::nullopt;
+    std::optional<WindowState> state = Parse(saved.root);
+    if (state) return state;
+    m_loadState = SetAsideDamaged(m_file, "not a window size");
+    if (m_loadState == SavedFileState::Unreadable) m_failure = SaveFailureOf(errno);
+    return std::nullopt;
+}
+
+bool WindowStateFile::Save(const WindowState& state) {
+    if (m_loadState == SavedFileState::Unreadable) return false;
     nlohmann::json json{{"width", state.width}, {"height", state.height}, {"fullscreen", state.fullscreen}};
     const std::string text = json.dump();
-    return WriteFileAtomically(file, {reinterpret_cast<const uint8_t*>(text.data()), text.size()});
+    if (WriteFileAtomically(m_file, {reinterpret_cast<const uint8_t*>(text.data()), text.size()}))
+        return true;
+    const int error = errno;
+    m_failure = SaveFailureOf(error);
+    LogWarning(m_file.filename().string() + " could not be saved (" + SaveErrorText(error) +
+               "); the earlier file is kept");
+    return false;
 }
 
 }  // namespace engine

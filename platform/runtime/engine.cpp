@@ -14,9 +14,9 @@
 #include "platform/net/web_client.h"
 #include "platform/physics/physics_world.h"
 #include "platform/render/camera.h"
+#include "platform/render/window_state.h"
 #include "platform/render/world_renderer.h"
 #include "platform/services/services.h"
-#include "platform/storage/data_folder.h"
 #include "platform/ui/canvas.h"
 
 namespace engine {
@@ -49,11 +49,15 @@ Engine::Engine(const EngineOptions& options) : m_options(options) {
     m_cameras.reserve(8);
     m_destroyQueue.reserve(256);
     m_drawItems.reserve(2048);
+    m_dataFolder = ResolveDataFolder(options.dataFolder.empty() ? DefaultDataFolder() : options.dataFolder);
+    m_dataFolderLock = DataFolderLock(m_dataFolder);
+    // What another copy is writing at this moment looks just like what a killed write left behind.
+    if (m_dataFolderLock.state() == DataFolderLock::State::Held) RemoveOrphanTemporaryFiles(m_dataFolder);
     m_assets = std::make_unique<Assets>(m_graphics);
-    m_mixer = std::make_unique<Mixer>(
-        MixerOptions{.output = options.audioDevice ? MixerOutput::Device : MixerOutput::Silent});
-    m_dataFolder = options.dataFolder.empty() ? DefaultDataFolder() : options.dataFolder;
-    RemoveOrphanTemporaryFiles(m_dataFolder);
+    // A launch that cannot go on has no sound to play.
+    const bool device = options.audioDevice && !dataFolderInUse();
+    m_mixer =
+        std::make_unique<Mixer>(MixerOptions{.output = device ? MixerOutput::Device : MixerOutput::Silent});
 }
 
 SettingsStore& Engine::settings() {
@@ -90,6 +94,14 @@ bool Engine::Open(std::string& error) {
         return false;
     if (m_graphics.mode() == GraphicsMode::Window) OpenWindowExtras();
     return true;
+}
+
+SaveFailure Engine::saveFailure() const {
+    for (SaveFailure failure : {m_settings ? m_settings->saveFailure() : SaveFailure::None,
+                                m_services ? m_services->saveFailure() : SaveFailure::None,
+                                m_windowStateFile ? m_windowStateFile->failure() : SaveFailure::None})
+        if (failure != SaveFailure::None) return failure;
+    return SaveFailure::None;
 }
 
 Services& Engine::services() {

@@ -23,6 +23,8 @@
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/scene_manager.h"
+#include "platform/storage/data_folder.h"
+#include "platform/storage/save_failure.h"
 #include "platform/storage/settings_store.h"
 #include "platform/ui/ui_system.h"
 
@@ -37,6 +39,7 @@ class PhysicsWorld;
 class SharePlugin;
 class Services;
 class WebClient;
+class WindowStateFile;
 class WorldRenderer;
 
 /// A template builds a fresh object tree in a scene and returns its root.
@@ -76,10 +79,20 @@ public:
     AlertDialogs& alerts();
     /// The stand-in for the phone's share plugin, made on first use.
     SharePlugin& sharePlugin();
+    /// The data folder, with the links of the path it was given resolved.
     const std::filesystem::path& dataFolder() const { return m_dataFolder; }
+    /// Another copy of the game holds the data folder. Nothing in it has been touched, and nothing must
+    /// be: the owner says so and ends the launch. Otherwise this engine holds the folder (or no lock can
+    /// be had there) for its whole life.
+    bool dataFolderInUse() const { return m_dataFolderLock.state() == DataFolderLock::State::InUse; }
     /// The stored-settings store, a file in the data folder, opened on first use. It saves in the
     /// background; the engine's quit path and destructor wait for its last save.
     SettingsStore& settings();
+    /// Why a file the engine keeps in the data folder is not being saved (the settings, the game
+    /// services' records, the analytics log, the window's size): None while every save so far has reached
+    /// its file, else the cause of the first failing file's latest failure, or of a file that could not be
+    /// read and so is never written. Only reads counters: cheap enough for every frame.
+    SaveFailure saveFailure() const;
     /// The ad network, game services and analytics, each made on first use.
     Services& services();
     /// The HTTP client, made on first use and pumped at the start of every frame.
@@ -197,7 +210,9 @@ private:
     std::unique_ptr<PhysicsWorld> m_physics;
     Resources m_resources;
     std::filesystem::path m_dataFolder;
+    DataFolderLock m_dataFolderLock;  // before everything that writes there: let go of last
     std::unique_ptr<SettingsStore> m_settings;
+    std::unique_ptr<WindowStateFile> m_windowStateFile;  // a window's only
     std::vector<EngineSystem*> m_systems;
     std::unique_ptr<Services> m_services;
     std::unique_ptr<WebClient> m_net;

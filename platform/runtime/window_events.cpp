@@ -1,5 +1,4 @@
 #include <SDL.h>
-#include <SDL_syswm.h>
 
 #include <optional>
 
@@ -54,12 +53,13 @@ void Engine::OpenWindowExtras() {
     // Gamepads come and go while the game runs; each one plugged in is opened by its added event.
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
         LogWarning(std::string("no gamepad support: ") + SDL_GetError());
-    if (auto state = LoadWindowState(m_dataFolder / kWindowStateFile)) m_graphics.RestoreWindowState(*state);
+    m_windowStateFile = std::make_unique<WindowStateFile>(m_dataFolder / kWindowStateFile);
+    if (auto state = m_windowStateFile->Load()) m_graphics.RestoreWindowState(*state);
 }
 
 void Engine::CloseWindowExtras() {
     const WindowState state = m_graphics.windowState();
-    if (state.width > 0 && state.height > 0) SaveWindowState(m_dataFolder / kWindowStateFile, state);
+    if (m_windowStateFile && state.width > 0 && state.height > 0) m_windowStateFile->Save(state);
     SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 

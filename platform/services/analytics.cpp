@@ -7,10 +7,10 @@
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
-#include <system_error>
 
 #include "platform/core/log.h"
 #include "platform/storage/data_folder.h"
+#include "platform/storage/save_failure.h"
 
 namespace engine {
 
@@ -23,10 +23,6 @@ constexpr int kLogFlags = O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLO
 std::string Line(const nlohmann::json& event) {
     // Names come from the game, but a stray invalid byte must not throw on the main thread.
     return event.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
-}
-
-std::string Reason(int error) {
-    return error == ELOOP ? "a symbolic link" : std::error_code(error, std::generic_category()).message();
 }
 
 enum class Tail { Whole, Foreign, Unreadable };
@@ -75,13 +71,17 @@ void Analytics::CheckAndFixDependenciesAsync(std::function<void(DependencyStatus
 
 void Analytics::RunCheck(uint64_t ticket) {
     DependencyStatus status = DependencyStatus::UnavailableOther;
-    if (EnsureFolder(m_folder)) {
-        // Opening for append creates the file if needed and changes nothing in it.
-        if (UniqueFd log(::open(m_file.c_str(), O_WRONLY | kLogFlags, 0666)); log) {
-            status = DependencyStatus::Available;
-        } else if (errno == EACCES || errno == EROFS || errno == EPERM) {
+    const bool folder = EnsureFolder(m_folder);
+    // Opening for append creates the file if needed and changes nothing in it.
+    if (folder && UniqueFd(::open(m_file.c_str(), O_WRONLY | kLogFlags, 0666))) {
+        status = DependencyStatus::Available;
+    } else {
+        const int error = errno;
+        if (folder && (error == EACCES || error == EROFS || error == EPERM))
             status = DependencyStatus::UnavailablePermission;
-        }
+        // Every event would be lost: as failed a save as any other.
+        ++m_writeFailures;
+        NoteState(SavedFileState::Unreadable, error);
     }
     std::lock_guard lock(m_checkMutex);
     auto it = m_callbacks.find(ticket);
@@ -166,8 +166,10 @@ void Analytics::WriterLoop() {
 
 void Analytics::Write(const std::vector<std::string>& lines) {
     UniqueFd log = OpenLog();
-    if (!log) {
+    if (!log) {  // told of by OpenLog
+        ++m_writeFailures;
         m_dropped += lines.size();
+        m_writesFailing = true;
         return;
     }
     off_t end = ::lseek(log.get(), 0, SEEK_END);
@@ -177,25 +179,43 @@ void Analytics::Write(const std::vector<std::string>& lines) {
         end += off_t(line.size());
         ++written;
     }
+    int error = written < lines.size() ? errno : 0;
     // Each line goes in whole or not at all: after a cut line the next event would be glued onto it.
     // Should this fail too, the next open cuts the line off.
     if (written < lines.size() && end >= 0) ::ftruncate(log.get(), end);
     // A close that reports an error leaves it unknown what reached the file: none of it counts.
-    if (!log.Close()) written = 0;
+    if (!log.Close()) {
+        error = errno;
+        written = 0;
+    }
     m_written += written;
     m_dropped += lines.size() - written;
+    const bool failing = written < lines.size();
+    if (failing) {
+        ++m_writeFailures;
+        m_lastFailure = SaveFailureOf(error);
+    }
+    // One line when events start to be lost, not one per batch while the disk stays full.
+    if (failing && !m_writesFailing)
+        LogWarning(m_file.filename().string() + ": " + std::to_string(lines.size() - written) +
+                   " events could not be written (" + SaveErrorText(error) +
+                   "); events are lost until they can");
+    m_writesFailing = failing;
 }
 
 UniqueFd Analytics::OpenLog(bool afterSetAside) {
-    if (!EnsureFolder(m_folder)) return {};
+    if (!EnsureFolder(m_folder)) {
+        NoteState(SavedFileState::Unreadable, errno);
+        return {};
+    }
     UniqueFd log(::open(m_file.c_str(), O_RDWR | kLogFlags, 0666));
     struct stat info {};
     if (!log || ::fstat(log.get(), &info) != 0) {
-        NoteState(SavedFileState::Unreadable, Reason(errno));
+        NoteState(SavedFileState::Unreadable, errno);
         return {};
     }
     if (!S_ISREG(info.st_mode)) {
-        NoteState(SavedFileState::Unreadable, "not a regular file");
+        NoteState(SavedFileState::Unreadable, 0, "not a regular file");
         return {};
     }
     switch (DropTornLine(log.get(), info.st_size, m_file)) {
@@ -204,24 +224,28 @@ UniqueFd Analytics::OpenLog(bool afterSetAside) {
             return log;
         case Tail::Foreign:
             log.Close();
-            if (afterSetAside ||
-                SetAsideDamaged(m_file, "lines longer than any event") != SavedFileState::SetAside) {
-                NoteState(SavedFileState::Unreadable, "not an event log");
+            if (afterSetAside) {
+                NoteState(SavedFileState::Unreadable, 0, "not an event log");
+                return {};
+            }
+            if (SetAsideDamaged(m_file, "lines longer than any event") != SavedFileState::SetAside) {
+                NoteState(SavedFileState::Unreadable, errno, "not an event log, and it cannot be set aside");
                 return {};
             }
             return OpenLog(/*afterSetAside=*/true);
         case Tail::Unreadable:
-            NoteState(SavedFileState::Unreadable, Reason(errno));
+            NoteState(SavedFileState::Unreadable, errno);
             return {};
     }
     return {};
 }
 
-void Analytics::NoteState(SavedFileState state, const std::string& why) {
+void Analytics::NoteState(SavedFileState state, int error, const std::string& why) {
+    if (state == SavedFileState::Unreadable) m_lastFailure = SaveFailureOf(error);
     // One line when events start to be dropped, not one per batch.
     if (state == SavedFileState::Unreadable && m_logState != SavedFileState::Unreadable)
-        LogWarning(m_file.filename().string() + " cannot be written (" + why +
-                   "); events are dropped until it can");
+        LogWarning(m_file.filename().string() + " cannot be written (" +
+                   (why.empty() ? SaveErrorText(error) : why) + "); events are dropped until it can");
     m_logState = state;
 }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/storage/file_io.h"
+#include "platform/storage/save_failure.h"
 #include "platform/storage/saved_file.h"
 
 namespace engine {
@@ -57,6 +58,11 @@ public:
     uint64_t eventsLogged() const { return m_logged; }
     uint64_t eventsWritten() const { return m_written; }
     uint64_t eventsDropped() const { return m_dropped; }
+    /// Writes that lost events to the file (it could not be opened, the disk was full, …) or a check that
+    /// found it cannot be written, and the cause of the latest one: None while every write has reached
+    /// the file. Safe from any thread.
+    int writeFailures() const { return m_writeFailures; }
+    SaveFailure saveFailure() const { return m_lastFailure; }
     const std::filesystem::path& file() const { return m_file; }
     /// How the latest write found the file: Unreadable while it cannot be opened (permissions, a folder or
     /// a symbolic link in its place), which drops the events; SetAside when it was not ours and a fresh
@@ -73,7 +79,8 @@ private:
     void WriterLoop();
     void Write(const std::vector<std::string>& lines);
     UniqueFd OpenLog(bool afterSetAside = false);
-    void NoteState(SavedFileState state, const std::string& why = {});
+    /// Notes how the file was found; for Unreadable, `error` (or `why`, when given) tells why.
+    void NoteState(SavedFileState state, int error = 0, const std::string& why = {});
 
     std::filesystem::path m_folder;
     std::filesystem::path m_file;
@@ -95,6 +102,9 @@ private:
     std::atomic<uint64_t> m_logged{0};
     std::atomic<uint64_t> m_written{0};
     std::atomic<uint64_t> m_dropped{0};
+    bool m_writesFailing = false;  // the writer's own: whether its latest write lost events
+    std::atomic<int> m_writeFailures{0};
+    std::atomic<SaveFailure> m_lastFailure{SaveFailure::None};
     std::atomic<SavedFileState> m_logState{SavedFileState::Missing};
     std::thread m_writer;  // last: starts once everything it reads exists
 };

@@ -96,13 +96,15 @@ public:
     const std::filesystem::path& leaderboardFile() const { return m_records.boardsFile(); }
     const std::filesystem::path& achievementsFile() const { return m_records.achievementsFile(); }
 
-    /// How the two files were found at start-up; an Unreadable one is left alone and never written, while
-    /// its scores or achievements still count for this launch.
+    /// How the two files were found at start-up; an Unreadable one is left alone and never written (each
+    /// save counting as failed), while its scores or achievements still count for this launch.
     SavedFileState leaderboardFileState() const { return m_records.boardsState(); }
     SavedFileState achievementsFileState() const { return m_records.achievementsState(); }
-    /// Writes of either file that failed; safe to read at any time, settled after Flush.
+    /// Writes of either file that failed or were refused; safe to read at any time, settled after Flush.
     int saveFailures() const { return m_records.saveFailures(); }
-    /// Waits until both files hold what was reported so far. True unless a write failed.
+    /// Why saves of either file fail or are refused; None while all have reached their files.
+    SaveFailure saveFailure() const { return m_records.saveFailure(); }
+    /// Waits until both files hold what was reported so far. True unless a write failed or is refused.
     bool Flush() { return m_records.Flush(); }
 
     void BeginFrame(float unscaledDeltaTime) override;

@@ -1,5 +1,7 @@
 #include "platform/services/game_services_records.h"
 
+#include <errno.h>
+
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -40,46 +42,52 @@ bool ParseAchievements(const json& section, std::map<std::string, AchievementPro
     return true;
 }
 
-// Each file holds one object under `key`. A file without it, or with records we do not write, is set aside.
+// Each file holds one object under `key`. A file without it, or with records we do not write, is set aside;
+// one that cannot be read is kept as it is: its writer refuses every write.
 template <class Records, class Parse>
-SavedFileState Load(const std::filesystem::path& file, const char* key, Records& records, Parse parse) {
-    const SavedJson saved = ReadSavedJson(file);
-    if (saved.state != SavedFileState::Loaded) return saved.state;
-    const auto section = saved.root.find(key);
-    if (section != saved.root.end() && section->is_object() && parse(*section, records))
-        return SavedFileState::Loaded;
-    records.clear();
-    return SetAsideDamaged(file, std::string("no valid \"") + key + "\" records");
+SavedFileState Load(SnapshotWriter& writer, const char* key, Records& records, Parse parse) {
+    const SavedJson saved = ReadSavedJson(writer.file());
+    SavedFileState state = saved.state;
+    int error = saved.error;
+    if (state == SavedFileState::Loaded) {
+        const auto section = saved.root.find(key);
+        if (section == saved.root.end() || !section->is_object() || !parse(*section, records)) {
+            records.clear();
+            state = SetAsideDamaged(writer.file(), std::string("no valid \"") + key + "\" records");
+            error = errno;
+        }
+    }
+    if (state == SavedFileState::Unreadable) writer.RefuseWrites(error);
+    return state;
 }
 
-bool Save(SnapshotWriter& writer, SavedFileState state, const char* key, json section) {
-    if (state == SavedFileState::Unreadable) return false;
+bool Save(SnapshotWriter& writer, const char* key, json section) {
+    if (writer.writesRefused()) return writer.Write({});  // counted, and refused
     json root;
     root[key] = std::move(section);
     // Ids come from the game; a stray invalid byte must not throw.
-    writer.Write(root.dump(2, ' ', false, json::error_handler_t::replace));
-    return true;
+    return writer.Write(root.dump(2, ' ', false, json::error_handler_t::replace));
 }
 
 }  // namespace
 
 GameServicesRecords::GameServicesRecords(const std::filesystem::path& folder)
     : m_boardsWriter(folder / "leaderboard.json"), m_achievementsWriter(folder / "achievements.json") {
-    m_boardsState = Load(boardsFile(), "boards", m_boards, ParseBoards);
-    m_achievementsState = Load(achievementsFile(), "achievements", m_achievements, ParseAchievements);
+    m_boardsState = Load(m_boardsWriter, "boards", m_boards, ParseBoards);
+    m_achievementsState = Load(m_achievementsWriter, "achievements", m_achievements, ParseAchievements);
 }
 
 bool GameServicesRecords::SaveBoards() {
     json boards = json::object();
     for (const auto& [id, board] : m_boards) boards[id] = {{"best", board.best}, {"recent", board.recent}};
-    return Save(m_boardsWriter, m_boardsState, "boards", std::move(boards));
+    return Save(m_boardsWriter, "boards", std::move(boards));
 }
 
 bool GameServicesRecords::SaveAchievements() {
     json achievements = json::object();
     for (const auto& [id, a] : m_achievements)
         achievements[id] = {{"percent", a.percent}, {"steps", a.steps}};
-    return Save(m_achievementsWriter, m_achievementsState, "achievements", std::move(achievements));
+    return Save(m_achievementsWriter, "achievements", std::move(achievements));
 }
 
 bool GameServicesRecords::Flush() {

@@ -23,8 +23,9 @@ struct AchievementProgress {
 
 /// What the local game-services client keeps between launches: its leaderboards in "leaderboard.json"
 /// and its achievements in "achievements.json" in a folder. Both are read at once and saved in the
-/// background. A file that is not what we write is set aside and its part starts empty; one that cannot be
-/// read is left alone and never written (its part still works for this launch).
+/// background, by the rules of the settings store: a file that is not what we write is set aside and its
+/// part starts empty; one that cannot be read (or is a symbolic link) is left alone and never written, every
+/// save of it counting as failed (its part still works for this launch).
 class GameServicesRecords {
 public:
     static constexpr size_t kRecentScores = 10;
@@ -37,16 +38,22 @@ public:
     const std::map<std::string, AchievementProgress>& achievements() const { return m_achievements; }
 
     /// Hand the boards or the achievements to their file's writer and return at once. False when that
-    /// file's writes are refused.
+    /// file's writes are refused (counted as a failed save).
     bool SaveBoards();
     bool SaveAchievements();
-    /// Waits until both files hold what was last saved, or the writes failed. True when neither failed.
+    /// Waits until both files hold what was last saved, or the writes failed. True when neither failed
+    /// nor is refused.
     bool Flush();
 
     SavedFileState boardsState() const { return m_boardsState; }
     SavedFileState achievementsState() const { return m_achievementsState; }
-    /// Failed writes of both files; safe from any thread.
+    /// Failed or refused writes of both files; safe from any thread.
     int saveFailures() const { return m_boardsWriter.failures() + m_achievementsWriter.failures(); }
+    /// Why saves of either file fail or are refused; None while every save has reached its file.
+    SaveFailure saveFailure() const {
+        const SaveFailure boards = m_boardsWriter.lastFailure();
+        return boards != SaveFailure::None ? boards : m_achievementsWriter.lastFailure();
+    }
     const std::filesystem::path& boardsFile() const { return m_boardsWriter.file(); }
     const std::filesystem::path& achievementsFile() const { return m_achievementsWriter.file(); }
 

@@ -29,6 +29,17 @@ Analytics& Services::analytics() {
     return *m_analytics;
 }
 
+SaveFailure Services::saveFailure() const {
+    const SaveFailure records = m_gameServices ? m_gameServices->saveFailure() : SaveFailure::None;
+    if (records != SaveFailure::None || !m_analytics) return records;
+    return m_analytics->saveFailure();
+}
+
+int Services::saveFailures() const {
+    return (m_gameServices ? m_gameServices->saveFailures() : 0) +
+           (m_analytics ? m_analytics->writeFailures() : 0);
+}
+
 void Services::Flush() {
     if (m_gameServices) m_gameServices->Flush();
     if (m_analytics) m_analytics->WaitIdle();

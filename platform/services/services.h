@@ -27,6 +27,10 @@ public:
     /// Waits until the files of the services made so far hold what they were given: the game-services
     /// records and every event handed to the analytics writer. For the quit path, never during play.
     void Flush();
+    /// Why a file of the services made so far is not being saved; None while all saves reached them.
+    SaveFailure saveFailure() const;
+    /// Saves of those files that failed or were refused (an analytics write that lost events is one).
+    int saveFailures() const;
 
 private:
     Engine& m_engine;

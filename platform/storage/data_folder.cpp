@@ -2,6 +2,7 @@
 
 #include <errno.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -14,7 +15,7 @@
 #include <system_error>
 
 #include "platform/core/log.h"
-#include "platform/storage/file_io.h"
+#include "platform/storage/save_failure.h"
 
 namespace engine {
 
@@ -124,6 +125,36 @@ int RemoveTemporaryFiles(const fs::path& folder, int depth) {
     return removed;
 }
 
+void WarnOfLink(const fs::path& link) {
+    LogWarning(link.string() + " is a symbolic link; links inside the data folder are not followed");
+}
+
+// Steps through the path a part at a time, never through a link, making missing folders when asked;
+// 0 when it ends on a folder, otherwise the errno that stopped it (also left in errno).
+int WalkFolders(const fs::path& folder, bool make) {
+    int error = folder.empty() ? ENOENT : 0;
+    fs::path partial;
+    for (auto part = folder.begin(); error == 0 && part != folder.end(); ++part) {
+        if (part->empty()) continue;  // a trailing slash
+        partial /= *part;
+        struct stat info {};
+        bool found = ::lstat(partial.c_str(), &info) == 0;
+        // Made with mode 0777 less the umask, as any program's folders; someone else may make it first.
+        if (!found && errno == ENOENT && make && (::mkdir(partial.c_str(), 0777) == 0 || errno == EEXIST))
+            found = ::lstat(partial.c_str(), &info) == 0;
+        if (!found) {
+            error = errno;
+        } else if (S_ISLNK(info.st_mode)) {
+            WarnOfLink(partial);
+            error = ELOOP;
+        } else if (!S_ISDIR(info.st_mode)) {
+            error = ENOTDIR;
+        }
+    }
+    errno = error;
+    return error;
+}
+
 }  // namespace
 
 fs::path DefaultDataFolder() {
@@ -145,12 +176,45 @@ fs::path DefaultDataFolder() {
     return TemporaryDataFolder();
 }
 
-bool EnsureFolder(const fs::path& folder) {
-    std::error_code error, ignored;
+fs::path ResolveDataFolder(const fs::path& folder) {
+    std::error_code error;
     fs::create_directories(folder, error);
-    if (fs::is_directory(folder, ignored)) return true;
-    errno = error ? error.value() : ENOTDIR;
-    return false;
+    fs::path real = fs::canonical(folder, error);
+    if (error) return folder;  // every save will fail, and say why
+    if (real != folder) LogInfo("data folder: " + folder.string() + " is " + real.string());
+    return real;
+}
+
+DataFolderLock::DataFolderLock(const fs::path& folder) {
+    const fs::path file = folder / kFileName;
+    // Never through a link; read-only where the folder may not be written but the file is there already.
+    constexpr int kFlags = O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK;
+    m_fd = UniqueFd(::open(file.c_str(), O_RDWR | O_CREAT | kFlags, 0600));
+    if (!m_fd && (errno == EACCES || errno == EROFS))
+        m_fd = UniqueFd(::open(file.c_str(), O_RDONLY | kFlags));
+    int error = errno;
+    if (m_fd) {
+        if (::flock(m_fd.get(), LOCK_EX | LOCK_NB) == 0) {
+            m_state = State::Held;
+            return;
+        }
+        error = errno;
+        if (error == EWOULDBLOCK) {
+            m_state = State::InUse;
+            return;
+        }
+        m_fd.Close();
+    }
+    LogWarning("data folder: " + file.string() + " cannot be locked (" + SaveErrorText(error) +
+               "); another copy of the game on this folder would not be kept out");
+}
+
+bool EnsureFolder(const fs::path& folder) {
+    return WalkFolders(folder, /*make=*/true) == 0;
+}
+
+bool IsFolderWithoutLinks(const fs::path& folder) {
+    return WalkFolders(folder, /*make=*/false) == 0;
 }
 
 bool FileExists(const fs::path& file) {
@@ -189,16 +253,26 @@ std::optional<fs::path> SetFileAside(const fs::path& file) {
     for (int n = 1;; ++n) {
         fs::path aside = file;
         aside += ".corrupt-" + std::to_string(n);
-        if (fs::exists(aside, error)) continue;
-        if (error) return std::nullopt;
+        // A link of that name is taken too: the rename would replace it.
+        struct stat info {};
+        if (::lstat(aside.c_str(), &info) == 0) continue;
+        if (errno != ENOENT) return std::nullopt;
         fs::rename(file, aside, error);
-        if (error) return std::nullopt;
-        return aside;
+        if (!error) return aside;
+        errno = error.value();
+        return std::nullopt;
     }
 }
 
-std::optional<std::vector<uint8_t>> ReadFile(const fs::path& file) {
-    UniqueFd fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+std::optional<std::vector<uint8_t>> ReadFile(const fs::path& file, Links links) {
+    const bool refuseLinks = links == Links::Refuse;
+    if (refuseLinks && file.has_parent_path() && !IsFolderWithoutLinks(file.parent_path()))
+        return std::nullopt;
+    UniqueFd fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC | (refuseLinks ? O_NOFOLLOW : 0)));
+    if (!fd && errno == ELOOP && refuseLinks) {
+        WarnOfLink(file);
+        errno = ELOOP;
+    }
     struct stat info {};
     if (!fd || ::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
     std::vector<uint8_t> bytes;

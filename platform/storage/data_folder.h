@@ -5,6 +5,8 @@
 #include <span>
 #include <vector>
 
+#include "platform/storage/file_io.h"
+
 namespace engine {
 
 /// The per-user folder for saved data, made (0700) if missing, and logged. In order of preference:
@@ -17,9 +19,43 @@ namespace engine {
 /// the working folder.
 std::filesystem::path DefaultDataFolder();
 
+/// The data folder as a launch uses it: made if missing, and with every symbolic link of its path resolved.
+/// The folder given may well be a link (the user's choice); once resolved, any link met below it lies
+/// inside the folder, where links are refused. As given when it cannot be made.
+std::filesystem::path ResolveDataFolder(const std::filesystem::path& folder);
+
+/// Keeps every other copy of the game out of a data folder for as long as it lives: an advisory lock
+/// (flock) on the file "pello.lock" in the folder, which the system also lets go of when the process
+/// dies. Two copies on one folder would each write over the other's saves with what it read at launch.
+class DataFolderLock {
+public:
+    static constexpr const char* kFileName = "pello.lock";
+    enum class State {
+        Held,      ///< this copy holds the folder
+        InUse,     ///< another copy holds it: this one must not touch the folder
+        Unlocked,  ///< no lock can be had here (no lock file can be made, a link in its place, a file system
+                   ///< without locks): the folder is used without one
+    };
+
+    DataFolderLock() = default;
+    /// Takes the folder's lock without waiting; logs a warning when it is Unlocked.
+    explicit DataFolderLock(const std::filesystem::path& folder);
+
+    State state() const { return m_state; }
+
+private:
+    UniqueFd m_fd;
+    State m_state = State::Unlocked;
+};
+
 /// Creates the folder and its parents as needed; true when it exists as a folder afterwards, otherwise
-/// false with errno telling why.
+/// false with errno telling why. It is a folder for the data we keep, so no part of the path may be a
+/// symbolic link (ELOOP): a link inside the data folder would send our files elsewhere.
 bool EnsureFolder(const std::filesystem::path& folder);
+
+/// True when every part of the path is a folder and none is a symbolic link; otherwise false with errno
+/// ELOOP (a link), ENOTDIR (something else in the way) or what the system said (ENOENT: missing).
+bool IsFolderWithoutLinks(const std::filesystem::path& folder);
 
 /// True when a regular file (or a link to one) exists at the path.
 bool FileExists(const std::filesystem::path& file);
@@ -38,16 +74,21 @@ bool WriteFileAtomically(const std::filesystem::path& file, std::span<const uint
                          FileAccess access = FileAccess::OwnerOnly);
 
 /// Deletes the temporary files that writes killed half-way left behind, in the folder and in the folders
-/// directly inside it; returns how many. For start-up only: it would also take the temporary file of a
-/// write in progress.
+/// directly inside it; returns how many. For start-up only, and only by the copy that holds the folder
+/// (DataFolderLock): it would also take the temporary file of a write in progress.
 int RemoveOrphanTemporaryFiles(const std::filesystem::path& folder);
 
 /// Renames an unreadable file aside to "<file>.corrupt-<n>" with the first n not yet taken, so whatever
 /// it held can still be looked at; never overwrites an earlier one. Returns where it went, or nullopt
-/// when it could not be moved.
+/// (errno telling why) when it could not be moved.
 std::optional<std::filesystem::path> SetFileAside(const std::filesystem::path& file);
 
-/// The whole content of a regular file; nullopt when it is missing, not a regular file or unreadable.
-std::optional<std::vector<uint8_t>> ReadFile(const std::filesystem::path& file);
+/// Whether a file is read through symbolic links: files the user names are; the data folder's own files
+/// are not (neither the file nor a folder on its path may be a link).
+enum class Links { Follow, Refuse };
+
+/// The whole content of a regular file; nullopt when it is missing, not a regular file or unreadable (and,
+/// with Links::Refuse, when it is reached through a link: errno ELOOP).
+std::optional<std::vector<uint8_t>> ReadFile(const std::filesystem::path& file, Links links = Links::Follow);
 
 }  // namespace engine

@@ -5,25 +5,21 @@
 #include <sys/stat.h>
 
 #include <string>
-#include <system_error>
 #include <vector>
 
 #include "platform/core/log.h"
 #include "platform/storage/data_folder.h"
 #include "platform/storage/file_io.h"
+#include "platform/storage/save_failure.h"
 
 namespace engine {
 
 namespace {
 
-std::string Reason(int error) {
-    return std::error_code(error, std::generic_category()).message();
-}
-
-SavedJson LeaveUnreadable(const std::filesystem::path& file, const std::string& why) {
-    LogWarning(file.filename().string() + " cannot be read (" + why +
+SavedJson LeaveUnreadable(const std::filesystem::path& file, int error, const std::string& why = {}) {
+    LogWarning(file.filename().string() + " cannot be read (" + (why.empty() ? SaveErrorText(error) : why) +
                "); it is left as it is and not saved to");
-    return {SavedFileState::Unreadable, {}};
+    return {SavedFileState::Unreadable, {}, error};
 }
 
 }  // namespace
@@ -46,8 +42,10 @@ SavedFileState SetAsideDamaged(const std::filesystem::path& file, std::string_vi
     // Kept rather than deleted, so whatever the player had can still be looked at or recovered.
     const std::optional<std::filesystem::path> aside = SetFileAside(file);
     if (!aside) {
+        const int error = errno;
         LogWarning(file.filename().string() + " is damaged (" + std::string(why) +
                    ") and cannot be set aside; it is left as it is and not saved to");
+        errno = error;
         return SavedFileState::Unreadable;
     }
     LogWarning(file.filename().string() + " is damaged (" + std::string(why) + "); set aside as " +
@@ -56,21 +54,24 @@ SavedFileState SetAsideDamaged(const std::filesystem::path& file, std::string_vi
 }
 
 SavedJson ReadSavedJson(const std::filesystem::path& file, const SavedFileLimits& limits) {
-    // Non-blocking, so a pipe in the file's place cannot hang the launch.
-    UniqueFd fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    // Neither the file nor a folder on its way may be a link: it would read, and later replace, a file of
+    // somebody else's. Non-blocking, so a pipe in the file's place cannot hang the launch.
+    if (file.has_parent_path() && !IsFolderWithoutLinks(file.parent_path()))
+        return errno == ENOENT || errno == ENOTDIR ? SavedJson{} : LeaveUnreadable(file, errno);
+    UniqueFd fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW));
     if (!fd && (errno == ENOENT || errno == ENOTDIR)) return {};
-    if (!fd) return LeaveUnreadable(file, Reason(errno));
+    if (!fd) return LeaveUnreadable(file, errno);
     struct stat info {};
-    if (::fstat(fd.get(), &info) != 0) return LeaveUnreadable(file, Reason(errno));
-    if (S_ISDIR(info.st_mode)) return LeaveUnreadable(file, Reason(EISDIR));
-    if (!S_ISREG(info.st_mode)) return LeaveUnreadable(file, "not a regular file");
+    if (::fstat(fd.get(), &info) != 0) return LeaveUnreadable(file, errno);
+    if (S_ISDIR(info.st_mode)) return LeaveUnreadable(file, EISDIR);
+    if (!S_ISREG(info.st_mode)) return LeaveUnreadable(file, 0, "not a regular file");
     if (uint64_t(info.st_size) > limits.maxBytes)
         return {SetAsideDamaged(file, std::to_string(info.st_size) + " bytes, too large"), {}};
 
     // One byte past the limit tells a file that grew since fstat.
     std::vector<uint8_t> bytes;
     bytes.reserve(size_t(info.st_size));
-    if (!ReadUpTo(fd.get(), limits.maxBytes + 1, bytes)) return LeaveUnreadable(file, Reason(errno));
+    if (!ReadUpTo(fd.get(), limits.maxBytes + 1, bytes)) return LeaveUnreadable(file, errno);
     fd.Close();
     if (bytes.size() > limits.maxBytes) return {SetAsideDamaged(file, "too large"), {}};
 

@@ -1,5 +1,7 @@
 #include "platform/storage/settings_store.h"
 
+#include <errno.h>
+
 #include <utility>
 
 #include "platform/core/utf8.h"
@@ -34,7 +36,7 @@ void SettingsStore::DeleteKey(const std::string& key) {
 }
 
 bool SettingsStore::Save() {
-    if (writesRefused()) return false;
+    if (writesRefused()) return m_writer.Write({});  // counted, and refused
     if (m_changes == m_savedChanges && !m_writer.lastWriteFailed()) return true;
     m_writer.Write(nlohmann::json(m_entries).dump(2));
     m_savedChanges = m_changes;
@@ -42,26 +44,31 @@ bool SettingsStore::Save() {
 }
 
 bool SettingsStore::Flush() {
-    return m_writer.Flush() && !writesRefused();
+    return m_writer.Flush();
 }
 
 void SettingsStore::Load() {
     SavedJson saved = ReadSavedJson(m_file, kLimits);
     m_loadState = saved.state;
-    if (m_loadState != SavedFileState::Loaded) return;
-    if (!saved.root.is_object()) {
-        m_loadState = SetAsideDamaged(m_file, "not an object");
-        return;
-    }
-    std::map<std::string, std::string> entries;
-    for (auto& [key, value] : saved.root.items()) {
-        if (!value.is_string()) {
-            m_loadState = SetAsideDamaged(m_file, "a value that is not text");
-            return;
+    int error = saved.error;
+    if (m_loadState == SavedFileState::Loaded) {
+        if (const char* damage = TakeEntries(saved.root)) {
+            m_loadState = SetAsideDamaged(m_file, damage);
+            error = errno;
         }
+    }
+    if (m_loadState == SavedFileState::Unreadable) m_writer.RefuseWrites(error);
+}
+
+const char* SettingsStore::TakeEntries(nlohmann::json& root) {
+    if (!root.is_object()) return "not an object";
+    std::map<std::string, std::string> entries;
+    for (auto& [key, value] : root.items()) {
+        if (!value.is_string()) return "a value that is not text";
         entries.emplace(key, std::move(value.get_ref<std::string&>()));
     }
     m_entries = std::move(entries);
+    return nullptr;
 }
 
 }  // namespace engine

@@ -3,9 +3,7 @@
 #include <errno.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <span>
-#include <system_error>
 #include <utility>
 
 #include "platform/core/log.h"
@@ -25,19 +23,30 @@ SnapshotWriter::~SnapshotWriter() {
     m_worker.join();
 }
 
-void SnapshotWriter::Write(std::string content) {
+bool SnapshotWriter::Write(std::string content) {
+    if (m_refused) {
+        ++m_failures;
+        return false;
+    }
     {
         std::lock_guard lock(m_mutex);
         m_waiting = std::move(content);
         if (!m_worker.joinable()) m_worker = std::thread([this] { Run(); });
     }
     m_wake.notify_one();
+    return true;
 }
 
 bool SnapshotWriter::Flush() {
     std::unique_lock lock(m_mutex);
     m_idle.wait(lock, [this] { return !m_waiting && !m_writing; });
     return !m_lastWriteFailed;
+}
+
+void SnapshotWriter::RefuseWrites(int error) {
+    m_lastFailure = SaveFailureOf(error);
+    m_lastWriteFailed = true;
+    m_refused = true;
 }
 
 void SnapshotWriter::Run() {
@@ -49,30 +58,32 @@ void SnapshotWriter::Run() {
         m_waiting.reset();
         m_writing = true;
         lock.unlock();
-        const bool saved = Save(content);
+        const int error = Save(content);
         lock.lock();
         m_writing = false;
-        if (saved) {
+        if (error == 0) {
             ++m_writes;
         } else {
             ++m_failures;
+            m_lastFailure = SaveFailureOf(error);
         }
-        m_lastWriteFailed = !saved;
+        m_lastWriteFailed = error != 0;
         m_idle.notify_all();
     }
 }
 
-bool SnapshotWriter::Save(const std::string& content) const {
+int SnapshotWriter::Save(const std::string& content) const {
     const bool saved =
         (!m_file.has_parent_path() || EnsureFolder(m_file.parent_path())) &&
         WriteFileAtomically(
             m_file, std::span(reinterpret_cast<const uint8_t*>(content.data()), content.size()), m_access);
+    const int error = saved ? 0 : errno != 0 ? errno : EIO;
     // One line when saving starts failing, not one per attempt while the disk stays full.
     if (!saved && !m_lastWriteFailed)
-        LogWarning(m_file.filename().string() + " could not be saved (" +
-                   std::error_code(errno, std::generic_category()).message() + "); the earlier file is kept");
+        LogWarning(m_file.filename().string() + " could not be saved (" + SaveErrorText(error) +
+                   "); the earlier file is kept");
     if (saved && m_lastWriteFailed) LogInfo(m_file.filename().string() + " is saved again");
-    return saved;
+    return error;
 }
 
 }  // namespace engine

@@ -5,12 +5,14 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
@@ -20,6 +22,7 @@
 
 #include "app/run_recorder.h"
 #include "platform/scene/scene_manager.h"
+#include "platform/storage/data_folder.h"
 #include "platform/storage/png.h"
 #include "support/temp_folder.h"
 
@@ -30,10 +33,11 @@ struct Result {
     std::string err;
 };
 
-Result RunPello(const std::string& args) {
+// `env` goes before the binary: "env -u DISPLAY" and the like.
+Result RunPello(const std::string& args, const std::string& env = "") {
     test_support::TempFolder errFolder;
     std::string errFile = (errFolder.path() / "stderr").string();
-    std::string command = std::string(PELLO_BINARY) + " " + args + " 2>" + errFile;
+    std::string command = env + std::string(PELLO_BINARY) + " " + args + " 2>" + errFile;
     Result r{-1, "", ""};
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return r;
@@ -53,6 +57,14 @@ std::string ReadText(const std::filesystem::path& file) {
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
+}
+
+// Every file under the folder with its content.
+std::map<std::filesystem::path, std::string> Contents(const std::filesystem::path& folder) {
+    std::map<std::filesystem::path, std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+        files[entry.path()] = entry.is_regular_file() ? ReadText(entry.path()) : "(folder)";
+    return files;
 }
 
 // Polls `done` every few milliseconds for at most `limit`; true when it came true.
@@ -188,6 +200,26 @@ TEST(Launch, HeadlessStartUpReachesTheHomeScreenAndDrawsIt) {
     std::set<uint32_t> colours;
     for (size_t i = 0; i < image->pixels.size(); i += 97) colours.insert(image->pixels[i]);
     EXPECT_GT(colours.size(), 200u);
+}
+
+TEST(Launch, ASecondCopyOnAFolderInUseSaysSoInOneLineAndTouchesNothing) {
+    test_support::TempFolder folder;
+    // The first copy's saves, one of them being written.
+    std::ofstream(folder / "settings.json") << "{}";
+    std::ofstream(folder / "leaderboard.json.tmp-Q1w2E3") << "{\"boards";
+    const engine::DataFolderLock firstCopy(folder.path());
+    ASSERT_EQ(firstCopy.state(), engine::DataFolderLock::State::Held);
+    const auto before = Contents(folder.path());
+    // The windowed launch runs without a display to show its message box on, so nothing waits for a click.
+    for (const char* launch : {"--headless --frames 60", "--frames 60"}) {
+        Result r = RunPello(std::string(launch) + " --data-dir " + folder.path().string(),
+                            "env -u DISPLAY -u WAYLAND_DISPLAY ");
+        EXPECT_EQ(r.status, 1) << launch;
+        EXPECT_TRUE(r.out.empty()) << launch;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << launch << ": " << r.err;
+        EXPECT_NE(r.err.find("in use by another copy"), std::string::npos) << r.err;
+        EXPECT_EQ(Contents(folder.path()), before) << launch;
+    }
 }
 
 TEST(Launch, ABotRunClimbsAndASecondLaunchReadsItsBestBack) {

@@ -40,7 +40,9 @@ private:
         RemoveLeftovers(parent);
         std::string pattern = (parent / (kPrefix + std::to_string(getpid()) + "-XXXXXX")).string();
         if (!mkdtemp(pattern.data())) abort();  // nowhere to work: no input could be run
-        m_path = pattern;
+        // Without links, as the engine resolves its data folder: saved files below links are refused.
+        m_path = std::filesystem::canonical(pattern, error);
+        if (error) abort();
     }
     ~FuzzFolder() {
         std::error_code ignored;

@@ -15,11 +15,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::filesystem::path file = fuzz_support::FuzzFolder::Path() / "window.json";
     std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(data), std::streamsize(size));
 
-    const auto state = engine::LoadWindowState(file);
+    engine::WindowStateFile kept(file);
+    const auto state = kept.Load();
     if (!state) return 0;
     const auto json = nlohmann::json::parse(data, data + size);  // it was read, so it parses
     if (json["width"].get<int64_t>() != state->width || json["height"].get<int64_t>() != state->height)
         __builtin_trap();
-    if (!engine::SaveWindowState(file, *state) || engine::LoadWindowState(file) != state) __builtin_trap();
+    if (!kept.Save(*state) || engine::WindowStateFile(file).Load() != state) __builtin_trap();
     return 0;
 }

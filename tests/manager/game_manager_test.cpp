@@ -10,6 +10,7 @@
 #include "platform/audio/audio_source.h"
 #include "platform/native/alert_dialog.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/services/services.h"
 #include "platform/storage/settings_store.h"
 #include "support/disk_failures.h"
 #include "support/test_app.h"
@@ -166,8 +167,10 @@ TEST(GameManager, AFailedSaveIsToldOnceInThePlayersLanguageAndTheGamePlaysOn) {
     }
     app.Step(2);
     ASSERT_EQ(app.engine().alerts().openCount(), 1);
-    EXPECT_EQ(app.engine().alerts().top()->message, manager.GetScreenText("save_failed"));
-    EXPECT_NE(manager.GetScreenText("save_failed"), "save_failed") << "the text is in the table";
+    EXPECT_EQ(app.engine().alerts().top()->message, manager.GetScreenText("save_failed_no_space"))
+        << "a full disk is named as the cause";
+    EXPECT_NE(manager.GetScreenText("save_failed_no_space"), "save_failed_no_space")
+        << "the text is in the table";
     app.engine().alerts().PressTop(true);
     {
         test_support::FileSizeLimit fullDisk(16);
@@ -178,4 +181,34 @@ TEST(GameManager, AFailedSaveIsToldOnceInThePlayersLanguageAndTheGamePlaysOn) {
     EXPECT_EQ(app.engine().alerts().openCount(), 0) << "once a launch";
     EXPECT_GE(store.saveFailures(), 2);
     EXPECT_TRUE(app.play()) << "play goes on";
+}
+
+TEST(GameManager, EverySavedFileThatCannotBeWrittenIsToldAtLaunch) {
+    const struct Case {
+        const char* file;
+        bool aLink;  // else a folder in the file's place
+        engine::GraphicsMode mode;
+    } cases[] = {
+        {"leaderboard.json", false, engine::GraphicsMode::Null},
+        {"achievements.json", true, engine::GraphicsMode::Null},
+        {"analytics.jsonl", false, engine::GraphicsMode::Null},
+        {"window.json", false, engine::GraphicsMode::Window},
+    };
+    for (const Case& c : cases) {
+        test_support::TempFolder data, elsewhere;
+        if (c.aLink) {
+            std::filesystem::create_symlink(elsewhere / c.file, data / c.file);
+        } else {
+            std::filesystem::create_directories(data / c.file / "inner");
+        }
+        test_support::TestApp app(c.mode, 1, data.path());
+        // The game manager starts the services; the analytics check runs on a worker, in real time.
+        app.Step();
+        app.engine().services().analytics().WaitIdle();
+        ASSERT_TRUE(app.StepUntil([&] { return app.engine().alerts().openCount() > 0; }, 10))
+            << c.file << ": nothing was said";
+        EXPECT_EQ(app.engine().alerts().top()->message, GameManager::Instance().GetScreenText("save_failed"))
+            << c.file;
+        EXPECT_FALSE(std::filesystem::exists(elsewhere / c.file)) << "nothing written through the link";
+    }
 }

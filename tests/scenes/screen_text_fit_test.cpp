@@ -126,7 +126,8 @@ TEST_P(ScreenTextFit, EveryLabelFitsItsBox) {
     alerts.ShowDialog("", manager.GetLanguageText(LanguageTextType::COMM_ERR), AlertManager::AlertType::OK);
     alerts.ShowDialog("", manager.GetLanguageText(LanguageTextType::LEADERBOARD_UNAVAILABLE),
                       AlertManager::AlertType::OK);
-    alerts.ShowDialog("", manager.GetScreenText("save_failed"), AlertManager::AlertType::OK);
+    for (const char* saveFailed : {"save_failed", "save_failed_no_space", "save_failed_no_permission"})
+        alerts.ShowDialog("", manager.GetScreenText(saveFailed), AlertManager::AlertType::OK);
     app.Step();
     engine::GameObject* dialogs = test_support::FindServiceView(engine, "AlertDialogs");
     ASSERT_NE(dialogs, nullptr);

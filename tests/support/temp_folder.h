@@ -14,7 +14,8 @@ public:
     TempFolder() {
         std::string pattern = (std::filesystem::temp_directory_path() / "pello-test-XXXXXX").string();
         if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-        m_path = pattern;
+        // Without links, as the engine resolves its data folder: links below it are refused.
+        m_path = std::filesystem::canonical(pattern);
     }
     ~TempFolder() {
         std::error_code ignored;

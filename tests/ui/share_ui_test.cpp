@@ -18,6 +18,7 @@
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_text.h"
 #include "support/screen_probe.h"
+#include "support/temp_folder.h"
 #include "support/test_app.h"
 #include "ui/share_manager.h"
 
@@ -228,6 +229,33 @@ TEST_F(ShareUITest, ADesktopShareCopiesTheMessageAndKeepsThePictureAmongThePictu
     const ShareManager::DesktopShare missing = manager.ShareOnDesktop("m", "", "gone.png", "27");
     EXPECT_TRUE(missing.copied);
     EXPECT_EQ(missing.picture, ShareManager::DesktopShare::Picture::Failed);
+}
+
+TEST_F(ShareUITest, ADesktopShareFollowsNoLinkInTheDataFolder) {
+    namespace fs = std::filesystem;
+    share->FinishSaveImage();
+    ShareManager& manager = ShareManager::Instance();
+    test_support::TempFolder elsewhere;
+    const std::vector<uint8_t> theirs{'t', 'h', 'e', 'i', 'r', 's'};
+    ASSERT_TRUE(engine::WriteFileAtomically(elsewhere / "secret.png", theirs));
+    const fs::path picture = app.dataFolder() / "screenShot.png";
+    const fs::path pictures = app.dataFolder() / ShareManager::PICTURES_FOLDER;
+
+    // A link in the share picture's place: nothing of the file it points to is copied.
+    fs::remove(picture);
+    fs::create_symlink(elsewhere / "secret.png", picture);
+    EXPECT_EQ(manager.ShareOnDesktop("m", "", "screenShot.png", "27").picture,
+              ShareManager::DesktopShare::Picture::Failed);
+    EXPECT_FALSE(fs::exists(pictures) && !fs::is_empty(pictures));
+
+    // A link in the pictures folder's place: nothing is written where it points.
+    fs::remove(picture);
+    ASSERT_TRUE(engine::WriteFileAtomically(picture, std::vector<uint8_t>{'p'}));
+    fs::remove_all(pictures);
+    fs::create_directory_symlink(elsewhere.path(), pictures);
+    EXPECT_EQ(manager.ShareOnDesktop("m", "", "screenShot.png", "27").picture,
+              ShareManager::DesktopShare::Picture::Failed);
+    EXPECT_EQ(std::distance(fs::directory_iterator(elsewhere.path()), fs::directory_iterator()), 1);
 }
 
 TEST_F(ShareUITest, TheScreenTellsWhatEachShareDidOnTheDesktop) {

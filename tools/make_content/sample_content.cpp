@@ -71,8 +71,9 @@ std::string HexColour(engine::Color c) {
 /// Writes the content's files, each under the feed folder, and tells of each one written.
 class ContentWriter {
 public:
+    // The root's own links are resolved: the folders made below it must be reached without any.
     ContentWriter(const fs::path& root, const std::function<void(const std::string&, size_t)>& written)
-        : m_root(root), m_written(written) {}
+        : m_root(Resolved(root)), m_written(written) {}
 
     bool Text(const std::string& file, const std::string& text) {
         const fs::path path = PathOf(file);
@@ -87,6 +88,11 @@ public:
     }
 
 private:
+    static fs::path Resolved(const fs::path& root) {
+        std::error_code error;
+        fs::path real = fs::weakly_canonical(root, error);
+        return error ? root : real;
+    }
     /// The file's path, its folder made if need be.
     fs::path PathOf(const std::string& file) const {
         fs::path path = m_root / kFeedFolder / file;

@@ -415,6 +415,17 @@ TEST_F(WebClientTest, AnUnwritableCacheFolderStillYieldsThePicture) {
     EXPECT_EQ(m_client.requestsFailed(), 0);
 }
 
+TEST_F(WebClientTest, ACacheFolderThatIsALinkIsNotWrittenThrough) {
+    test_support::TempFolder elsewhere;
+    fs::create_directory_symlink(elsewhere.path(), m_temp / "ourgames");
+    const WebRequest request = m_client.GetImage(
+        Url("/picture.png"), ImageRequestOptions{.cacheFile = m_temp / "ourgames" / "picture.png"});
+    ASSERT_TRUE(PumpUntilDone(m_client, request));
+    ASSERT_TRUE(request.image()) << "the picture is shown all the same";
+    EXPECT_NE(request.cacheError(), "");
+    EXPECT_TRUE(fs::is_empty(elsewhere.path())) << "nothing kept outside the data folder";
+}
+
 TEST_F(WebClientTest, LoadImageFileTakesOnlyReadablePicturesByFileAddress) {
     const fs::path text = m_temp / "note.png";
     ASSERT_TRUE(engine::WriteFileAtomically(text, std::vector<uint8_t>{'h', 'i'}));

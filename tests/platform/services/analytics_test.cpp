@@ -188,6 +188,8 @@ TEST_F(AnalyticsTest, NoLinkOrFolderInTheFilesPlaceIsWrittenThrough) {
         EXPECT_NE(status, int(DependencyStatus::Available)) << c.name;
         EXPECT_EQ(log.eventsWritten(), 0u) << c.name;
         EXPECT_EQ(log.eventsDropped(), 1u) << c.name;
+        EXPECT_EQ(log.writeFailures(), 2) << "the check's and the write's, as failed saves: " << c.name;
+        EXPECT_EQ(log.saveFailure(), engine::SaveFailure::Other) << c.name;
         EXPECT_EQ(log.logState(), SavedFileState::Unreadable) << c.name;
         EXPECT_EQ(std::filesystem::exists(target), targetExisted) << c.name;
         if (targetExisted) {
@@ -200,6 +202,7 @@ TEST_F(AnalyticsTest, AFullDiskLosesWholeEventsAndCountsThem) {
     analytics->SetAnalyticsCollectionEnabled(true);
     analytics->LogEvent("before");
     analytics->WaitIdle();
+    EXPECT_EQ(analytics->saveFailure(), engine::SaveFailure::None);
     const std::string before = ReadText(folder / "analytics.jsonl");
     const std::string fits = "{\"name\":\"fits\"}\n";
     analytics->SetAnalyticsCollectionEnabled(false);  // holds both, so they go to the file in one batch
@@ -213,6 +216,8 @@ TEST_F(AnalyticsTest, AFullDiskLosesWholeEventsAndCountsThem) {
     EXPECT_EQ(ReadText(folder / "analytics.jsonl"), before + fits) << "no cut line";
     EXPECT_EQ(analytics->eventsWritten(), 2u);
     EXPECT_EQ(analytics->eventsDropped(), 1u);
+    EXPECT_EQ(analytics->writeFailures(), 1);
+    EXPECT_EQ(analytics->saveFailure(), engine::SaveFailure::NoSpace);
 
     analytics->LogEvent("after");
     analytics->WaitIdle();

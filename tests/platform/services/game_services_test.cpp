@@ -199,9 +199,28 @@ TEST_F(GameServicesTest, AnUnreadableLeaderboardIsLeftAloneWhileScoresStillCount
     engine.Step();
     EXPECT_EQ(reported, false) << "not kept on disk";
     EXPECT_EQ(c.bestScore(kBoard), 12);
-    EXPECT_TRUE(c.Flush());
+    EXPECT_FALSE(c.Flush()) << "the leaderboard is not saved";
+    EXPECT_EQ(c.saveFailures(), 1) << "and that counts as a failed save";
+    EXPECT_EQ(c.saveFailure(), engine::SaveFailure::Other);
     EXPECT_TRUE(std::filesystem::is_directory(file / "inner"));
     EXPECT_EQ(GameServices(*engine).achievement("first")->percent, 50) << "the other file is saved as usual";
+}
+
+TEST_F(GameServicesTest, ALinkedLeaderboardIsNeitherReadNorWrittenThrough) {
+    test_support::TempFolder elsewhere;
+    const std::filesystem::path outside = elsewhere / "board.json";
+    const std::string theirs =
+        std::string(R"({"boards":{")") + kBoard + R"(":{"best":99999,"recent":[99999]}}})";
+    WriteText(outside, theirs);
+    std::filesystem::create_symlink(outside, engine.dataFolder() / "leaderboard.json");
+    GameServices& c = SignedIn();
+    EXPECT_EQ(c.leaderboardFileState(), SavedFileState::Unreadable);
+    EXPECT_EQ(c.bestScore(kBoard), std::nullopt) << "no best taken from another file";
+    c.ReportScore(12, kBoard, {});
+    EXPECT_FALSE(c.Flush());
+    EXPECT_EQ(c.saveFailures(), 1);
+    EXPECT_EQ(ReadText(outside), theirs);
+    EXPECT_TRUE(std::filesystem::is_symlink(engine.dataFolder() / "leaderboard.json")) << "left as it is";
 }
 
 TEST_F(GameServicesTest, AFailedSaveIsCountedAndTheOldFileKept) {
@@ -215,6 +234,7 @@ TEST_F(GameServicesTest, AFailedSaveIsCountedAndTheOldFileKept) {
         EXPECT_FALSE(c.Flush());
     }
     EXPECT_EQ(c.saveFailures(), 1);
+    EXPECT_EQ(c.saveFailure(), SaveFailure::NoSpace);
     EXPECT_EQ(ReadText(c.leaderboardFile()), old);
     c.ReportScore(2, kBoard, {});
     EXPECT_TRUE(c.Flush());

@@ -1,5 +1,6 @@
 #include "platform/storage/data_folder.h"
 
+#include <errno.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <sys/stat.h>
@@ -77,6 +78,15 @@ mode_t ModeOf(const fs::path& path) {
 
 std::string OwnTemporaryName() {
     return "pello-" + std::to_string(::getuid());
+}
+
+using LockState = engine::DataFolderLock::State;
+
+engine::EngineOptions NullOptions(const fs::path& folder) {
+    engine::EngineOptions options;
+    options.graphics = engine::GraphicsMode::Null;
+    options.dataFolder = folder;
+    return options;
 }
 
 }  // namespace
@@ -255,12 +265,75 @@ TEST(DataFolder, TemporaryFilesOfInterruptedWritesAreRemoved) {
     EXPECT_EQ(engine::RemoveOrphanTemporaryFiles(temp / "missing"), 0);
 }
 
-TEST(DataFolder, TheEngineClearsInterruptedWritesWhenItStarts) {
+TEST(DataFolder, TheEngineHoldsItsFolderAndClearsInterruptedWritesWhenItStarts) {
     TempFolder temp;
     WriteText(temp / "settings.json.tmp-Q1w2E3", "{\"half");
-    engine::EngineOptions options;
-    options.graphics = engine::GraphicsMode::Null;
-    options.dataFolder = temp.path();
-    engine::Engine started(options);
-    EXPECT_FALSE(fs::exists(temp / "settings.json.tmp-Q1w2E3"));
+    {
+        engine::Engine started(NullOptions(temp.path()));
+        EXPECT_FALSE(started.dataFolderInUse());
+        EXPECT_FALSE(fs::exists(temp / "settings.json.tmp-Q1w2E3"));
+        EXPECT_EQ(engine::DataFolderLock(temp.path()).state(), LockState::InUse) << "held while it lives";
+    }
+    EXPECT_EQ(engine::DataFolderLock(temp.path()).state(), LockState::Held) << "and let go of at its end";
+}
+
+TEST(DataFolder, AnEngineOnAFolderInUseLeavesTheOtherCopysWritesAlone) {
+    TempFolder temp;
+    WriteText(temp / "settings.json.tmp-Q1w2E3", "{\"half");
+    const engine::DataFolderLock firstCopy(temp.path());
+    ASSERT_EQ(firstCopy.state(), LockState::Held);
+    engine::Engine second(NullOptions(temp.path()));
+    EXPECT_TRUE(second.dataFolderInUse());
+    EXPECT_TRUE(fs::exists(temp / "settings.json.tmp-Q1w2E3")) << "a write in progress, not an orphan";
+}
+
+TEST(DataFolder, OneLockAtATimeHoldsAFolder) {
+    TempFolder temp, other;
+    std::optional<engine::DataFolderLock> first(std::in_place, temp.path());
+    EXPECT_EQ(first->state(), LockState::Held);
+    // Two opens of the lock file shut each other out within one process as between two.
+    EXPECT_EQ(engine::DataFolderLock(temp.path()).state(), LockState::InUse);
+    EXPECT_EQ(engine::DataFolderLock(other.path()).state(), LockState::Held) << "another folder is free";
+    first.reset();
+    EXPECT_EQ(engine::DataFolderLock(temp.path()).state(), LockState::Held);
+
+    // Where no lock file can be had, the folder is used without one, and nothing is made elsewhere.
+    TempFolder linked;
+    WriteText(other / "theirs", "x");
+    fs::create_symlink(other / "theirs", linked / engine::DataFolderLock::kFileName);
+    EXPECT_EQ(engine::DataFolderLock(linked.path()).state(), LockState::Unlocked) << "a link in its place";
+    EXPECT_EQ(engine::ReadFile(other / "theirs"), Bytes("x"));
+    EXPECT_EQ(engine::DataFolderLock(temp / "missing").state(), LockState::Unlocked);
+}
+
+TEST(DataFolder, LinksInsideTheDataFolderAreNotFollowed) {
+    TempFolder data, elsewhere;
+    WriteText(elsewhere / "picture.png", "theirs");
+    fs::create_directory_symlink(elsewhere.path(), data / "ourgames");
+    fs::create_symlink(elsewhere / "picture.png", data / "screenShot.png");
+
+    errno = 0;
+    EXPECT_FALSE(engine::EnsureFolder(data / "ourgames"));
+    EXPECT_EQ(errno, ELOOP);
+    EXPECT_FALSE(engine::EnsureFolder(data / "ourgames" / "deeper"));
+    EXPECT_FALSE(fs::exists(elsewhere / "deeper")) << "nothing made outside";
+    EXPECT_FALSE(engine::IsFolderWithoutLinks(data / "ourgames"));
+    EXPECT_TRUE(engine::IsFolderWithoutLinks(data.path()));
+
+    EXPECT_EQ(engine::ReadFile(data / "screenShot.png", engine::Links::Refuse), std::nullopt);
+    EXPECT_EQ(errno, ELOOP);
+    EXPECT_EQ(engine::ReadFile(data / "ourgames" / "picture.png", engine::Links::Refuse), std::nullopt);
+    EXPECT_EQ(engine::ReadFile(data / "screenShot.png"), Bytes("theirs")) << "a file the user names is read";
+}
+
+TEST(DataFolder, TheDataFolderGivenMayItselfBeALink) {
+    TempFolder real, links;
+    fs::create_directory_symlink(real.path(), links / "data");
+    engine::Engine e(NullOptions(links / "data"));
+    EXPECT_EQ(e.dataFolder(), real.path()) << "resolved once";
+    EXPECT_TRUE(engine::EnsureFolder(e.dataFolder() / "ourgames"));
+    e.settings().SetString("k", "v");
+    e.settings().Save();
+    EXPECT_TRUE(e.settings().Flush());
+    EXPECT_TRUE(fs::is_regular_file(real / "settings.json"));
 }

@@ -52,6 +52,7 @@ struct DiskFailure {
     const char* name;
     bool bypassedByRoot;
     std::function<std::shared_ptr<void>(const fs::path& folder)> begin;
+    engine::SaveFailure cause;  // as the player is told it
 };
 
 std::shared_ptr<void> OnEnd(std::function<void()> undo) {
@@ -59,7 +60,8 @@ std::shared_ptr<void> OnEnd(std::function<void()> undo) {
 }
 
 const DiskFailure kDiskFailures[] = {
-    {"full disk", false, [](const fs::path&) { return std::make_shared<test_support::FileSizeLimit>(16); }},
+    {"full disk", false, [](const fs::path&) { return std::make_shared<test_support::FileSizeLimit>(16); },
+     engine::SaveFailure::NoSpace},
     {"folder replaced by a file", false,
      [](const fs::path& folder) {
          fs::path away = folder;
@@ -70,12 +72,14 @@ const DiskFailure kDiskFailures[] = {
              fs::remove(folder);
              fs::rename(away, folder);
          });
-     }},
+     },
+     engine::SaveFailure::Other},
     {"read-only folder", true,
      [](const fs::path& folder) {
          fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
          return OnEnd([folder] { fs::permissions(folder, fs::perms::owner_all); });
-     }},
+     },
+     engine::SaveFailure::NoPermission},
 };
 
 class SettingsStoreTest : public testing::Test {
@@ -274,19 +278,29 @@ TEST_F(SettingsStoreTest, EarlierSetAsideFilesAreNeverOverwritten) {
     EXPECT_EQ(ReadText(m_temp / "settings.json.corrupt-2"), "second");
 }
 
-TEST_F(SettingsStoreTest, AFileThatCannotBeReadIsLeftAloneAndNeverWritten) {
+TEST_F(SettingsStoreTest, AFileThatCannotBeReadOrIsALinkIsLeftAloneAndNeverWritten) {
+    TempFolder elsewhere;
+    const fs::path outside = elsewhere / "theirs.json";
     struct Case {
         const char* name;
         bool bypassedByRoot;
         std::function<void(const fs::path&)> make;
+        engine::SaveFailure cause;
     } cases[] = {
-        {"a folder in its place", false,
-         [](const fs::path& file) { fs::create_directories(file / "inner"); }},
+        {"a folder in its place", false, [](const fs::path& file) { fs::create_directories(file / "inner"); },
+         engine::SaveFailure::Other},
         {"no permission to read", true,
          [](const fs::path& file) {
              WriteText(file, "{\"k\": \"theirs\"}");
              fs::permissions(file, fs::perms::none);
-         }},
+         },
+         engine::SaveFailure::NoPermission},
+        {"a link to a file elsewhere", false,
+         [&](const fs::path& file) {
+             WriteText(outside, "{\"k\": \"theirs\"}");
+             fs::create_symlink(outside, file);
+         },
+         engine::SaveFailure::Other},
     };
     for (const Case& c : cases) {
         if (c.bypassedByRoot && test_support::RunningAsRoot()) continue;
@@ -297,9 +311,11 @@ TEST_F(SettingsStoreTest, AFileThatCannotBeReadIsLeftAloneAndNeverWritten) {
         EXPECT_EQ(store.loadState(), SavedFileState::Unreadable) << c.name;
         EXPECT_TRUE(store.writesRefused()) << c.name;
         EXPECT_FALSE(store.HasKey("k")) << c.name;
+        EXPECT_EQ(store.saveFailure(), c.cause) << "known before any save: " << c.name;
         store.SetString("k", "mine");
         EXPECT_FALSE(store.Save()) << c.name;
         EXPECT_FALSE(store.Flush()) << c.name;
+        EXPECT_EQ(store.saveFailures(), 1) << "a refused save counts: " << c.name;
         EXPECT_EQ(store.GetString("k"), "mine") << "the game plays on with it";
         EXPECT_EQ(Names(temp.path()), std::vector<std::string>{"settings.json"}) << c.name;
         fs::permissions(file, fs::perms::owner_all);
@@ -329,6 +345,7 @@ TEST_F(SettingsStoreTest, AFailedSaveIsReportedKeepsTheOldFileAndIsTriedAgain) {
             EXPECT_FALSE(store.Flush()) << failure.name;
             EXPECT_EQ(store.saveFailures(), 1) << failure.name;
             EXPECT_TRUE(store.lastSaveFailed()) << failure.name;
+            EXPECT_EQ(store.saveFailure(), failure.cause) << failure.name;
         }
         EXPECT_EQ(ReadText(file), old) << failure.name;
         EXPECT_EQ(Names(folder), std::vector<std::string>{"settings.json"}) << "no temporary file left";
