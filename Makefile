@@ -21,7 +21,8 @@ test: build
 test-asan:
 	@$(MAKE) --no-print-directory test PRESET=asan
 
-# The tests of code that runs threads (label "threads") under ThreadSanitizer, in build/tsan.
+# The suite again under ThreadSanitizer (suppressions in tools/tsan.supp): tests and the game only, in
+# build/tsan.
 test-tsan:
 	@$(MAKE) --no-print-directory test PRESET=tsan
 

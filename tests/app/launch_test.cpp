@@ -185,7 +185,7 @@ TEST(Launch, HeadlessStartUpReachesTheHomeScreenAndDrawsIt) {
     std::string shot = (folder.path() / "home.png").string();
     Result r = RunPello("--headless --fixed-dt 0.016667 --frames 600 --summary --data-dir " +
                         folder.path().string() + " --screenshot " + shot);
-    ASSERT_EQ(r.status, 0);
+    ASSERT_EQ(r.status, 0) << r.err;
     auto summary = nlohmann::json::parse(r.out);
     EXPECT_EQ(summary["gameState"], "PLAY");
     EXPECT_EQ(summary["playState"], "HOME");
@@ -227,7 +227,7 @@ TEST(Launch, ABotRunClimbsAndASecondLaunchReadsItsBestBack) {
     std::string common =
         " --headless --autoplay --fixed-dt 0.016667 --summary --data-dir " + folder.path().string();
     Result first = RunPello("--seed 7 --runs 1" + common);
-    ASSERT_EQ(first.status, 0);
+    ASSERT_EQ(first.status, 0) << first.err;
     auto a = nlohmann::json::parse(first.out);
     EXPECT_EQ(a["playState"], "GAMEOVER");
     EXPECT_GE(a["landings"].get<int>(), 30);
