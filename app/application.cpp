@@ -22,14 +22,23 @@
 #include "manager/game_manager.h"
 #include "platform/core/log.h"
 #include "platform/device/browser.h"
+#include "platform/device/device_calendar.h"
 #include "platform/device/local_date.h"
 #include "platform/device/system_language.h"
 #include "platform/net/web_client.h"
+#include "platform/render/graphics_device.h"
 #include "platform/runtime/engine.h"
+#include "platform/runtime/engine_options.h"
+#include "platform/runtime/frame_times.h"
 #include "platform/runtime/stop_signal.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/scene.h"
+#include "platform/scene/scene_manager.h"
+#include "platform/scene/world.h"
 #include "platform/services/game_services.h"
 #include "platform/services/services.h"
 #include "platform/storage/png.h"
+#include "platform/storage/settings_store.h"
 #include "scenes/scene_names.h"
 
 Application::Application(LaunchOptions options) : m_options(std::move(options)) {}
@@ -77,13 +86,12 @@ int Application::Run() {
     options.audioDevice = !m_options.headless;
     m_engine = std::make_unique<engine::Engine>(options);
     // A second copy on one folder would write over the first one's saves, and it touches nothing there.
-    if (m_engine->dataFolderInUse()) {
+    if (m_engine->dataFolder().inUse()) {
         TellDataFolderInUse(*m_engine, options.graphics == engine::GraphicsMode::Window);
         return 1;
     }
-    std::string error;
-    if (!m_engine->Open(error)) {
-        std::fprintf(stderr, "pello: cannot open the display: %s\n", error.c_str());
+    if (!m_engine->Open()) {
+        std::fprintf(stderr, "pello: cannot open the display: %s\n", m_engine->openFailure());
         return 1;
     }
     // A headless run has nobody watching: only the frame that is read back gets rasterised.
@@ -97,7 +105,7 @@ int Application::Run() {
     if (!m_options.date.empty()) m_engine->calendar().SetOverride(engine::ParseLocalDate(m_options.date));
     if (!m_options.contentServer.empty()) Config::UseServerAddress(m_options.contentServer);
     SetUpGame(*m_engine);
-    m_engine->LoadSceneNow(scene_names::kBoot);
+    m_engine->world().LoadSceneNow(scene_names::kBoot);
     AddSessionObjects();
     m_manager = m_engine->FindObjectOfType<GameManager>();
     if (!m_options.frameLog.empty()) {

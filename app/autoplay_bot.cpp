@@ -11,10 +11,16 @@
 #include "online/net_manager.h"
 #include "online/our_games_ui.h"
 #include "online/scroll_view.h"
+#include "platform/core/time.h"
+#include "platform/input/input.h"
 #include "platform/native/alert_dialog.h"
+#include "platform/render/graphics_device.h"
 #include "platform/runtime/engine.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/world.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_button.h"
+#include "platform/ui/ui_system.h"
 
 namespace {
 // Buttons the bot presses when it sees them, most urgent first: an advertisement's close, then
@@ -183,7 +189,7 @@ bool AutoplayBot::VisitOurGames(PlayScene& play) {
 bool AutoplayBot::Press(const std::string& name) {
     engine::Engine& e = engine();
     m_buttons.clear();  // kept between calls, so a search allocates only the first time
-    e.FindObjectsOfType(m_buttons);
+    e.world().FindObjectsOfType(m_buttons);
     for (engine::UIButton* button : m_buttons) {
         if (button->buttonName != name || !button->interactable) continue;
         auto* rt = button->gameObject().GetComponent<engine::RectTransform>();

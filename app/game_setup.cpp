@@ -2,6 +2,7 @@
 
 #include "assets/art/art_catalogue.h"
 #include "assets/register_resources.h"
+#include "platform/render/assets.h"
 #include "platform/runtime/engine.h"
 #include "scenes/scene_registry.h"
 

@@ -8,6 +8,8 @@
 #include "online/our_games_ui.h"
 #include "online/scroll_view.h"
 #include "platform/runtime/engine.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/scene_manager.h"
 
 namespace {
 std::string DeathName(const PlayScene& play) {

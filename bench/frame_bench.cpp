@@ -12,8 +12,15 @@
 #include "app/autoplay_session.h"
 #include "app/game_setup.h"
 #include "gameplay/play_scene.h"
+#include "platform/render/assets.h"
 #include "platform/render/camera.h"
+#include "platform/render/draw_list.h"
+#include "platform/render/graphics_device.h"
 #include "platform/runtime/engine.h"
+#include "platform/runtime/engine_options.h"
+#include "platform/scene/scene.h"
+#include "platform/scene/scene_manager.h"
+#include "platform/scene/world.h"
 #include "scenes/scene_names.h"
 
 namespace {
@@ -29,10 +36,9 @@ public:
         options.seed = 7;
         options.dataFolder = m_folder;
         m_engine = std::make_unique<engine::Engine>(options);
-        std::string error;
-        m_engine->Open(error);
+        m_engine->Open();
         SetUpGame(*m_engine);
-        m_engine->LoadSceneNow(scene_names::kBoot);
+        m_engine->world().LoadSceneNow(scene_names::kBoot);
         m_engine->RunFrame();
     }
     ~Game() {

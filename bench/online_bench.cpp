@@ -25,7 +25,11 @@
 #include "online/our_games_ui.h"
 #include "online/scroll_view.h"
 #include "platform/net/web_client.h"
+#include "platform/render/graphics_device.h"
 #include "platform/runtime/engine.h"
+#include "platform/runtime/engine_options.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/world.h"
 #include "scenes/scene_names.h"
 
 namespace {
@@ -110,11 +114,10 @@ public:
         options.seed = 7;
         options.dataFolder = m_folder;
         m_engine = std::make_unique<engine::Engine>(options);
-        std::string error;
-        m_engine->Open(error);
+        m_engine->Open();
         m_engine->SetRasterize(false);
         SetUpGame(*m_engine);
-        m_engine->LoadSceneNow(scene_names::kBoot);
+        m_engine->world().LoadSceneNow(scene_names::kBoot);
         for (int i = 0; i < 2000 && !AtHome(); ++i) m_engine->RunFrame();
         // The start-up requests answer and settle before anything is measured.
         for (int i = 0; i < 180; ++i) {

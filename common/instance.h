@@ -1,5 +1,9 @@
 #pragma once
 #include "platform/runtime/engine.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/scene.h"
+#include "platform/scene/scene_manager.h"
+#include "platform/scene/world.h"
 
 /// The singleton look-up of the game's managers: the loaded object of type T, or a new object
 /// named `name` carrying a fresh T. Service singletons survive scene changes (`persistent`).
@@ -11,6 +15,6 @@ T& FindOrCreateInstance(const char* name, bool persistent) {
     engine::Scene* scene = e.scenes().activeScene();
     if (!scene) scene = &e.scenes().persistentScene();
     engine::GameObject& object = scene->CreateObject(name);
-    if (persistent) e.DontDestroyOnLoad(object);
+    if (persistent) e.world().DontDestroyOnLoad(object);
     return object.AddComponent<T>();
 }

@@ -7,10 +7,13 @@
 #include "gameplay/play_scene.h"
 #include "manager/game_manager.h"
 #include "platform/anim/skeleton_animation.h"
+#include "platform/core/random.h"
+#include "platform/core/time.h"
 #include "platform/fx/particle_system.h"
 #include "platform/physics/box_collider_2d.h"
 #include "platform/physics/capsule_collider_2d.h"
 #include "platform/runtime/engine.h"
+#include "platform/scene/game_object.h"
 
 using CustomEnum::CarpetDirection;
 using CustomEnum::CarpetType;

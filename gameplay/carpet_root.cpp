@@ -4,6 +4,8 @@
 #include "gameplay/carpet.h"
 #include "gameplay/play_scene.h"
 #include "manager/game_manager.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/transform.h"
 
 namespace {
 // The bottom edge of the view lies this far under its centre.
@@ -31,7 +33,7 @@ void CarpetRoot::AddCarpetNow(bool isShowCreate) {
         object = m_carpetStack.back();
         m_carpetStack.pop_back();
     } else if (m_carpetPf) {
-        object = &engine().Instantiate(m_carpetPf);
+        object = &world().Instantiate(m_carpetPf);
     }
     if (!object) return;
     if (!object->activeSelf()) object->SetActive(true);

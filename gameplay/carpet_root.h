@@ -2,6 +2,8 @@
 #include <vector>
 
 #include "platform/runtime/engine.h"
+#include "platform/scene/component.h"
+#include "platform/scene/world.h"
 
 class Carpet;
 

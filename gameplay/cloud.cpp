@@ -2,7 +2,10 @@
 
 #include "common/config.h"
 #include "manager/game_manager.h"
+#include "platform/core/random.h"
+#include "platform/core/time.h"
 #include "platform/runtime/engine.h"
+#include "platform/scene/transform.h"
 
 void Cloud::Start() {
     m_tr = &transform();

@@ -3,8 +3,11 @@
 #include "common/config.h"
 #include "gameplay/fire_maker.h"
 #include "manager/game_manager.h"
+#include "platform/core/random.h"
 #include "platform/fx/particle_system.h"
 #include "platform/runtime/engine.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/transform.h"
 
 namespace {
 constexpr float kMinHeight = 3.0f, kMaxHeight = 6.0f;  // above the view's bottom edge

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "gameplay/fire_cracker.h"
+#include "platform/core/random.h"
+#include "platform/scene/game_object.h"
 
 namespace {
 // Room for the few fireworks of a type that ever play at once, so the pools never grow mid-run.
@@ -46,7 +48,7 @@ void FireMaker::AddFireCracker() {
         stack.pop_back();
     } else {
         if (!m_fireCracker[size_t(type)]) return;  // a scene that gave no template for this type
-        object = &engine().Instantiate(m_fireCracker[size_t(type)], &transform());
+        object = &world().Instantiate(m_fireCracker[size_t(type)], &transform());
     }
     FireCracker* fire = object->GetComponent<FireCracker>();
     object->SetActive(true);

@@ -4,6 +4,9 @@
 #include <vector>
 
 #include "platform/runtime/engine.h"
+#include "platform/scene/component.h"
+#include "platform/scene/transform.h"
+#include "platform/scene/world.h"
 
 class FireCracker;
 

@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "platform/core/random.h"
 #include "platform/fx/particle_system.h"
 #include "platform/runtime/engine.h"
 

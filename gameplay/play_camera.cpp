@@ -4,8 +4,10 @@
 
 #include "common/config.h"
 #include "manager/game_manager.h"
+#include "platform/core/time.h"
 #include "platform/render/camera.h"
 #include "platform/runtime/engine.h"
+#include "platform/scene/transform.h"
 
 namespace {
 // The view's half-height during play and when zoomed out for the game-over framing.

@@ -16,7 +16,9 @@
 #include "online/social_manager.h"
 #include "platform/anim/skeleton_animation.h"
 #include "platform/audio/audio_clip.h"
+#include "platform/input/input.h"
 #include "platform/runtime/engine.h"
+#include "platform/scene/game_object.h"
 #include "ui/home_panel.h"
 #include "ui/pause_ui.h"
 

@@ -13,11 +13,15 @@
 #include "gameplay/potion_gauge_ui.h"
 #include "manager/game_manager.h"
 #include "platform/anim/skeleton_animation.h"
+#include "platform/core/time.h"
 #include "platform/fx/particle_system.h"
+#include "platform/input/input.h"
 #include "platform/physics/box_collider_2d.h"
 #include "platform/physics/collision_2d.h"
 #include "platform/physics/rigidbody_2d.h"
 #include "platform/runtime/engine.h"
+#include "platform/scene/game_object.h"
+#include "platform/ui/ui_system.h"
 
 using CustomEnum::PlayerState;
 using CustomEnum::PlayState;

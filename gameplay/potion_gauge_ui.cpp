@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/config.h"
+#include "platform/core/time.h"
 #include "platform/fx/particle_system.h"
 #include "platform/runtime/engine.h"
 #include "platform/ui/ui_image.h"

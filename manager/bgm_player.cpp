@@ -1,6 +1,7 @@
 #include "manager/bgm_player.h"
 
 #include "platform/audio/audio_source.h"
+#include "platform/routine/routine_scheduler.h"
 #include "platform/runtime/engine.h"
 
 void BgmPlayer::PlayBGM(CustomEnum::BGM bgmIndex, bool isLoop) {

@@ -3,8 +3,12 @@
 #include "manager/bgm_player.h"
 #include "manager/game_manager.h"
 #include "manager/sound_player.h"
+#include "platform/core/time.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/runtime/engine.h"
+#include "platform/scene/scene_manager.h"
+#include "platform/scene/transform.h"
+#include "platform/ui/ui_system.h"
 
 void FadeInOut::Start() {
     m_tr = &transform();

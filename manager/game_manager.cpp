@@ -13,7 +13,10 @@
 #include "manager/screen_text.h"
 #include "manager/sound_btn.h"
 #include "manager/sound_player.h"
+#include "platform/input/input.h"
 #include "platform/runtime/engine.h"
+#include "platform/scene/world.h"
+#include "platform/storage/data_folder.h"
 
 using CustomEnum::GameState;
 
@@ -26,7 +29,7 @@ GameManager& GameManager::Instance() {
 
 void GameManager::Awake() {
     SetResolution();
-    engine().DontDestroyOnLoad(gameObject());
+    world().DontDestroyOnLoad(gameObject());
 }
 
 void GameManager::Start() {
@@ -99,7 +102,7 @@ void GameManager::Init() {
     engine().fonts().SetCjkRegion(CjkRegionForLanguage(m_languageText->GetLanguage()));
     m_gameData = std::make_unique<GameData>(engine().settings());
     if (m_online.startServices) m_online.startServices();
-    m_screenShotPath = (engine().dataFolder() / Config::SCREEN_SHOT_NAME).string();
+    m_screenShotPath = (engine().dataFolder().path() / Config::SCREEN_SHOT_NAME).string();
     m_adCount = 0;
     CheckOurGamesState();
 }

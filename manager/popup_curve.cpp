@@ -1,7 +1,11 @@
 #include "manager/popup_curve.h"
 
 #include "common/config.h"
+#include "platform/core/time.h"
+#include "platform/render/graphics_device.h"
 #include "platform/runtime/engine.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/transform.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/rect_transform.h"
 

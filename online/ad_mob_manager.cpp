@@ -3,6 +3,7 @@
 #include "common/debug_log.h"
 #include "common/instance.h"
 #include "manager/alert_manager.h"
+#include "platform/render/assets.h"
 #include "platform/runtime/engine.h"
 #include "platform/services/services.h"
 

@@ -7,6 +7,7 @@
 #include "manager/popup_curve.h"
 #include "online/net_manager.h"
 #include "online/promotion_image.h"
+#include "platform/core/random.h"
 #include "platform/device/browser.h"
 #include "platform/runtime/engine.h"
 #include "platform/scene/component_ref.h"

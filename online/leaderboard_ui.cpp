@@ -6,6 +6,7 @@
 #include "manager/game_manager.h"
 #include "manager/popup_curve.h"
 #include "platform/runtime/engine.h"
+#include "platform/scene/game_object.h"
 #include "platform/services/services.h"
 #include "platform/ui/ui_text.h"
 

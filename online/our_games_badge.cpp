@@ -5,6 +5,7 @@
 #include "common/safe_int.h"
 #include "manager/game_manager.h"
 #include "online/net_manager.h"
+#include "platform/device/device_calendar.h"
 #include "platform/runtime/engine.h"
 
 using CustomEnum::GameDataKey;

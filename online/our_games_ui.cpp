@@ -11,9 +11,12 @@
 #include "online/our_games_badge.h"
 #include "online/promotion_image.h"
 #include "online/scroll_view.h"
+#include "platform/core/random.h"
 #include "platform/device/browser.h"
+#include "platform/routine/routine_scheduler.h"
 #include "platform/scene/component_ref.h"
 #include "platform/scene/game_object.h"
+#include "platform/scene/world.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_text.h"
@@ -86,7 +89,7 @@ engine::Routine OurGamesUI::CAddItems() {
     for (size_t i = 0; i + 1 < games.size(); ++i) {
         const JsonData::OurgameJson& entry = games[i];
         if (entry.aosBundleID == Config::APPLICATION_ID) continue;
-        engine::GameObject& object = engine().Instantiate(m_itemPf);
+        engine::GameObject& object = world().Instantiate(m_itemPf);
         m_gameScrollView->AddItem(object);
         if (auto* rt = object.GetComponent<engine::RectTransform>()) rt->anchoredPosition = {0, 0};
         auto* item = object.GetComponent<OurGameItem>();

@@ -6,6 +6,7 @@
 #include "platform/routine/routine.h"
 #include "platform/runtime/engine.h"
 #include "platform/scene/component.h"
+#include "platform/scene/world.h"
 
 namespace engine {
 class GameObject;

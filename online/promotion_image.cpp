@@ -5,7 +5,9 @@
 #include "common/config.h"
 #include "platform/net/cache_file_name.h"
 #include "platform/net/web_client.h"
+#include "platform/render/assets.h"
 #include "platform/runtime/engine.h"
+#include "platform/storage/data_folder.h"
 #include "platform/ui/ui_image.h"
 
 namespace PromotionImage {
@@ -18,8 +20,10 @@ std::string ServerAddress(const std::string& imagePath) {
 engine::WebRequest Fetch(engine::Engine& engine, const std::string& imagePath, const char* folder,
                          const std::string& downloadAddress, engine::FitBox area) {
     // The file name is the path's last piece, made safe: a name like ".." never leaves the folder.
-    const std::filesystem::path localPath = engine.dataFolder() / folder / engine::CacheFileName(imagePath);
-    return engine.net().GetImage(downloadAddress, {.cacheFile = localPath, .readCacheFirst = true, .fit = area});
+    const std::filesystem::path localPath =
+        engine.dataFolder().path() / folder / engine::CacheFileName(imagePath);
+    return engine.net().GetImage(downloadAddress,
+                                 {.cacheFile = localPath, .readCacheFirst = true, .fit = area});
 }
 
 bool Apply(engine::Engine& engine, const engine::WebRequest& fetch, engine::UIImage& widget,

@@ -3,9 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/time.h"
+#include "platform/input/input.h"
 #include "platform/runtime/engine.h"
 #include "platform/scene/game_object.h"
+#include "platform/scene/world.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_system.h"
 
 void ScrollView::AddItem(engine::GameObject& item) {
     item.transform().SetParent(&m_contentTr->transform(), false);
@@ -19,14 +23,14 @@ engine::GameObject* ScrollView::GetItem(int index) const {
 
 void ScrollView::RemoveItem(int index) {
     if (m_itemList.empty()) return;
-    engine().Destroy(*m_itemList[size_t(index)]);
+    world().Destroy(*m_itemList[size_t(index)]);
     m_itemList.erase(m_itemList.begin() + index);
 }
 
 void ScrollView::RemoveAllItem() {
     SetOffset(0);
     if (m_itemList.empty()) return;
-    for (engine::GameObject* item : m_itemList) engine().Destroy(*item);
+    for (engine::GameObject* item : m_itemList) world().Destroy(*item);
     m_itemList.clear();
 }
 

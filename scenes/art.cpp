@@ -1,5 +1,6 @@
 #include "scenes/art.h"
 
+#include "platform/render/assets.h"
 #include "platform/runtime/engine.h"
 
 const engine::Sprite* Art(ArtId id) {

@@ -5,6 +5,8 @@
 #include "common/sorting_order.h"
 #include "platform/render/camera.h"
 #include "platform/runtime/engine.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/scene.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_builder.h"
 #include "platform/ui/ui_image.h"

@@ -1,7 +1,9 @@
 #include "ui/home_ui.h"
 
 #include "common/config.h"
+#include "platform/core/time.h"
 #include "platform/runtime/engine.h"
+#include "platform/scene/game_object.h"
 #include "platform/ui/rect_transform.h"
 
 void HomeUI::Start() {

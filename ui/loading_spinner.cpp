@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/core/time.h"
 #include "platform/runtime/engine.h"
 #include "platform/scene/transform.h"
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/core/animation_curve.h"
+#include "platform/core/time.h"
 #include "platform/runtime/engine.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/rect_transform.h"

@@ -2,7 +2,9 @@
 
 #include "manager/game_manager.h"
 #include "manager/popup_curve.h"
+#include "platform/core/time.h"
 #include "platform/runtime/engine.h"
+#include "platform/scene/game_object.h"
 
 void PauseUI::Start() {
     gameObject().SetActive(false);

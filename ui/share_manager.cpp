@@ -4,6 +4,7 @@
 
 #include "common/instance.h"
 #include "platform/device/clipboard.h"
+#include "platform/device/device_calendar.h"
 #include "platform/device/local_date.h"
 #include "platform/native/share_plugin.h"
 #include "platform/runtime/engine.h"
@@ -16,7 +17,7 @@ ShareManager& ShareManager::Instance() {
 bool ShareManager::SharePost(SocialType type, const std::string& message, const std::string& url,
                              const std::string& imageName) {
     // Without a picture the plugin gets the folder itself, as a plain path join gives it.
-    const std::filesystem::path& folder = engine().dataFolder();
+    const std::filesystem::path& folder = engine().dataFolder().path();
     const std::string imagePath = imageName.empty() ? folder.string() : (folder / imageName).string();
     return SharePostForAndroid(type, message, url, imagePath);
 }
@@ -40,7 +41,7 @@ ShareManager::DesktopShare ShareManager::ShareOnDesktop(const std::string& messa
     done.copied = engine().clipboard().SetText(hasLink ? message : message + "\n" + url);
     if (imageName.empty()) return done;
     // One copy of a few hundred kilobytes, on a button press: quick enough to make on the spot.
-    const std::filesystem::path& folder = engine().dataFolder();
+    const std::filesystem::path& folder = engine().dataFolder().path();
     const std::filesystem::path pictures = folder / PICTURES_FOLDER;
     // The picture the game drew, never a file elsewhere that a link in its place points to.
     const std::optional<std::vector<uint8_t>> bytes =

@@ -7,8 +7,10 @@
 #include "manager/game_manager.h"
 #include "manager/popup_curve.h"
 #include "online/firebase_manager.h"
+#include "platform/core/time.h"
 #include "platform/render/assets.h"
 #include "platform/runtime/engine.h"
+#include "platform/scene/game_object.h"
 #include "platform/storage/data_folder.h"
 #include "platform/storage/png.h"
 #include "platform/ui/rect_transform.h"
@@ -35,7 +37,7 @@ void ShareUI::SaveImage() {
     const engine::Sprite* picture = m_screenShotImage ? m_screenShotImage->sprite : nullptr;
     engine::Assets::Draw draw = picture ? engine().assets().DrawingOf(*picture) : nullptr;
     if (!draw) return;
-    const std::filesystem::path& folder = engine().dataFolder();
+    const std::filesystem::path& folder = engine().dataFolder().path();
     if (!engine::EnsureFolder(folder)) return;
     m_screenShotPath = folder / Config::SCREEN_SHOT_NAME;
     if (engine::FileExists(m_screenShotPath)) return;
@@ -125,4 +127,3 @@ void ShareUI::OnTouchButton(const std::string& name) {
     m_noticeText->SetText(notice);
     if (m_isResult) FirebaseManager::Instance().SendAnalytics("result_p_share", eventName, "button_click");
 }
-

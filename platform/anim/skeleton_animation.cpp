@@ -1,12 +1,14 @@
 #include "platform/anim/skeleton_animation.h"
 
-#include "platform/runtime/engine.h"
+#include "platform/core/time.h"
+#include "platform/scene/transform.h"
+#include "platform/scene/world.h"
 #include "platform/ui/graphic.h"
 
 namespace engine {
 
 void SkeletonAnimation::Update() {
-    m_skeleton.state().Update(engine().time().deltaTime());
+    m_skeleton.state().Update(world().time().deltaTime());
 }
 
 void SkeletonAnimation::Draw(WorldDrawContext& context) {

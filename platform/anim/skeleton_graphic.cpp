@@ -1,12 +1,13 @@
 #include "platform/anim/skeleton_graphic.h"
 
-#include "platform/runtime/engine.h"
+#include "platform/core/time.h"
+#include "platform/scene/world.h"
 #include "platform/ui/rect_transform.h"
 
 namespace engine {
 
 void SkeletonGraphic::Update() {
-    Time& time = engine().time();
+    Time& time = world().time();
     m_skeleton.state().Update(useUnscaledTime ? time.unscaledDeltaTime() : time.deltaTime());
 }
 

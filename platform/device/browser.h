@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/runtime/engine_system.h"
+#include "platform/core/engine_system.h"
 
 namespace engine {
 

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/runtime/engine.h"
+#include "platform/core/random.h"
+#include "platform/core/time.h"
 #include "platform/scene/game_object.h"
+#include "platform/scene/world.h"
 
 namespace engine {
 
@@ -84,7 +86,7 @@ void ParticleSystem::OnEnable() {
 }
 
 void ParticleSystem::Update() {
-    Simulate(engine().time().deltaTime());
+    Simulate(world().time().deltaTime());
 }
 
 Affine ParticleSystem::EmissionFrame(float& rotation) const {
@@ -104,7 +106,7 @@ void ParticleSystem::Emit(int count) {
 
 void ParticleSystem::EmitOne(const Affine& toSim, float simRotation) {
     if (m_particles.size() >= size_t(m_settings.maxParticles)) return;
-    Random& rng = engine().random();
+    Random& rng = world().Get<Random>();
     const EmitterShape& shape = m_settings.shape;
     Vector2 position, direction{0, 1};
     switch (shape.type) {

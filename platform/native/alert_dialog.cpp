@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
-#include "platform/runtime/engine.h"
+#include "platform/input/input.h"
+#include "platform/render/font_library.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/world.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_builder.h"
 #include "platform/ui/ui_button.h"
@@ -23,12 +26,13 @@ constexpr float kMaxMessageHeight = 700;
 constexpr float kButtonArea = 130;  // the buttons' row under the message
 }  // namespace
 
-AlertDialogs::AlertDialogs(Engine& engine) : m_engine(engine) {}
+AlertDialogs::AlertDialogs(World& world, FontLibrary& fonts, Input& input)
+    : m_world(world), m_fonts(fonts), m_input(input) {}
 
 GameObject& AlertDialogs::Canvas() {
     if (!m_canvas) {
-        m_canvas = &ui::MakeCanvas(m_engine.scenes().persistentScene(), "AlertDialogs", kSortingOrder);
-        m_engine.DontDestroyOnLoad(*m_canvas);
+        m_canvas = &ui::MakeCanvas(m_world.scenes().persistentScene(), "AlertDialogs", kSortingOrder);
+        m_world.DontDestroyOnLoad(*m_canvas);
     }
     return *m_canvas;
 }
@@ -64,8 +68,8 @@ void AlertDialogs::Show(AlertDialogRequest request) {
                                     .wrap = true,
                                     .minFontSize = 20});
     message.verticalAlign = 1;
-    const UIText::Fitted fitted = message.Fit(m_engine.fonts(), {kTextWidth, kMaxMessageHeight});
-    const float measured = m_engine.fonts().MeasureText(fitted.text, fitted.fontSize, message.bold).y;
+    const UIText::Fitted fitted = message.Fit(m_fonts, {kTextWidth, kMaxMessageHeight});
+    const float measured = m_fonts.MeasureText(fitted.text, fitted.fontSize, message.bold).y;
     const float messageHeight = std::clamp(measured, kMinMessageHeight, kMaxMessageHeight);
     RectTransform& messageRect = ui::Rect(message.gameObject());
     messageRect.sizeDelta = {kTextWidth, messageHeight};
@@ -103,7 +107,7 @@ void AlertDialogs::Close(int id, bool runPositive, bool runNegative) {
     if (it == m_open.end()) return;
     OpenDialog dialog = std::move(*it);
     m_open.erase(it);
-    m_engine.Destroy(*dialog.root);
+    m_world.Destroy(*dialog.root);
     // The dialog is gone before its callback runs, so a callback may open another one.
     if (runPositive && dialog.request.onPositive) dialog.request.onPositive();
     if (runNegative && dialog.request.onNegative) dialog.request.onNegative();
@@ -117,16 +121,15 @@ void AlertDialogs::PressTop(bool positive) {
 
 void AlertDialogs::BeginFrame(float) {
     if (m_open.empty()) return;
-    Input& input = m_engine.input();
     const OpenDialog& top = m_open.back();
     // Return answers a notice's only button; a question with two answers waits for a deliberate one.
     // Like its scrim for touches, a dialog keeps the confirm keys from whatever lies beneath it.
-    const bool confirmed = input.GetKeyDown(Key::Return) && top.request.negativeText.empty();
-    for (Key key : {Key::Space, Key::Return, Key::Up}) input.ConsumeKeyDown(key);
+    const bool confirmed = m_input.GetKeyDown(Key::Return) && top.request.negativeText.empty();
+    for (Key key : {Key::Space, Key::Return, Key::Up}) m_input.ConsumeKeyDown(key);
     if (confirmed) {
         Close(top.id, true, false);
-    } else if (input.GetKeyDown(Key::Escape)) {
-        input.ConsumeKeyDown(Key::Escape);
+    } else if (m_input.GetKeyDown(Key::Escape)) {
+        m_input.ConsumeKeyDown(Key::Escape);
         Close(top.id, false, false);
     }
 }

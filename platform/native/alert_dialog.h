@@ -3,12 +3,14 @@
 #include <string>
 #include <vector>
 
-#include "platform/runtime/engine_system.h"
+#include "platform/core/engine_system.h"
 
 namespace engine {
 
-class Engine;
+class FontLibrary;
 class GameObject;
+class Input;
+class World;
 
 /// One alert: a title (may be empty), a message and one or two buttons. An empty negative text
 /// means a one-button dialog.
@@ -29,7 +31,9 @@ class AlertDialogs : public EngineSystem {
 public:
     static constexpr int kSortingOrder = 5000;
 
-    explicit AlertDialogs(Engine& engine);
+    /// Draws into the world's persistent scene, measures messages with `fonts` and takes its keys from
+    /// `input`.
+    AlertDialogs(World& world, FontLibrary& fonts, Input& input);
     void Show(AlertDialogRequest request);
     int openCount() const { return int(m_open.size()); }
     /// Whether a dialog with the same title, message and button texts is open.
@@ -49,7 +53,9 @@ private:
     GameObject& Canvas();
     void Close(int id, bool runPositive, bool runNegative);
 
-    Engine& m_engine;
+    World& m_world;
+    FontLibrary& m_fonts;
+    Input& m_input;
     GameObject* m_canvas = nullptr;
     std::vector<OpenDialog> m_open;
     int m_nextId = 1;

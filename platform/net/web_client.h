@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/engine_system.h"
 #include "platform/core/image_fit.h"
 #include "platform/net/web_client_options.h"
 #include "platform/net/web_form.h"
 #include "platform/net/web_request.h"
-#include "platform/runtime/engine_system.h"
 
 namespace engine {
 

@@ -7,7 +7,8 @@
 
 #include "platform/physics/physics_world.h"
 #include "platform/physics/rigidbody_2d.h"
-#include "platform/runtime/engine.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/world.h"
 
 namespace engine {
 
@@ -39,7 +40,7 @@ Rigidbody2D* Collider2D::attachedRigidbody() const {
 
 void Collider2D::MarkChanged() {
     // Before Awake the collider is not in the world yet; its first build comes with OnEnable.
-    if (m_awake) engine().physics().QueueRebuild(*this);
+    if (m_awake) world().Get<PhysicsWorld>().QueueRebuild(*this);
 }
 
 void Collider2D::Awake() {
@@ -57,7 +58,7 @@ void Collider2D::OnDisable() {
 void Collider2D::OnDestroy() {
     if (Rigidbody2D* rb = DestroyFixtures()) rb->ApplyMassData();
     ReleaseOwnBody();
-    engine().physics().Forget(*this);
+    world().Get<PhysicsWorld>().Forget(*this);
 }
 
 void Collider2D::Rebuild() {
@@ -82,7 +83,7 @@ void Collider2D::Rebuild() {
             angle = transform().rotation() - bodyRotation;
         }
     } else {
-        PhysicsWorld& physics = engine().physics();
+        PhysicsWorld& physics = world().Get<PhysicsWorld>();
         if (!m_ownBody) {
             b2BodyDef atOrigin;  // static; Follow below puts it where the transform is
             m_ownBody = physics.world().CreateBody(&atOrigin);
@@ -134,7 +135,7 @@ void Collider2D::ForgetFixtures() {
 
 void Collider2D::ReleaseOwnBody() {
     if (!m_ownBody) return;
-    PhysicsWorld& physics = engine().physics();
+    PhysicsWorld& physics = world().Get<PhysicsWorld>();
     std::erase(physics.m_staticColliders, this);
     physics.world().DestroyBody(m_ownBody);
     m_ownBody = nullptr;

@@ -2,9 +2,9 @@
 #include <memory>
 #include <vector>
 
+#include "platform/core/engine_system.h"
 #include "platform/physics/body_pose.h"
 #include "platform/physics/contact_recorder.h"
-#include "platform/runtime/engine_system.h"
 
 class b2Body;
 class b2World;

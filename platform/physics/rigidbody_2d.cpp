@@ -6,7 +6,7 @@
 
 #include "platform/physics/collider_2d.h"
 #include "platform/physics/physics_world.h"
-#include "platform/runtime/engine.h"
+#include "platform/scene/world.h"
 
 namespace engine {
 
@@ -112,7 +112,7 @@ void Rigidbody2D::ApplyMassData() {
 }
 
 void Rigidbody2D::Awake() {
-    PhysicsWorld& physics = engine().physics();
+    PhysicsWorld& physics = world().Get<PhysicsWorld>();
     assert(!physics.world().IsLocked() && "bodies are made between steps");
     m_pose = BodyPose::Of(transform());
     b2BodyDef def;
@@ -141,7 +141,7 @@ void Rigidbody2D::OnDisable() {
 }
 
 void Rigidbody2D::OnDestroy() {
-    PhysicsWorld& physics = engine().physics();
+    PhysicsWorld& physics = world().Get<PhysicsWorld>();
     // The body takes its fixtures with it; colliders that stay rebuild on another body or a static one.
     for (b2Fixture* f = m_body->GetFixtureList(); f; f = f->GetNext()) {
         // Box2D keeps the owner as an integer; it was stored from this very pointer.

@@ -1,7 +1,8 @@
 #include "platform/render/camera.h"
 
-#include "platform/runtime/engine.h"
+#include "platform/render/graphics_device.h"
 #include "platform/scene/game_object.h"
+#include "platform/scene/world.h"
 
 namespace engine {
 
@@ -12,17 +13,17 @@ float PixelsPerUnit(const Camera& c, float screenHeight) {
 }  // namespace
 
 Vector2 Camera::ScreenToWorldPoint(Vector2 screen) const {
-    const GraphicsDevice& g = engine().graphics();
+    const GraphicsDevice& g = world().Get<GraphicsDevice>();
     float ppu = PixelsPerUnit(*this, float(g.height()));
     Vector2 c = transform().position().xy();
     return {c.x + (screen.x - g.width() * 0.5f) / ppu, c.y + (screen.y - g.height() * 0.5f) / ppu};
 }
 
-Vector2 Camera::WorldToScreenPoint(Vector2 world) const {
-    const GraphicsDevice& g = engine().graphics();
+Vector2 Camera::WorldToScreenPoint(Vector2 worldPoint) const {
+    const GraphicsDevice& g = world().Get<GraphicsDevice>();
     float ppu = PixelsPerUnit(*this, float(g.height()));
     Vector2 c = transform().position().xy();
-    return {(world.x - c.x) * ppu + g.width() * 0.5f, (world.y - c.y) * ppu + g.height() * 0.5f};
+    return {(worldPoint.x - c.x) * ppu + g.width() * 0.5f, (worldPoint.y - c.y) * ppu + g.height() * 0.5f};
 }
 
 }  // namespace engine

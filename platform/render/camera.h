@@ -12,7 +12,7 @@ public:
 
     /// World point under a point in rendering pixels (origin bottom left).
     Vector2 ScreenToWorldPoint(Vector2 screen) const;
-    Vector2 WorldToScreenPoint(Vector2 world) const;
+    Vector2 WorldToScreenPoint(Vector2 worldPoint) const;
 };
 
 }  // namespace engine

@@ -8,12 +8,11 @@ namespace {
 constexpr double kTimeEpsilon = 1e-6;
 }
 
-void InvokeScheduler::Add(Component* owner, Component::InvokeKey key, double due,
-                          std::function<void()> call) {
+void InvokeScheduler::Add(Component* owner, InvokeKey key, double due, std::function<void()> call) {
     m_entries.push_back({owner, key, due, std::move(call), false});
 }
 
-void InvokeScheduler::Cancel(const Component* owner, const Component::InvokeKey* key) {
+void InvokeScheduler::Cancel(const Component* owner, const InvokeKey* key) {
     for (auto& e : m_entries)
         if (e.owner == owner && (!key || e.key == *key)) e.dead = true;
     if (m_ticking == 0)
@@ -22,7 +21,7 @@ void InvokeScheduler::Cancel(const Component* owner, const Component::InvokeKey*
             m_entries.end());
 }
 
-bool InvokeScheduler::IsInvoking(const Component* owner, const Component::InvokeKey& key) const {
+bool InvokeScheduler::IsInvoking(const Component* owner, const InvokeKey& key) const {
     return std::any_of(m_entries.begin(), m_entries.end(),
                        [&](const Entry& e) { return !e.dead && e.owner == owner && e.key == key; });
 }

@@ -1,51 +1,43 @@
 #pragma once
-#include <chrono>
-#include <functional>
-#include <memory>
-#include <string>
-#include <vector>
-
-#include "platform/audio/mixer.h"
-#include "platform/core/random.h"
-#include "platform/core/resources.h"
-#include "platform/core/time.h"
-#include "platform/device/device_calendar.h"
-#include "platform/input/input.h"
-#include "platform/render/assets.h"
-#include "platform/render/draw_list.h"
-#include "platform/render/font_library.h"
-#include "platform/render/graphics_device.h"
-#include "platform/routine/invoke_scheduler.h"
-#include "platform/routine/routine_scheduler.h"
-#include "platform/runtime/engine_options.h"
-#include "platform/runtime/engine_system.h"
-#include "platform/runtime/frame_times.h"
-#include "platform/scene/game_object.h"
-#include "platform/scene/scene.h"
-#include "platform/scene/scene_manager.h"
-#include "platform/storage/data_folder.h"
-#include "platform/storage/save_failure.h"
-#include "platform/storage/settings_store.h"
-#include "platform/ui/ui_system.h"
+#include <cstdint>
 
 namespace engine {
 
 class AlertDialogs;
+class Assets;
 class Browser;
 class Camera;
-class Canvas;
 class Clipboard;
+class Component;
+class DataFolder;
+class DeviceCalendar;
+class DrawList;
+class EngineSystem;
+class FontLibrary;
+class FrameTimes;
+class GameObject;
+class GraphicsDevice;
+class Input;
+class InvokeScheduler;
+class Mixer;
 class PhysicsWorld;
-class SharePlugin;
+class Random;
+class Resources;
+class RoutineScheduler;
+class SceneManager;
 class Services;
+class SettingsStore;
+class SharePlugin;
+class Time;
+class UISystem;
 class WebClient;
-class WindowStateFile;
-class WorldRenderer;
+class World;
+struct EngineOptions;
+struct EngineParts;
+enum class SaveFailure : uint8_t;
 
-/// A template builds a fresh object tree in a scene and returns its root.
-using Template = std::function<GameObject&(Scene&)>;
-
-/// Owns all engine state and runs the frame. One engine exists at a time; the game's static
+/// The engine's front door: it makes every subsystem when it starts, in a fixed order, and runs the
+/// frame. Include the header of a subsystem to use it. One engine exists at a time; the game's static
 /// `Instance` look-ups reach it through Current().
 class Engine {
 public:
@@ -57,108 +49,91 @@ public:
     static Engine& Current();
     static Engine* TryCurrent();
 
-    /// Opens the graphics back end; false with a reason when it cannot.
-    bool Open(std::string& error);
+    /// Opens the display the options ask for; false when it cannot, openFailure() saying why.
+    bool Open();
+    const char* openFailure() const;
 
-    Time& time() { return m_time; }
-    Random& random() { return m_random; }
-    Input& input() { return m_input; }
-    SceneManager& scenes() { return m_scenes; }
-    RoutineScheduler& routines() { return m_routines; }
-    InvokeScheduler& invokes() { return m_invokes; }
-    GraphicsDevice& graphics() { return m_graphics; }
-    Assets& assets() { return *m_assets; }
-    UISystem& ui() { return m_ui; }
-    /// Fonts open on first use: a run that draws no text never loads them.
+    Time& time();
+    Random& random();
+    Input& input();
+    /// The objects of the loaded scenes and the lives of their components.
+    World& world();
+    SceneManager& scenes();
+    RoutineScheduler& routines();
+    InvokeScheduler& invokes();
+    GraphicsDevice& graphics();
+    Assets& assets();
+    UISystem& ui();
+    /// The fonts' files are opened on first use: a run that draws no text never loads them.
     FontLibrary& fonts();
-    /// The 2D physics world opens on first use (the first body or collider) and steps with the fixed steps.
+    /// Steps with the fixed steps.
     PhysicsWorld& physics();
-    Resources& resources() { return m_resources; }
-    Mixer& audio() { return *m_mixer; }
+    Resources& resources();
+    Mixer& audio();
     /// The system's alert dialogs, above every scene.
     AlertDialogs& alerts();
-    /// The stand-in for the phone's share plugin, made on first use.
+    /// The stand-in for the phone's share plugin.
     SharePlugin& sharePlugin();
-    /// The data folder, with the links of the path it was given resolved.
-    const std::filesystem::path& dataFolder() const { return m_dataFolder; }
-    /// Another copy of the game holds the data folder. Nothing in it has been touched, and nothing must
-    /// be: the owner says so and ends the launch. Otherwise this engine holds the folder (or no lock can
-    /// be had there) for its whole life.
-    bool dataFolderInUse() const { return m_dataFolderLock.state() == DataFolderLock::State::InUse; }
-    /// The stored-settings store, a file in the data folder, opened on first use. It saves in the
-    /// background; the engine's quit path and destructor wait for its last save.
+    /// The data folder, with the links of the path it was given resolved, held for the engine's life.
+    const DataFolder& dataFolder() const;
+    /// The stored-settings store, a file in the data folder. It saves in the background; the engine's quit
+    /// path and its end wait for its last save. A launch on a data folder in use has none.
     SettingsStore& settings();
     /// Why a file the engine keeps in the data folder is not being saved (the settings, the game
     /// services' records, the analytics log, the window's size): None while every save so far has reached
     /// its file, else the cause of the first failing file's latest failure, or of a file that could not be
     /// read and so is never written. Only reads counters: cheap enough for every frame.
     SaveFailure saveFailure() const;
-    /// The ad network, game services and analytics, each made on first use.
+    /// The ad network, game services and analytics; each of these is made on first use.
     Services& services();
-    /// The HTTP client, made on first use and pumped at the start of every frame.
+    /// The HTTP client, pumped at the start of every frame.
     WebClient& net();
-    /// Opens web pages; a run without a window only records the addresses. Made on first use.
+    /// Opens web pages; a run without a window only records the addresses.
     Browser& browser();
     /// The system clipboard for plain text; a run without a window only records what was copied.
     Clipboard& clipboard();
     /// Today's date on the device, or the day set as its override.
-    DeviceCalendar& calendar() { return m_calendar; }
-    void AddSystem(EngineSystem* system) { m_systems.push_back(system); }
-    void RemoveSystem(EngineSystem* system);
+    DeviceCalendar& calendar();
+    /// A system of the caller's own (a service made apart from the engine's, in a test) takes part in
+    /// the frames after the engine's own, until it is removed.
+    void AddSystem(EngineSystem& system);
+    void RemoveSystem(EngineSystem& system);
 
-    /// Loads a scene at once (the first scene); its objects come to life now.
-    void LoadSceneNow(const std::string& name);
-    /// Builds a template's tree under `parent` (or as a root of the active scene) and brings it to life.
-    GameObject& Instantiate(const Template& objectTemplate, Transform* parent = nullptr);
-    /// Removes the object and its children at the end of the frame.
-    void Destroy(GameObject& object);
-    /// Moves the object's root to the persistent scene, which no scene change unloads.
-    void DontDestroyOnLoad(GameObject& object);
-    bool isBuilding() const { return m_building > 0; }
-
+    /// The first component of type T, in creation order, that is alive on an active object.
     template <class T>
     T* FindObjectOfType() const {
-        for (Component* c : m_components)
-            if (c && !c->m_destroyed && c->gameObject().activeInHierarchy())
-                if (auto* t = dynamic_cast<T*>(c)) return t;
-        return nullptr;
-    }
-    template <class T>
-    void FindObjectsOfType(std::vector<T*>& out) const {
-        for (Component* c : m_components)
-            if (c && !c->m_destroyed && c->gameObject().activeInHierarchy())
-                if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+        return static_cast<T*>(FindObject([](Component& c) -> void* { return dynamic_cast<T*>(&c); }));
     }
     Camera* mainCamera() const;
 
     /// The rendering resolution and frame rate the game asked for.
-    void SetResolution(int width, int height) { m_graphics.SetResolution(width, height); }
-    void SetTargetFrameRate(int fps) { m_targetFrameRate = fps; }
-    int targetFrameRate() const { return m_targetFrameRate; }
-    int screenWidth() const { return m_graphics.screenWidth(); }
-    int screenHeight() const { return m_graphics.screenHeight(); }
+    void SetResolution(int width, int height);
+    void SetTargetFrameRate(int fps);
+    int targetFrameRate() const;
+    int screenWidth() const;
+    int screenHeight() const;
 
     /// Sends OnApplicationPause to every active component (window focus, minimise, tests).
     void SetApplicationPaused(bool paused);
-    bool isApplicationPaused() const { return m_applicationPaused; }
+    bool isApplicationPaused() const;
     /// A hidden or minimised window draws nothing and sleeps until an event comes.
-    bool isWindowHidden() const { return m_windowHidden; }
-    void Quit() { m_quitRequested = true; }
-    bool quitRequested() const { return m_quitRequested; }
+    bool isWindowHidden() const;
+    void Quit();
+    bool quitRequested() const;
     /// Sends OnApplicationQuit, then waits for the saves still being written; the owner calls it once
     /// before tearing the engine down.
     void NotifyQuit();
 
     /// Runs one whole frame.
     void RunFrame();
-    int64_t frameCount() const { return m_time.frameCount(); }
+    int64_t frameCount() const;
     /// Milliseconds of work of the last frame: everything it did before waiting for the next one.
-    double lastFrameWorkMs() const { return m_lastFrameWorkMs; }
+    double lastFrameWorkMs() const;
     /// The work times of every frame so far.
-    const FrameTimes& frameTimes() const { return m_frameTimes; }
+    const FrameTimes& frameTimes() const;
     /// When false, frames are neither drawn nor rasterised (headless runs, benchmarks); the interface is
     /// still laid out every frame, so touches find their buttons. The null device never draws.
-    void SetRasterize(bool on) { m_rasterize = on; }
+    void SetRasterize(bool on);
     /// Draws the scene as it stands into the draw list and returns it, leaving touch targets alone.
     const DrawList& DrawFrame();
     /// Draws the scene as it stands and rasterises it now with every label and picture it shows, however
@@ -166,88 +141,9 @@ public:
     void RasterizeFrame();
 
 private:
-    friend class GameObject;
-    friend class Component;
-    void AwakenComponent(Component& c);
-    void ActivateComponent(Component& c);
-    void DeactivateComponent(Component& c);
-    void DisableComponent(Component& c);
-    void AwakenTree(GameObject& root);
-    void Register(Component& c);
-    void DestroyNow(GameObject& object);
-    void ForgetComponent(Component& c);
-    void RetireScene(std::unique_ptr<Scene> scene);
-    void RunStarts();
-    void ProcessDestroyQueue();
-    /// Lays out the interface and, given a list, draws the scene into it; with collectTouchTargets the
-    /// interface's touch targets become the ones of the next frame's hit tests.
-    void BuildFrame(DrawList* list, bool collectTouchTargets);
-    void RenderDrawList();
-    /// Whether a built scene's activation waits for pictures still being drawn.
-    bool HoldActivationForPictures();
-    void PumpWindowEvents();
-    void OpenWindowExtras();
-    void CloseWindowExtras();
-    /// Sleeps until the window system has an event or `seconds` have passed.
-    void WaitForWindowEvent(double seconds);
-    void PaceFrame(std::chrono::steady_clock::time_point frameStart);
-    void PaceFixedStepToNetwork(std::chrono::steady_clock::time_point frameStart);
+    void* FindObject(void* (*cast)(Component&)) const;
 
-    EngineOptions m_options;
-    Time m_time;
-    Random m_random;
-    Input m_input;
-    RoutineScheduler m_routines;
-    InvokeScheduler m_invokes;
-    GraphicsDevice m_graphics;
-    std::unique_ptr<Assets> m_assets;
-    UISystem m_ui;
-    SceneManager m_scenes;
-    std::unique_ptr<FontLibrary> m_fonts;
-    std::unique_ptr<Mixer> m_mixer;
-    std::unique_ptr<AlertDialogs> m_alerts;
-    std::unique_ptr<SharePlugin> m_sharePlugin;
-    std::unique_ptr<PhysicsWorld> m_physics;
-    Resources m_resources;
-    std::filesystem::path m_dataFolder;
-    DataFolderLock m_dataFolderLock;  // before everything that writes there: let go of last
-    std::unique_ptr<SettingsStore> m_settings;
-    std::unique_ptr<WindowStateFile> m_windowStateFile;  // a window's only
-    std::vector<EngineSystem*> m_systems;
-    std::unique_ptr<Services> m_services;
-    std::unique_ptr<WebClient> m_net;
-    std::unique_ptr<Browser> m_browser;
-    std::unique_ptr<Clipboard> m_clipboard;
-    DeviceCalendar m_calendar;
-
-    std::vector<Component*> m_components;  // live components, in creation order
-    std::vector<Component*> m_pendingStart;
-    std::vector<WorldRenderer*> m_renderers;
-    std::vector<Canvas*> m_canvases;
-    std::vector<Camera*> m_cameras;
-    std::vector<GameObject*> m_destroyQueue;
-    struct DrawItem {
-        int order;
-        int kind;  // 0 world, 1 canvas
-        float depth;
-        uint32_t sequence;
-        Component* component;
-    };
-    std::vector<DrawItem> m_drawItems;
-    DrawList m_drawList;
-
-    int m_building = 0;
-    int m_targetFrameRate = 60;
-    double m_fixedAccumulator = 0;
-    bool m_applicationPaused = false;
-    bool m_windowHidden = false;
-    bool m_quitRequested = false;
-    bool m_rasterize = true;
-    std::chrono::steady_clock::time_point m_lastFrame;
-    double m_lastFrameWorkMs = 0;
-    FrameTimes m_frameTimes;
-    bool m_firstFrame = true;
-    int m_netStartedBefore = 0;  // the HTTP client's request count at the end of the last frame
+    EngineParts* m_parts;
 };
 
 }  // namespace engine

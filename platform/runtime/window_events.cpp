@@ -1,9 +1,12 @@
+#include "platform/runtime/private/window_events.h"
+
 #include <SDL.h>
 
 #include <optional>
 
 #include "platform/core/log.h"
-#include "platform/render/window_state.h"
+#include "platform/input/input.h"
+#include "platform/render/graphics_device.h"
 #include "platform/render/x11_window_watch.h"
 #include "platform/runtime/engine.h"
 
@@ -49,52 +52,52 @@ std::optional<Key> KeyOf(SDL_GameControllerButton button) {
 
 }  // namespace
 
-void Engine::OpenWindowExtras() {
+WindowSession::WindowSession(GraphicsDevice& graphics, const std::filesystem::path& dataFolder)
+    : m_graphics(graphics), m_stateFile(dataFolder / kWindowStateFile) {
     // Gamepads come and go while the game runs; each one plugged in is opened by its added event.
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
         LogWarning(std::string("no gamepad support: ") + SDL_GetError());
-    m_windowStateFile = std::make_unique<WindowStateFile>(m_dataFolder / kWindowStateFile);
-    if (auto state = m_windowStateFile->Load()) m_graphics.RestoreWindowState(*state);
+    if (auto state = m_stateFile.Load()) m_graphics.RestoreWindowState(*state);
 }
 
-void Engine::CloseWindowExtras() {
+WindowSession::~WindowSession() {
     const WindowState state = m_graphics.windowState();
-    if (m_windowStateFile && state.width > 0 && state.height > 0) m_windowStateFile->Save(state);
+    if (state.width > 0 && state.height > 0) m_stateFile.Save(state);
     SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
-void Engine::WaitForWindowEvent(double seconds) {
+void WaitForWindowEvent(double seconds) {
     SDL_WaitEventTimeout(nullptr, int(seconds * 1000));
 }
 
 // Window events become input, application pause and quit. Mouse coordinates arrive in the
 // renderer's logical pixels (y down); the game's screen space has its origin at the bottom left.
-void Engine::PumpWindowEvents() {
+void PumpWindowEvents(Engine& engine, Input& input, GraphicsDevice& graphics, bool& windowHidden) {
     SDL_Event e;
-    const float height = float(m_graphics.height());
+    const float height = float(graphics.height());
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
             case SDL_QUIT:
-                Quit();
+                engine.Quit();
                 break;
             case SDL_WINDOWEVENT:
                 switch (e.window.event) {
                     case SDL_WINDOWEVENT_FOCUS_LOST:
-                        SetApplicationPaused(true);
+                        engine.SetApplicationPaused(true);
                         break;
                     case SDL_WINDOWEVENT_MINIMIZED:
                     case SDL_WINDOWEVENT_HIDDEN:
-                        m_windowHidden = true;
-                        SetApplicationPaused(true);
+                        windowHidden = true;
+                        engine.SetApplicationPaused(true);
                         break;
                     case SDL_WINDOWEVENT_RESTORED:
                     case SDL_WINDOWEVENT_SHOWN:
                     case SDL_WINDOWEVENT_EXPOSED:
-                        m_windowHidden = false;
+                        windowHidden = false;
                         break;
                     case SDL_WINDOWEVENT_FOCUS_GAINED:
-                        m_windowHidden = false;
-                        SetApplicationPaused(false);
+                        windowHidden = false;
+                        engine.SetApplicationPaused(false);
                         break;
                     default:
                         break;
@@ -102,26 +105,26 @@ void Engine::PumpWindowEvents() {
                 break;
             case SDL_MOUSEBUTTONDOWN:
                 if (e.button.button == SDL_BUTTON_LEFT)
-                    m_input.InjectTouchDown(0, {float(e.button.x), height - float(e.button.y)});
+                    input.InjectTouchDown(0, {float(e.button.x), height - float(e.button.y)});
                 break;
             case SDL_MOUSEMOTION:
                 if (e.motion.state & SDL_BUTTON_LMASK)
-                    m_input.InjectTouchMove(0, {float(e.motion.x), height - float(e.motion.y)});
+                    input.InjectTouchMove(0, {float(e.motion.x), height - float(e.motion.y)});
                 break;
             case SDL_MOUSEBUTTONUP:
-                if (e.button.button == SDL_BUTTON_LEFT) m_input.InjectTouchUp(0);
+                if (e.button.button == SDL_BUTTON_LEFT) input.InjectTouchUp(0);
                 break;
             case SDL_MOUSEWHEEL:
-                m_input.InjectScroll(e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.preciseY
-                                                                                 : e.wheel.preciseY);
+                input.InjectScroll(e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.preciseY
+                                                                               : e.wheel.preciseY);
                 break;
             case SDL_KEYDOWN:
                 if (e.key.repeat) break;
-                if (e.key.keysym.sym == SDLK_F11) m_graphics.ToggleFullscreen();
-                if (auto key = KeyOf(e.key.keysym.sym)) m_input.InjectKeyDown(*key);
+                if (e.key.keysym.sym == SDLK_F11) graphics.ToggleFullscreen();
+                if (auto key = KeyOf(e.key.keysym.sym)) input.InjectKeyDown(*key);
                 break;
             case SDL_KEYUP:
-                if (auto key = KeyOf(e.key.keysym.sym)) m_input.InjectKeyUp(*key);
+                if (auto key = KeyOf(e.key.keysym.sym)) input.InjectKeyUp(*key);
                 break;
             case SDL_CONTROLLERDEVICEADDED:
                 if (!SDL_GameControllerOpen(e.cdevice.which))
@@ -132,10 +135,10 @@ void Engine::PumpWindowEvents() {
                     SDL_GameControllerClose(pad);
                 break;
             case SDL_CONTROLLERBUTTONDOWN:
-                if (auto key = KeyOf(SDL_GameControllerButton(e.cbutton.button))) m_input.InjectKeyDown(*key);
+                if (auto key = KeyOf(SDL_GameControllerButton(e.cbutton.button))) input.InjectKeyDown(*key);
                 break;
             case SDL_CONTROLLERBUTTONUP:
-                if (auto key = KeyOf(SDL_GameControllerButton(e.cbutton.button))) m_input.InjectKeyUp(*key);
+                if (auto key = KeyOf(SDL_GameControllerButton(e.cbutton.button))) input.InjectKeyUp(*key);
                 break;
             case SDL_SYSWMEVENT:
                 x11_window_watch::Observe(*e.syswm.msg);
@@ -145,7 +148,7 @@ void Engine::PumpWindowEvents() {
         }
     }
     // A window destroyed from outside sends no quit event; the session ends as if it had.
-    if (m_graphics.windowLost()) Quit();
+    if (graphics.windowLost()) engine.Quit();
 }
 
 }  // namespace engine

@@ -1,7 +1,9 @@
 #include "platform/scene/component.h"
 
-#include "platform/runtime/engine.h"
+#include "platform/core/time.h"
 #include "platform/scene/game_object.h"
+#include "platform/scene/scene.h"
+#include "platform/scene/world.h"
 
 namespace engine {
 
@@ -18,8 +20,12 @@ Transform& Component::transform() const {
     return m_gameObject->transform();
 }
 
+World& Component::world() const {
+    return m_gameObject->scene().world();
+}
+
 Engine& Component::engine() const {
-    return Engine::Current();
+    return world().engine();
 }
 
 bool Component::isActiveAndEnabled() const {
@@ -30,36 +36,37 @@ void Component::SetEnabled(bool on) {
     if (m_enabled == on) return;
     m_enabled = on;
     if (!m_gameObject->isLive() || !m_gameObject->activeInHierarchy()) return;
-    Engine& e = engine();
+    World& w = world();
     if (on)
-        e.ActivateComponent(*this);
+        w.ActivateComponent(*this);
     else
-        e.DisableComponent(*this);
+        w.DisableComponent(*this);
 }
 
 RoutineHandle Component::StartCoroutine(Routine routine) {
-    Engine& e = engine();
+    World& w = world();
     // An inactive object cannot run routines, as in common engines.
     if (!m_gameObject->activeInHierarchy()) return {};
-    return e.routines().Start(this, std::move(routine),
-                              {e.time().time(), e.time().realtimeSinceStartup(), e.time().frameCount()});
+    const Time& time = w.time();
+    return w.routines().Start(this, std::move(routine),
+                              {time.time(), time.realtimeSinceStartup(), time.frameCount()});
 }
 
 void Component::StopCoroutine(RoutineHandle handle) {
-    engine().routines().Stop(handle);
+    world().routines().Stop(handle);
 }
 void Component::ScheduleInvoke(InvokeKey key, float seconds, std::function<void()> call) {
-    Engine& e = engine();
-    e.invokes().Add(this, key, e.time().time() + seconds, std::move(call));
+    World& w = world();
+    w.invokes().Add(this, key, w.time().time() + seconds, std::move(call));
 }
 void Component::CancelInvokeKey(InvokeKey key) {
-    engine().invokes().Cancel(this, &key);
+    world().invokes().Cancel(this, &key);
 }
 void Component::CancelInvoke() {
-    engine().invokes().Cancel(this, nullptr);
+    world().invokes().Cancel(this, nullptr);
 }
 bool Component::IsInvokingKey(InvokeKey key) const {
-    return engine().invokes().IsInvoking(this, key);
+    return world().invokes().IsInvoking(this, key);
 }
 
 }  // namespace engine

@@ -1,16 +1,15 @@
 #pragma once
-#include <coroutine>
-#include <cstring>
 #include <functional>
 #include <memory>
-#include <typeinfo>
 
+#include "platform/routine/invoke_key.h"
 #include "platform/routine/routine.h"
 
 namespace engine {
 
 class Engine;
 class GameObject;
+class World;
 class Transform;
 class Collider2D;
 struct Collision2D;
@@ -29,6 +28,9 @@ public:
     void SetEnabled(bool on);
     /// Enabled and on an object that is active in the hierarchy.
     bool isActiveAndEnabled() const;
+    /// The world the component lives in: its clocks, schedulers and the engine's subsystems.
+    World& world() const;
+    /// The engine that runs the world, for the game's components.
     Engine& engine() const;
     /// True until the component is destroyed; what a ComponentRef checks.
     std::shared_ptr<const bool> lifeToken();
@@ -42,23 +44,17 @@ public:
     template <class T>
     void Invoke(void (T::*method)(), float seconds) {
         T* self = static_cast<T*>(this);
-        ScheduleInvoke(MethodKey(method), seconds, [self, method] { (self->*method)(); });
+        ScheduleInvoke(InvokeKey::Of(method), seconds, [self, method] { (self->*method)(); });
     }
     template <class T>
     void CancelInvoke(void (T::*method)()) {
-        CancelInvokeKey(MethodKey(method));
+        CancelInvokeKey(InvokeKey::Of(method));
     }
     void CancelInvoke();
     template <class T>
     bool IsInvoking(void (T::*method)()) const {
-        return IsInvokingKey(MethodKey(method));
+        return IsInvokingKey(InvokeKey::Of(method));
     }
-
-    /// A method pointer flattened to bytes, so invocations can be named and cancelled by method.
-    struct InvokeKey {
-        unsigned char bytes[16] = {};
-        bool operator==(const InvokeKey& o) const { return std::memcmp(bytes, o.bytes, sizeof bytes) == 0; }
-    };
 
 protected:
     Component() = default;
@@ -85,17 +81,9 @@ protected:
 
 private:
     friend class GameObject;
-    friend class Engine;
-    friend class ComponentRegistry;
+    friend class World;
     friend class PhysicsWorld;
 
-    template <class M>
-    static InvokeKey MethodKey(M method) {
-        static_assert(sizeof(M) <= sizeof(InvokeKey::bytes));
-        InvokeKey key;
-        std::memcpy(key.bytes, &method, sizeof(M));
-        return key;
-    }
     void ScheduleInvoke(InvokeKey key, float seconds, std::function<void()> call);
     void CancelInvokeKey(InvokeKey key);
     bool IsInvokingKey(InvokeKey key) const;

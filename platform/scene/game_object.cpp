@@ -1,7 +1,7 @@
 #include "platform/scene/game_object.h"
 
-#include "platform/runtime/engine.h"
 #include "platform/scene/scene.h"
+#include "platform/scene/world.h"
 
 namespace engine {
 
@@ -33,13 +33,13 @@ void GameObject::RefreshActiveInHierarchy() {
 }
 
 void GameObject::PropagateActivation(bool nowActive) {
-    Engine& engine = Engine::Current();
+    World& world = m_scene->world();
     for (size_t i = 0; i < m_components.size(); ++i) {
         Component* c = m_components[i].get();
         if (nowActive)
-            engine.ActivateComponent(*c);
+            world.ActivateComponent(*c);
         else
-            engine.DeactivateComponent(*c);
+            world.DeactivateComponent(*c);
     }
     for (size_t i = 0; i < m_transform.m_children.size(); ++i) {
         GameObject& child = m_transform.m_children[i]->gameObject();
@@ -54,8 +54,7 @@ GameObject& GameObject::CreateChild(std::string name) {
     ref.m_activeInHierarchy = m_activeInHierarchy;
     m_transform.m_children.push_back(&ref.m_transform);
     m_ownedChildren.push_back(std::move(child));
-    Engine* engine = Engine::TryCurrent();
-    ref.m_live = m_live && engine && !engine->isBuilding();
+    ref.m_live = m_live && !m_scene->world().isBuilding();
     return ref;
 }
 
@@ -63,7 +62,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     Component& c = *component;
     c.m_gameObject = this;
     m_components.push_back(std::move(component));
-    if (m_live) Engine::Current().AwakenComponent(c);
+    if (m_live) m_scene->world().AwakenComponent(c);
 }
 
 }  // namespace engine

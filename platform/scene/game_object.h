@@ -79,7 +79,7 @@ public:
 private:
     friend class Transform;
     friend class Scene;
-    friend class Engine;
+    friend class World;
     void Attach(std::unique_ptr<Component> component);
     void PropagateActivation(bool nowActive);
     /// Recomputes activeInHierarchy from the parent's, for this object and whatever below it changes.

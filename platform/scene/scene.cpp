@@ -2,20 +2,19 @@
 
 #include <algorithm>
 
-#include "platform/runtime/engine.h"
 #include "platform/scene/game_object.h"
+#include "platform/scene/world.h"
 
 namespace engine {
 
-Scene::Scene(std::string name) : m_name(std::move(name)) {}
+Scene::Scene(std::string name, World& world) : m_name(std::move(name)), m_world(world) {}
 Scene::~Scene() = default;
 
 GameObject& Scene::CreateObject(std::string name) {
     auto object = std::make_unique<GameObject>(std::move(name), *this);
     GameObject& ref = *object;
     AdoptRoot(std::move(object));
-    Engine* engine = Engine::TryCurrent();
-    ref.m_live = m_active && engine && !engine->isBuilding();
+    ref.m_live = m_active && !m_world.isBuilding();
     return ref;
 }
 

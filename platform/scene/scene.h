@@ -7,12 +7,13 @@ namespace engine {
 
 class GameObject;
 class Transform;
+class World;
 
 /// A set of root objects loaded together. The engine also keeps one persistent scene for objects
 /// that survive scene changes.
 class Scene {
 public:
-    explicit Scene(std::string name);
+    Scene(std::string name, World& world);
     ~Scene();
 
     const std::string& name() const { return m_name; }
@@ -21,15 +22,17 @@ public:
     GameObject& CreateObject(std::string name);
     const std::vector<Transform*>& rootTransforms() const { return m_rootOrder; }
     bool isActive() const { return m_active; }
+    World& world() const { return m_world; }
 
 private:
     friend class Transform;
-    friend class Engine;
+    friend class World;
     friend class SceneManager;
     std::unique_ptr<GameObject> TakeRoot(GameObject& object);
     void AdoptRoot(std::unique_ptr<GameObject> object);
 
     std::string m_name;
+    World& m_world;
     bool m_active = false;
     std::vector<std::unique_ptr<GameObject>> m_roots;
     std::vector<Transform*> m_rootOrder;

@@ -6,7 +6,8 @@
 
 namespace engine {
 
-SceneManager::SceneManager() : m_persistent(std::make_unique<Scene>("DontDestroyOnLoad")) {
+SceneManager::SceneManager(World& world)
+    : m_world(world), m_persistent(std::make_unique<Scene>("DontDestroyOnLoad", world)) {
     m_persistent->m_active = true;
 }
 
@@ -26,7 +27,7 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& 
     m_pending = std::make_unique<PendingLoad>();
     m_pending->name = name;
     m_pending->steps = it->second();
-    m_pending->scene = std::make_unique<Scene>(name);
+    m_pending->scene = std::make_unique<Scene>(name, m_world);
     m_pending->operation = op;
     return op;
 }

@@ -11,6 +11,7 @@ namespace engine {
 
 class Scene;
 class GameObject;
+class World;
 
 /// The steps that build a scene; one runs per frame while the scene loads in the background.
 using SceneSteps = std::vector<std::function<void(Scene&)>>;
@@ -27,7 +28,8 @@ struct AsyncOperation {
 /// Scenes by name: registered builders, the loaded scenes, the persistent scene and loading.
 class SceneManager {
 public:
-    SceneManager();
+    /// The world every scene's objects live in.
+    explicit SceneManager(World& world);
     ~SceneManager();
 
     void Register(const std::string& name, SceneBuilder builder);
@@ -47,7 +49,7 @@ public:
     int64_t activationCount() const { return m_activated.total(); }
 
 private:
-    friend class Engine;
+    friend class World;
     struct PendingLoad {
         std::string name;
         SceneSteps steps;
@@ -56,10 +58,11 @@ private:
         std::shared_ptr<AsyncOperation> operation;
         bool isSceneChange = true;
     };
-    /// Engine: runs one build step, or activates a finished load unless `holdActivation`. Returns the
+    /// World: runs one build step, or activates a finished load unless `holdActivation`. Returns the
     /// scene to retire, if any.
     std::unique_ptr<Scene> Step(bool& activated, bool holdActivation = false);
 
+    World& m_world;
     std::unordered_map<std::string, SceneBuilder> m_builders;
     std::unique_ptr<Scene> m_active;
     std::unique_ptr<Scene> m_persistent;

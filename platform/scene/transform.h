@@ -52,7 +52,7 @@ public:
 private:
     friend class GameObject;
     friend class Scene;
-    friend class Engine;
+    friend class World;
     void Detach();
 
     GameObject& m_owner;

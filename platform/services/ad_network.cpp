@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/runtime/engine.h"
+#include "platform/core/time.h"
+#include "platform/render/graphics_device.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/world.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_builder.h"
 #include "platform/ui/ui_button.h"
@@ -42,8 +45,9 @@ void AdUnit::StartLoad() {
         return;
     }
     m_state = State::Loading;
-    m_loadDue = m_network.m_engine.time().realtimeSinceStartup() + m_network.m_options.loadDelaySeconds;
-    m_loadFrame = m_network.m_engine.frameCount();
+    const Time& time = m_network.m_context.world.time();
+    m_loadDue = time.realtimeSinceStartup() + m_network.m_options.loadDelaySeconds;
+    m_loadFrame = time.frameCount();
 }
 
 bool AdUnit::ShowFullScreen() {
@@ -127,10 +131,10 @@ void BannerView::Deliver(Event event, const std::string& message) {
 }
 
 void BannerView::OnLoaded() {
-    Engine& engine = m_network.m_engine;
-    GameObject& root = m_view.Open(engine, "Banner", AdNetwork::kBannerSortingOrder);
+    const ServiceContext& context = m_network.m_context;
+    GameObject& root = m_view.Open(context.world, "Banner", AdNetwork::kBannerSortingOrder);
     // The smart banner's height follows the screen's, as phone networks pick 50 or 90 points.
-    const float height = std::max(50.0f, std::round(float(engine.graphics().height()) * 0.08f));
+    const float height = std::max(50.0f, std::round(float(context.graphics.height()) * 0.08f));
     const float edge = m_position == AdPosition::Top ? 1.0f : 0.0f;
     GameObject& strip = root.CreateChild("Strip");
     RectTransform& rect = strip.AddComponent<RectTransform>();
@@ -185,16 +189,15 @@ void RewardBasedVideoAd::OnClosedByPlayer() {
 
 // ---- the network ----------------------------------------------------------------------------
 
-AdNetwork::AdNetwork(Engine& engine, AdNetworkOptions options) : m_engine(engine), m_options(options) {
+AdNetwork::AdNetwork(const ServiceContext& context, AdNetworkOptions options)
+    : m_context(context), m_options(options) {
     m_units.reserve(8);
     m_queue.reserve(16);
     m_delivering.reserve(16);
     m_rewardBasedVideo = std::make_unique<RewardBasedVideoAd>(*this);
-    m_engine.AddSystem(this);
 }
 
 AdNetwork::~AdNetwork() {
-    m_engine.RemoveSystem(this);
     m_rewardBasedVideo.reset();
 }
 
@@ -226,7 +229,7 @@ bool AdNetwork::OpenFullScreen(AdUnit& unit) {
     if (m_fullScreen.isOpen()) return false;
     const uint64_t id = unit.m_id;
     GameObject& content =
-        m_fullScreen.OpenFullScreen(m_engine, "Advertisement", kFullScreenSortingOrder, [this, id] {
+        m_fullScreen.OpenFullScreen(m_context.world, "Advertisement", kFullScreenSortingOrder, [this, id] {
             m_fullScreenUnit = 0;
             if (AdUnit* closed = Find(id)) {
                 closed->m_state = AdUnit::State::Idle;
@@ -258,10 +261,11 @@ void AdNetwork::AddCreative(GameObject& parent, const AdUnit& unit) {
     };
 }
 
-void AdNetwork::BeginFrame(float) {
-    m_fullScreen.PollBackKey(m_engine.input());
-    const double now = m_engine.time().realtimeSinceStartup();
-    const int64_t frame = m_engine.frameCount();
+void AdNetwork::BeginFrame() {
+    m_fullScreen.PollBackKey(m_context.input);
+    const Time& time = m_context.world.time();
+    const double now = time.realtimeSinceStartup();
+    const int64_t frame = time.frameCount();
     for (AdUnit* unit : m_units) {
         if (unit->m_state != AdUnit::State::Loading) continue;
         if (frame <= unit->m_loadFrame || now + kTimeTolerance < unit->m_loadDue) continue;

@@ -5,13 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/runtime/engine_system.h"
+#include "platform/services/service_context.h"
 #include "platform/services/service_view.h"
 
 namespace engine {
 
 class AdNetwork;
-class Engine;
 class GameObject;
 struct Sprite;
 
@@ -150,13 +149,13 @@ protected:
 
 /// The house ad network: advertisements are the game's own pictures (SetHouseCreative), drawn by the
 /// engine above everything. Loads take `loadDelaySeconds` of real time and succeed when `fill` is on.
-class AdNetwork : public EngineSystem {
+class AdNetwork {
 public:
     static constexpr int kFullScreenSortingOrder = 30000;
     static constexpr int kBannerSortingOrder = 29000;
 
-    explicit AdNetwork(Engine& engine, AdNetworkOptions options = {});
-    ~AdNetwork() override;
+    explicit AdNetwork(const ServiceContext& context, AdNetworkOptions options = {});
+    ~AdNetwork();
     AdNetwork(const AdNetwork&) = delete;
     AdNetwork& operator=(const AdNetwork&) = delete;
 
@@ -178,7 +177,8 @@ public:
     int interstitialsShown() const { return m_interstitialsShown; }
     int rewardedVideosShown() const { return m_rewardedVideosShown; }
 
-    void BeginFrame(float unscaledDeltaTime) override;
+    /// Once a frame: loads that are due complete, and queued events reach their ads.
+    void BeginFrame();
 
 private:
     friend class AdUnit;
@@ -202,7 +202,7 @@ private:
     /// The creative (or the plain panel) filling `parent`; a tap on it is the unit's click.
     void AddCreative(GameObject& parent, const AdUnit& unit);
 
-    Engine& m_engine;
+    ServiceContext m_context;
     AdNetworkOptions m_options;
     bool m_initialized = false;
     std::string m_appId;

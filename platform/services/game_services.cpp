@@ -4,20 +4,13 @@
 #include <limits>
 
 #include "platform/core/log.h"
-#include "platform/runtime/engine.h"
 #include "platform/ui/ui_builder.h"
 #include "platform/ui/ui_text.h"
 
 namespace engine {
 
-GameServices::GameServices(Engine& engine, GameServicesOptions options)
-    : m_engine(engine), m_options(options), m_records(engine.dataFolder()) {
-    m_engine.AddSystem(this);
-}
-
-GameServices::~GameServices() {
-    m_engine.RemoveSystem(this);
-}
+GameServices::GameServices(const ServiceContext& context, GameServicesOptions options)
+    : m_context(context), m_options(options), m_records(context.dataFolder) {}
 
 void GameServices::Initialize(const GameServicesConfiguration& configuration) {
     m_configuration = configuration;
@@ -33,8 +26,8 @@ void GameServices::Trace(const std::string& message) const {
     if (m_debugLogging) LogInfo("game services: " + message);
 }
 
-void GameServices::BeginFrame(float) {
-    m_screen.PollBackKey(m_engine.input());
+void GameServices::BeginFrame() {
+    m_screen.PollBackKey(m_context.input);
     if (m_pending.empty()) return;
     // Completions queued while these run answer on the next frame, as a real client's would.
     m_running.swap(m_pending);
@@ -169,7 +162,7 @@ void GameServices::ShowAchievementsUI() {
 
 void GameServices::OpenScreen(const std::string& name, const std::string& title, const std::string& body) {
     Trace(name + " screen shown");
-    GameObject& content = m_screen.OpenFullScreen(m_engine, name, kScreenSortingOrder, [] {});
+    GameObject& content = m_screen.OpenFullScreen(m_context.world, name, kScreenSortingOrder, [] {});
     ui::MakeText(
         content, "Title",
         {.text = title, .fontSize = 60, .anchor = {0.5f, 1}, .position = {0, -150}, .size = {600, 100}});

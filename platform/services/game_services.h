@@ -7,13 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/runtime/engine_system.h"
 #include "platform/services/game_services_records.h"
+#include "platform/services/service_context.h"
 #include "platform/services/service_view.h"
 
 namespace engine {
-
-class Engine;
 
 /// Settings of a run (tests, command line), not of the game.
 struct GameServicesOptions {
@@ -49,13 +47,12 @@ struct LeaderboardScoreData {
 /// and achievements screens. Like a phone SDK, every operation answers through its callback on a
 /// later frame (on the main thread, at the start of the frame). Scores and achievements of a player
 /// who is not signed in are refused. The files are saved in the background (GameServicesRecords).
-class GameServices : public EngineSystem {
+class GameServices {
 public:
     static constexpr int kScreenSortingOrder = 20000;
     static constexpr size_t kRecentScores = GameServicesRecords::kRecentScores;
 
-    explicit GameServices(Engine& engine, GameServicesOptions options = {});
-    ~GameServices() override;
+    explicit GameServices(const ServiceContext& context, GameServicesOptions options = {});
     GameServices(const GameServices&) = delete;
     GameServices& operator=(const GameServices&) = delete;
 
@@ -107,14 +104,15 @@ public:
     /// Waits until both files hold what was reported so far. True unless a write failed or is refused.
     bool Flush() { return m_records.Flush(); }
 
-    void BeginFrame(float unscaledDeltaTime) override;
+    /// Once a frame: the answers queued on earlier frames run.
+    void BeginFrame();
 
 private:
     void Later(std::function<void()> completion);
     void Trace(const std::string& message) const;
     void OpenScreen(const std::string& name, const std::string& title, const std::string& body);
 
-    Engine& m_engine;
+    ServiceContext m_context;
     GameServicesOptions m_options;
     GameServicesConfiguration m_configuration;
     bool m_initialized = false;

@@ -1,7 +1,9 @@
 #include "platform/services/service_view.h"
 
 #include "platform/input/input.h"
-#include "platform/runtime/engine.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/scene.h"
+#include "platform/scene/world.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_builder.h"
 #include "platform/ui/ui_button.h"
@@ -34,18 +36,18 @@ ServiceView::~ServiceView() {
     Remove();
 }
 
-GameObject& ServiceView::Open(Engine& engine, const std::string& name, int sortingOrder) {
+GameObject& ServiceView::Open(World& world, const std::string& name, int sortingOrder) {
     Remove();
-    GameObject& root = ui::MakeCanvas(engine.scenes().persistentScene(), name, sortingOrder);
+    GameObject& root = ui::MakeCanvas(world.scenes().persistentScene(), name, sortingOrder);
     m_link = &root.AddComponent<Link>();
     m_link->owner = this;
     m_root = &root;
     return root;
 }
 
-GameObject& ServiceView::OpenFullScreen(Engine& engine, const std::string& name, int sortingOrder,
+GameObject& ServiceView::OpenFullScreen(World& world, const std::string& name, int sortingOrder,
                                         std::function<void()> onClose) {
-    GameObject& root = Open(engine, name, sortingOrder);
+    GameObject& root = Open(world, name, sortingOrder);
     m_onClose = std::move(onClose);
     ui::AddImage(ui::MakeStretched(root, "Backdrop"), nullptr, kBackdrop);
     GameObject& content = ui::MakeStretched(root, "Content");
@@ -68,7 +70,7 @@ void ServiceView::Remove() {
     m_link->owner = nullptr;
     // Hidden now so it neither draws nor takes touches this frame; the object goes at the frame's end.
     m_root->SetActive(false);
-    if (Engine* engine = Engine::TryCurrent()) engine->Destroy(*m_root);
+    m_root->scene().world().Destroy(*m_root);
     m_root = nullptr;
     m_link = nullptr;
 }

@@ -4,9 +4,9 @@
 
 namespace engine {
 
-class Engine;
 class GameObject;
 class Input;
+class World;
 
 /// A canvas that a service draws above the game (an advertisement, a leaderboard). It lives in the
 /// persistent scene so scene changes leave it alone; removing the view, or destroying the holder,
@@ -19,11 +19,11 @@ public:
     ServiceView& operator=(const ServiceView&) = delete;
 
     /// An empty canvas at `sortingOrder` (replacing whatever this holder showed); returns its root.
-    GameObject& Open(Engine& engine, const std::string& name, int sortingOrder);
+    GameObject& Open(World& world, const std::string& name, int sortingOrder);
     /// A full-screen view: an opaque backdrop that takes every touch, and a "CLOSE" button (an X) at
     /// the top right. `onClose` runs when the player closes it, by the button or the back key.
     /// Returns the panel to fill with content, which draws under the button.
-    GameObject& OpenFullScreen(Engine& engine, const std::string& name, int sortingOrder,
+    GameObject& OpenFullScreen(World& world, const std::string& name, int sortingOrder,
                                std::function<void()> onClose);
     bool isOpen() const { return m_root != nullptr; }
     GameObject* root() const { return m_root; }

@@ -1,7 +1,5 @@
 #include "platform/services/services.h"
 
-#include "platform/runtime/engine.h"
-
 namespace engine {
 
 void Services::SetOptions(const GameServicesOptions& options) {
@@ -15,17 +13,17 @@ void Services::SetOptions(const AdNetworkOptions& options) {
 }
 
 GameServices& Services::gameServices() {
-    if (!m_gameServices) m_gameServices = std::make_unique<GameServices>(m_engine, m_gameServicesOptions);
+    if (!m_gameServices) m_gameServices = std::make_unique<GameServices>(m_context, m_gameServicesOptions);
     return *m_gameServices;
 }
 
 AdNetwork& Services::adNetwork() {
-    if (!m_adNetwork) m_adNetwork = std::make_unique<AdNetwork>(m_engine, m_adNetworkOptions);
+    if (!m_adNetwork) m_adNetwork = std::make_unique<AdNetwork>(m_context, m_adNetworkOptions);
     return *m_adNetwork;
 }
 
 Analytics& Services::analytics() {
-    if (!m_analytics) m_analytics = std::make_unique<Analytics>(m_engine.dataFolder());
+    if (!m_analytics) m_analytics = std::make_unique<Analytics>(m_context.dataFolder);
     return *m_analytics;
 }
 
@@ -38,6 +36,11 @@ SaveFailure Services::saveFailure() const {
 int Services::saveFailures() const {
     return (m_gameServices ? m_gameServices->saveFailures() : 0) +
            (m_analytics ? m_analytics->writeFailures() : 0);
+}
+
+void Services::BeginFrame(float) {
+    if (m_gameServices) m_gameServices->BeginFrame();
+    if (m_adNetwork) m_adNetwork->BeginFrame();
 }
 
 void Services::Flush() {

@@ -1,20 +1,20 @@
 #pragma once
 #include <memory>
 
+#include "platform/core/engine_system.h"
 #include "platform/services/ad_network.h"
 #include "platform/services/analytics.h"
 #include "platform/services/game_services.h"
 
 namespace engine {
 
-class Engine;
-
 /// Our stand-ins for the phone's service SDKs, owned by the engine and each made on first use, so a
 /// run that never shows an advertisement never builds the network. Options given before first use
-/// are the ones a service starts with; options given later apply to it from then on.
-class Services {
+/// are the ones a service starts with; options given later apply to it from then on. Each frame the
+/// game services answer before the ad network, whichever was made first.
+class Services : public EngineSystem {
 public:
-    explicit Services(Engine& engine) : m_engine(engine) {}
+    explicit Services(ServiceContext context) : m_context(std::move(context)) {}
 
     void SetOptions(const GameServicesOptions& options);
     void SetOptions(const AdNetworkOptions& options);
@@ -32,8 +32,10 @@ public:
     /// Saves of those files that failed or were refused (an analytics write that lost events is one).
     int saveFailures() const;
 
+    void BeginFrame(float unscaledDeltaTime) override;
+
 private:
-    Engine& m_engine;
+    ServiceContext m_context;
     GameServicesOptions m_gameServicesOptions;
     AdNetworkOptions m_adNetworkOptions;
     std::unique_ptr<GameServices> m_gameServices;

@@ -209,6 +209,12 @@ DataFolderLock::DataFolderLock(const fs::path& folder) {
                "); another copy of the game on this folder would not be kept out");
 }
 
+DataFolder::DataFolder(const fs::path& given)
+    : m_path(ResolveDataFolder(given.empty() ? DefaultDataFolder() : given)), m_lock(m_path) {
+    // What another copy is writing at this moment looks just like what a killed write left behind.
+    if (m_lock.state() == DataFolderLock::State::Held) RemoveOrphanTemporaryFiles(m_path);
+}
+
 bool EnsureFolder(const fs::path& folder) {
     return WalkFolders(folder, /*make=*/true) == 0;
 }

@@ -48,6 +48,24 @@ private:
     State m_state = State::Unlocked;
 };
 
+/// The data folder of a launch: resolved once (ResolveDataFolder) and held against other copies of the game
+/// (DataFolderLock) for as long as it lives. The copy that holds it removes the temporary files of writes
+/// that were interrupted.
+class DataFolder {
+public:
+    /// The per-user folder (DefaultDataFolder) when `given` is empty.
+    explicit DataFolder(const std::filesystem::path& given);
+
+    const std::filesystem::path& path() const { return m_path; }
+    /// Another copy of the game holds the folder. Nothing in it has been touched, and nothing must be: the
+    /// launch ends. Otherwise this copy holds the folder (or no lock can be had there).
+    bool inUse() const { return m_lock.state() == DataFolderLock::State::InUse; }
+
+private:
+    std::filesystem::path m_path;
+    DataFolderLock m_lock;
+};
+
 /// Creates the folder and its parents as needed; true when it exists as a folder afterwards, otherwise
 /// false with errno telling why. It is a folder for the data we keep, so no part of the path may be a
 /// symbolic link (ELOOP): a link inside the data folder would send our files elsewhere.

@@ -2,7 +2,9 @@
 
 #include <chrono>
 
-#include "platform/runtime/engine.h"
+#include "platform/render/graphics_device.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/world.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_system.h"
 #include "platform/ui/wrap_text.h"
@@ -14,8 +16,7 @@ UIText::UIText() {
 }
 
 UIText::~UIText() {
-    if (m_texture)
-        if (Engine* e = Engine::TryCurrent()) e->graphics().DestroyTexture(*m_texture);
+    if (m_texture) m_textureDevice->DestroyTexture(*m_texture);
 }
 
 void UIText::SetText(std::string_view text) {
@@ -58,18 +59,20 @@ UIText::Fitted UIText::Fit(FontLibrary& fonts, Vector2 box) const {
 }
 
 void UIText::Rebuild(const Layout& layout) {
-    Engine& e = engine();
-    if (m_texture) e.graphics().DestroyTexture(*m_texture);
+    GraphicsDevice& graphics = world().Get<GraphicsDevice>();
+    FontLibrary& fonts = world().Get<FontLibrary>();
+    if (m_texture) m_textureDevice->DestroyTexture(*m_texture);
     m_texture.reset();
     m_built = true;
     m_builtText = m_text;
     m_builtLayout = layout;
-    if (m_text.empty() || e.graphics().mode() == GraphicsMode::Null) return;
+    if (m_text.empty() || graphics.mode() == GraphicsMode::Null) return;
     const bool fits = layout.wrap || Shrinks();
-    const Fitted fitted = fits ? Fit(e.fonts(), layout.box) : Fitted{m_text, fontSize};
-    Image image = e.fonts().RenderText(fitted.text, fitted.fontSize, bold, Color::White(), alignment);
+    const Fitted fitted = fits ? Fit(fonts, layout.box) : Fitted{m_text, fontSize};
+    Image image = fonts.RenderText(fitted.text, fitted.fontSize, bold, Color::White(), alignment);
     if (image.Empty()) return;
-    m_texture = e.graphics().CreateTexture(image);
+    m_texture = graphics.CreateTexture(image);
+    m_textureDevice = &graphics;
     m_sprite = Sprite{m_texture.get(), {0, 0, float(image.width), float(image.height)}, {0.5f, 0.5f}, 1};
 }
 
@@ -86,7 +89,7 @@ void UIText::DrawUI(UIDrawContext& ctx, const RectTransform& rt) {
     const Layout layout = CurrentLayout(&rt);
     if (Stale(layout)) {
         // Over the frame's text budget a label waits for the next frame, showing what it showed before.
-        UISystem& ui = engine().ui();
+        UISystem& ui = world().Get<UISystem>();
         if (!ui.MayRenderText()) {
             if (!m_built) return;
         } else {

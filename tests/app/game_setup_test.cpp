@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "assets/art/art_catalogue.h"
+#include "platform/render/assets.h"
+#include "platform/render/graphics_device.h"
+#include "platform/render/texture.h"
 #include "support/test_app.h"
 
 namespace {

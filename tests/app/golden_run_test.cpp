@@ -9,7 +9,9 @@
 #include "gameplay/carpet.h"
 #include "gameplay/carpet_root.h"
 #include "gameplay/player.h"
+#include "platform/render/graphics_device.h"
 #include "platform/scene/game_object.h"
+#include "platform/scene/scene.h"
 #include "support/test_app.h"
 
 namespace {

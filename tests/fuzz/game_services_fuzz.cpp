@@ -15,6 +15,7 @@
 #include "platform/scene/scene_manager.h"
 #include "platform/services/game_services.h"
 #include "platform/storage/saved_file.h"
+#include "support/service_views.h"
 
 namespace {
 
@@ -28,10 +29,9 @@ engine::Engine& FuzzEngine() {
         options.fixedDeltaTime = 1.0 / 60.0;
         options.dataFolder = fuzz_support::FuzzFolder::Path();
         auto* made = new engine::Engine(options);  // lives as long as the run
-        std::string error;
-        if (!made->Open(error)) __builtin_trap();
+        if (!made->Open()) __builtin_trap();
         made->scenes().Register("Fuzz", [] { return engine::SceneSteps{}; });
-        made->LoadSceneNow("Fuzz");
+        made->world().LoadSceneNow("Fuzz");
         return made;
     }();
     return *engine;
@@ -71,7 +71,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     Kept kept;
     {
-        engine::GameServices client(engine);
+        test_support::StandaloneService<engine::GameServices> standalone(engine);
+        engine::GameServices& client = standalone.Make();
         client.Initialize({});
         client.Authenticate({});
         engine.RunFrame();
@@ -95,7 +96,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
 
     // The next launch reads both files as written: nothing is set aside, nothing has changed.
-    const engine::GameServices nextLaunch(engine);
+    const engine::GameServices nextLaunch(test_support::ServiceContextOf(engine));
     if (nextLaunch.leaderboardFileState() != engine::SavedFileState::Loaded ||
         nextLaunch.achievementsFileState() != engine::SavedFileState::Loaded)
         __builtin_trap();

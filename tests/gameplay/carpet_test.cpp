@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/anim/skeleton_animation.h"
+#include "platform/core/random.h"
 #include "platform/fx/particle_system.h"
 #include "platform/physics/box_collider_2d.h"
 #include "platform/physics/capsule_collider_2d.h"

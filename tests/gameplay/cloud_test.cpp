@@ -6,6 +6,7 @@
 
 #include "manager/game_manager.h"
 #include "platform/scene/game_object.h"
+#include "platform/scene/scene.h"
 #include "support/test_app.h"
 
 using test_support::TestApp;

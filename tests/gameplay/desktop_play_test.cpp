@@ -2,8 +2,10 @@
 
 #include "gameplay/player.h"
 #include "manager/popup_curve.h"
+#include "platform/input/input.h"
 #include "platform/native/alert_dialog.h"
 #include "platform/scene/game_object.h"
+#include "platform/ui/ui_system.h"
 #include "tests/gameplay/play_world_fixture.h"
 #include "ui/home_panel.h"
 #include "ui/pause_ui.h"

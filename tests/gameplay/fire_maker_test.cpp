@@ -10,6 +10,7 @@
 #include "platform/fx/particle_system.h"
 #include "platform/render/camera.h"
 #include "platform/scene/game_object.h"
+#include "platform/scene/scene.h"
 #include "support/test_app.h"
 
 using test_support::TestApp;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/input/input.h"
+#include "platform/render/graphics_device.h"
 #include "tests/gameplay/play_world_fixture.h"
 
 using CustomEnum::PlayerState;

@@ -5,6 +5,7 @@
 #include "platform/fx/particle_system.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
+#include "platform/scene/world.h"
 #include "support/test_engine.h"
 
 namespace {
@@ -25,7 +26,7 @@ TEST(ParticlePlayInParent, StaysWhereItStartedWhileItsOwnerMovesThenReturnsToIts
     test_support::TestEngine engine;
     engine::Scene& scene = engine.EmptyScene();
     ParticlePlayInParent* effect = nullptr;
-    engine::GameObject& root = engine->Instantiate([&](engine::Scene& s) -> engine::GameObject& {
+    engine::GameObject& root = engine->world().Instantiate([&](engine::Scene& s) -> engine::GameObject& {
         engine::GameObject& still = s.CreateObject("Still");
         engine::GameObject& owner = still.CreateChild("Owner");
         engine::GameObject& burst = owner.CreateChild("Burst");

@@ -8,6 +8,8 @@
 #include "gameplay/player.h"
 #include "manager/alert_manager.h"
 #include "manager/game_manager.h"
+#include "platform/core/time.h"
+#include "platform/input/input.h"
 #include "platform/native/alert_dialog.h"
 #include "platform/render/camera.h"
 #include "platform/scene/game_object.h"

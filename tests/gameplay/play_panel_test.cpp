@@ -5,6 +5,7 @@
 #include "assets/art/art_catalogue.h"
 #include "gameplay/score_ui.h"
 #include "manager/game_manager.h"
+#include "platform/audio/mixer.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/ui_button.h"
 #include "platform/ui/ui_image.h"

@@ -11,6 +11,7 @@
 #include "manager/game_manager.h"
 #include "manager/sound_player.h"
 #include "platform/fx/particle_system.h"
+#include "platform/input/input.h"
 #include "platform/physics/rigidbody_2d.h"
 #include "platform/scene/game_object.h"
 #include "support/test_app.h"

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/input/input.h"
 #include "platform/physics/box_collider_2d.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/ui_builder.h"

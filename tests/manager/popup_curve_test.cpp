@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/animation_curve.h"
+#include "platform/core/time.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/rect_transform.h"

@@ -5,6 +5,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/render/graphics_device.h"
+#include "platform/runtime/engine_options.h"
 #include "platform/services/services.h"
 #include "support/temp_folder.h"
 #include "support/test_engine.h"

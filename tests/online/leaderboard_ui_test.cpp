@@ -8,6 +8,7 @@
 #include "manager/popup_curve.h"
 #include "online/social_manager.h"
 #include "platform/device/system_language.h"
+#include "platform/input/input.h"
 #include "platform/native/alert_dialog.h"
 #include "platform/scene/game_object.h"
 #include "platform/services/services.h"

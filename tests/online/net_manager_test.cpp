@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "online/online_app.h"
+#include "platform/core/time.h"
+#include "platform/scene/game_object.h"
 
 using test_support::OnlineApp;
 

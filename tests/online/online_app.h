@@ -9,8 +9,10 @@
 #include "online/our_games_ui.h"
 #include "online/promotion_server.h"
 #include "online/scroll_view.h"
+#include "platform/device/device_calendar.h"
 #include "platform/native/alert_dialog.h"
 #include "platform/net/web_client.h"
+#include "platform/render/graphics_device.h"
 #include "support/test_app.h"
 
 namespace test_support {

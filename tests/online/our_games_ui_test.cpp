@@ -6,6 +6,7 @@
 #include "manager/alert_manager.h"
 #include "online/online_app.h"
 #include "online/our_game_item.h"
+#include "platform/scene/game_object.h"
 #include "platform/storage/png.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_image.h"

@@ -3,11 +3,15 @@
 #include "manager/popup_curve.h"
 #include "online/game_banner_popup.h"
 #include "online/online_app.h"
+#include "platform/device/device_calendar.h"
 #include "platform/input/input.h"
+#include "platform/render/graphics_device.h"
+#include "platform/scene/game_object.h"
 #include "platform/storage/png.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_button.h"
 #include "platform/ui/ui_image.h"
+#include "platform/ui/ui_system.h"
 #include "support/service_views.h"
 
 using CustomEnum::GameDataKey;

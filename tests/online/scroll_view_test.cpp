@@ -4,6 +4,7 @@
 #include "online/our_game_item.h"
 #include "platform/device/browser.h"
 #include "platform/input/input.h"
+#include "platform/scene/game_object.h"
 #include "platform/ui/rect_transform.h"
 
 using test_support::OnlineApp;

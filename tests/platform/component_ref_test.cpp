@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/scene/game_object.h"
+#include "platform/scene/world.h"
 #include "support/test_engine.h"
 
 using namespace engine;
@@ -18,7 +20,7 @@ TEST(ComponentRef, IsNullOnceItsComponentIsDestroyedWithItsScene) {
     // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): the copy is under test, not a cost
     ComponentRef<Target> copy = ref;
     EXPECT_EQ(ref.Get(), &target);
-    engine->Destroy(target.gameObject());
+    engine->world().Destroy(target.gameObject());
     EXPECT_EQ(ref.Get(), &target) << "destruction waits for the end of the frame";
     engine.Step();
     EXPECT_EQ(ref.Get(), nullptr);

@@ -3,6 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/scene/component.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/scene.h"
+#include "platform/scene/world.h"
 #include "support/test_engine.h"
 
 using namespace engine;
@@ -59,7 +63,7 @@ TEST_F(LifecycleTest, HooksRunInCreationOrderAcrossTheFrame) {
 
     g_log.clear();
     a.SetActive(true);
-    engine->Destroy(a);
+    engine->world().Destroy(a);
     EXPECT_EQ(g_log,
               (std::vector<std::string>{"A.OnEnable", "B.OnEnable"}));  // destruction waits for frame end
     engine.Step();
@@ -77,7 +81,7 @@ TEST_F(LifecycleTest, TemplateTreesComeToLifeOnlyWhenWhole) {
         EXPECT_TRUE(g_log.empty()) << "Awake ran before the template finished wiring";
         return root;
     };
-    GameObject& made = engine->Instantiate(tmpl);
+    GameObject& made = engine->world().Instantiate(tmpl);
     EXPECT_EQ(g_log, (std::vector<std::string>{"R.Awake", "R.OnEnable"}));
     EXPECT_EQ(engine->FindObjectOfType<Recorder>(), seen);
     made.SetActive(false);

@@ -2,6 +2,12 @@
 
 #include <vector>
 
+#include "platform/core/time.h"
+#include "platform/routine/invoke_scheduler.h"
+#include "platform/routine/routine_scheduler.h"
+#include "platform/scene/component.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/world.h"
 #include "support/test_engine.h"
 
 using namespace engine;
@@ -95,7 +101,7 @@ TEST_F(RoutineTest, RoutinesStopWithTheirObject) {
     EXPECT_EQ(runner->steps.size(), 5u);
 
     runner->StartCoroutine(runner->EveryFrame());
-    engine->Destroy(*object);
+    engine->world().Destroy(*object);
     engine.Step(2);
     EXPECT_EQ(engine->routines().count(), 0u);
 }
@@ -120,7 +126,7 @@ TEST_F(RoutineTest, InvocationsFireOnceByNameAndCanBeCancelled) {
     EXPECT_EQ(runner->invoked, 3);
 
     runner->Invoke(&Runner::Hit, 0.1f);
-    engine->Destroy(*object);
+    engine->world().Destroy(*object);
     engine.Step(10);
     EXPECT_EQ(engine->invokes().count(), 0u);
 }

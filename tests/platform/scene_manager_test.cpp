@@ -1,6 +1,10 @@
+#include "platform/scene/scene_manager.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/scene/game_object.h"
+#include "platform/scene/scene.h"
+#include "platform/scene/world.h"
 #include "support/test_engine.h"
 
 using namespace engine;
@@ -10,7 +14,7 @@ TEST(SceneManager, LoadsOverSeveralFramesAndHoldsActivation) {
     TestEngine engine;
     engine.EmptyScene("First");
     GameObject& keeper = engine->scenes().activeScene()->CreateObject("keeper");
-    engine->DontDestroyOnLoad(keeper);
+    engine->world().DontDestroyOnLoad(keeper);
     engine->scenes().activeScene()->CreateObject("doomed");
 
     int built = 0;

@@ -2,11 +2,14 @@
 
 #include <vector>
 
+#include "platform/core/random.h"
 #include "platform/input/input.h"
+#include "platform/scene/game_object.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_builder.h"
 #include "platform/ui/ui_button.h"
+#include "platform/ui/ui_system.h"
 #include "support/test_engine.h"
 
 using namespace engine;

@@ -3,9 +3,16 @@
 #include <fstream>
 #include <functional>
 
+#include "platform/core/image.h"
+#include "platform/input/input.h"
 #include "platform/render/camera.h"
+#include "platform/render/graphics_device.h"
 #include "platform/render/window_state.h"
+#include "platform/runtime/engine_options.h"
 #include "platform/runtime/window_event_queue.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/scene.h"
+#include "platform/scene/scene_manager.h"
 #include "support/temp_folder.h"
 #include "support/test_engine.h"
 
@@ -173,8 +180,7 @@ TEST(WindowState, TheWindowComesBackAsThePlayerLeftIt) {
     options.dataFolder = folder.path();
     {
         engine::Engine e(options);
-        std::string error;
-        ASSERT_TRUE(e.Open(error)) << error;
+        ASSERT_TRUE(e.Open()) << e.openFailure();
         EXPECT_EQ(e.graphics().windowState(), (engine::WindowState{360, 640, false}));
         queue::PostKey(queue::KeyCode::F11, true);
         e.RunFrame();
@@ -191,8 +197,7 @@ TEST(WindowState, AWindowLeftTooSmallToReadComesBackAtTheSmallestReadableSize) {
     options.fixedDeltaTime = 1.0 / 60.0;
     options.dataFolder = folder.path();
     engine::Engine e(options);
-    std::string error;
-    ASSERT_TRUE(e.Open(error)) << error;
+    ASSERT_TRUE(e.Open()) << e.openFailure();
     // Half the 640 x 1136 it is drawn for.
     EXPECT_EQ(e.graphics().windowState(), (engine::WindowState{320, 568, false}));
     e.graphics().RestoreWindowState({319, 2000, false});

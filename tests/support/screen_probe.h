@@ -11,6 +11,7 @@
 #include "manager/sound_player.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
+#include "platform/audio/mixer.h"
 #include "platform/runtime/engine.h"
 #include "platform/services/services.h"
 #include "platform/ui/ui_button.h"

@@ -3,6 +3,8 @@
 
 #include "app/game_setup.h"
 #include "gameplay/play_scene.h"
+#include "platform/net/web_client_options.h"
+#include "platform/scene/world.h"
 #include "scenes/scene_names.h"
 #include "support/test_engine.h"
 
@@ -15,7 +17,7 @@ public:
                      const std::filesystem::path& dataFolder = {}, const engine::WebClientOptions& net = {})
         : m_engine(mode, seed, dataFolder, net) {
         SetUpGame(*m_engine);
-        m_engine->LoadSceneNow(scene_names::kBoot);
+        m_engine->world().LoadSceneNow(scene_names::kBoot);
     }
     engine::Engine& engine() { return *m_engine; }
     void Step(int frames = 1) { m_engine.Step(frames); }

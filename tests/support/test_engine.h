@@ -2,7 +2,12 @@
 #include <memory>
 #include <string>
 
+#include "platform/net/web_client_options.h"
 #include "platform/runtime/engine.h"
+#include "platform/runtime/engine_options.h"
+#include "platform/scene/scene.h"
+#include "platform/scene/scene_manager.h"
+#include "platform/scene/world.h"
 #include "support/temp_folder.h"
 
 namespace test_support {
@@ -22,8 +27,7 @@ public:
         options.dataFolder = dataFolder.empty() ? m_folder.path() : dataFolder;
         options.net = net;
         m_engine = std::make_unique<engine::Engine>(options);
-        std::string error;
-        m_engine->Open(error);
+        m_engine->Open();
     }
     engine::Engine& operator*() { return *m_engine; }
     engine::Engine* operator->() { return m_engine.get(); }
@@ -33,7 +37,7 @@ public:
     /// A scene named `name` that holds nothing yet, loaded at once.
     engine::Scene& EmptyScene(const std::string& name = "Test") {
         m_engine->scenes().Register(name, [] { return engine::SceneSteps{}; });
-        m_engine->LoadSceneNow(name);
+        m_engine->world().LoadSceneNow(name);
         return *m_engine->scenes().activeScene();
     }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/core/time.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
 #include "support/test_engine.h"

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "manager/popup_curve.h"
+#include "platform/core/time.h"
 #include "platform/scene/game_object.h"
 #include "support/screen_probe.h"
 #include "support/test_app.h"

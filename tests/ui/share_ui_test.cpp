@@ -10,8 +10,11 @@
 #include "gameplay/game_over_ui.h"
 #include "manager/popup_curve.h"
 #include "platform/device/clipboard.h"
+#include "platform/device/device_calendar.h"
 #include "platform/native/share_plugin.h"
+#include "platform/render/graphics_device.h"
 #include "platform/scene/game_object.h"
+#include "platform/scene/scene_manager.h"
 #include "platform/storage/data_folder.h"
 #include "platform/storage/png.h"
 #include "platform/ui/rect_transform.h"
@@ -171,7 +174,8 @@ TEST(SharePicture, IsTheShareCardWrittenWithTheScreenAndNeverReplaced) {
         app.Step(30);  // the home screen's fade-in ends: scene changes are taken again
         const size_t loads = app.engine().scenes().activatedScenes().size();
         GameManager::Instance().ChangeScene("PlayScene");
-        ASSERT_TRUE(app.StepUntil([&] { return app.engine().scenes().activatedScenes().size() > loads; }, 300));
+        ASSERT_TRUE(
+            app.StepUntil([&] { return app.engine().scenes().activatedScenes().size() > loads; }, 300));
         app.Step(40);
         app.play()->m_gameOverUI->m_shareUI->FinishSaveImage();
         EXPECT_EQ(engine::ReadFile(file), marker);

@@ -3,7 +3,11 @@
 #include "platform/anim/skeleton_animation.h"
 #include "platform/anim/skeleton_builder.h"
 #include "platform/core/image.h"
+#include "platform/render/assets.h"
 #include "platform/render/camera.h"
+#include "platform/render/graphics_device.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/scene.h"
 #include "support/test_engine.h"
 
 using namespace engine;

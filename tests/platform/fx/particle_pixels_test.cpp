@@ -2,7 +2,11 @@
 
 #include "platform/core/image.h"
 #include "platform/fx/particle_system.h"
+#include "platform/render/assets.h"
 #include "platform/render/camera.h"
+#include "platform/render/graphics_device.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/scene.h"
 #include "support/test_engine.h"
 
 using namespace engine;

@@ -5,7 +5,12 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/core/time.h"
 #include "platform/render/camera.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/scene.h"
+#include "platform/scene/transform.h"
+#include "platform/scene/world.h"
 #include "support/draw_list_probe.h"
 #include "support/test_engine.h"
 
@@ -308,7 +313,7 @@ TEST_F(ParticleDrawTest, WorldSpaceParticlesStayWhereEmittedWhileLocalOnesFollow
         ASSERT_EQ(QuadCentres().size(), 1u);
         EXPECT_NEAR(QuadCentres()[0].x, c.expectedX, 0.01f) << int(c.space);
         EXPECT_NEAR(QuadCentres()[0].y, 568, 0.01f);
-        engine->Destroy(carrier);
+        engine->world().Destroy(carrier);
         engine.Step();
     }
 }

@@ -5,6 +5,9 @@
 
 #include "loopback_server.h"
 #include "platform/device/browser.h"
+#include "platform/device/device_calendar.h"
+#include "platform/scene/component.h"
+#include "platform/scene/game_object.h"
 #include "support/test_engine.h"
 
 using namespace engine;

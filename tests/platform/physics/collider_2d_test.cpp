@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "physics_scene.h"
+#include "platform/scene/game_object.h"
 
 using namespace engine;
 using physics_test::PhysicsScene;

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "physics_scene.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/scene_manager.h"
+#include "platform/scene/world.h"
 
 using namespace engine;
 using physics_test::ContactLog;
@@ -145,8 +148,10 @@ TEST(ContactTest, CallbacksMayChangeOrDestroyWhatTheyTouch) {
         int bodiesLeft;
     };
     const Case cases[] = {
-        {"box destroys itself", [](GameObject& box, GameObject&, Engine& e) { e.Destroy(box); }, BoxGone, 1},
-        {"box destroys the ground", [](GameObject&, GameObject& g, Engine& e) { e.Destroy(g); }, BoxFalls, 1},
+        {"box destroys itself", [](GameObject& box, GameObject&, Engine& e) { e.world().Destroy(box); },
+         BoxGone, 1},
+        {"box destroys the ground", [](GameObject&, GameObject& g, Engine& e) { e.world().Destroy(g); },
+         BoxFalls, 1},
         {"box hides the ground", [](GameObject&, GameObject& g, Engine&) { g.SetActive(false); }, BoxFalls,
          2},
         {"box turns off its collider",
@@ -189,7 +194,7 @@ TEST(ContactTest, UnloadingTheSceneLeavesNoBodies) {
     s.Step(10);
     EXPECT_EQ(s.engine().physics().bodyCount(), 3);
     s.engine().scenes().Register("Next", [] { return SceneSteps{}; });
-    s.engine().LoadSceneNow("Next");
+    s.engine().world().LoadSceneNow("Next");
     EXPECT_EQ(s.engine().physics().bodyCount(), 0);
     s.Step(10);
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "physics_scene.h"
+#include "platform/scene/game_object.h"
 
 using namespace engine;
 using physics_test::PhysicsScene;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "physics_scene.h"
+#include "platform/scene/game_object.h"
 
 using namespace engine;
 using physics_test::ContactLog;

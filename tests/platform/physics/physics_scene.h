@@ -10,6 +10,8 @@
 #include "platform/physics/collision_2d.h"
 #include "platform/physics/physics_world.h"
 #include "platform/physics/rigidbody_2d.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/scene.h"
 #include "support/test_engine.h"
 
 namespace physics_test {

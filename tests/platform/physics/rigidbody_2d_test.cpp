@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "physics_scene.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/world.h"
 
 using namespace engine;
 using physics_test::PhysicsScene;
@@ -175,7 +177,7 @@ TEST(Rigidbody2DTest, SettingsMadeBeforeTheObjectComesToLifeApply) {
         o.AddComponent<BoxCollider2D>();
         return o;
     };
-    GameObject& o = s.engine().Instantiate(tmpl);
+    GameObject& o = s.engine().world().Instantiate(tmpl);
     s.Step(60);
     EXPECT_EQ(rb->centerOfMass(), Vector2(0, -1));
     EXPECT_NEAR(PhysicsScene::Position(o).y, 3, 1e-4f);

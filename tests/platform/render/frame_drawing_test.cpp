@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "platform/core/image.h"
 #include "platform/render/camera.h"
+#include "platform/render/graphics_device.h"
 #include "platform/render/world_renderer.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/scene.h"
 #include "support/test_engine.h"
 
 using namespace engine;

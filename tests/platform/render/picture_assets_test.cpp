@@ -4,10 +4,16 @@
 #include <thread>
 
 #include "platform/core/image.h"
+#include "platform/render/assets.h"
 #include "platform/render/camera.h"
+#include "platform/render/graphics_device.h"
 #include "platform/render/picture_workers.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/runtime/engine_options.h"
+#include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
+#include "platform/scene/scene_manager.h"
+#include "platform/scene/world.h"
 #include "support/temp_folder.h"
 #include "support/test_engine.h"
 
@@ -129,11 +135,10 @@ TEST(PictureAssets, ARealTimeSceneChangeWaitsFramesForThePicturesAskedFor) {
     options.graphics = GraphicsMode::Headless;
     options.dataFolder = folder.path();
     Engine engine(options);  // real time: no fixed step
-    std::string error;
-    ASSERT_TRUE(engine.Open(error)) << error;
+    ASSERT_TRUE(engine.Open()) << engine.openFailure();
     engine.SetTargetFrameRate(0);  // no pacing: frames as fast as they come
     engine.scenes().Register("First", [] { return SceneSteps{}; });
-    engine.LoadSceneNow("First");
+    engine.world().LoadSceneNow("First");
     std::atomic<bool> mayFinish{false};
     const Sprite& held = engine.assets().AddPicture("held", 8, 8, [&mayFinish] {
         while (!mayFinish) std::this_thread::yield();

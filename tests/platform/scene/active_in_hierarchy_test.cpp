@@ -3,6 +3,9 @@
 #include <functional>
 #include <vector>
 
+#include "platform/scene/component.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/scene.h"
 #include "support/test_engine.h"
 
 using namespace engine;

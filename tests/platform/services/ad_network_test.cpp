@@ -6,7 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/time.h"
+#include "platform/input/input.h"
+#include "platform/scene/game_object.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/ui_system.h"
 #include "support/service_views.h"
 #include "support/test_engine.h"
 
@@ -17,7 +21,7 @@ namespace {
 
 struct AdNetworkTest : ::testing::Test {
     TestEngine engine;
-    std::unique_ptr<AdNetwork> network;
+    test_support::StandaloneService<AdNetwork> network{*engine};
     std::vector<std::string> log;
 
     void SetUp() override {
@@ -25,7 +29,7 @@ struct AdNetworkTest : ::testing::Test {
         Open({});
     }
     void Open(AdNetworkOptions options, bool initialize = true) {
-        network = std::make_unique<AdNetwork>(*engine, options);
+        network.Make(options);
         if (initialize) network->Initialize("house-app");
     }
     void Record(AdEvents& e) {

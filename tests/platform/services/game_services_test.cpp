@@ -7,6 +7,8 @@
 #include <memory>
 #include <sstream>
 
+#include "platform/input/input.h"
+#include "platform/scene/game_object.h"
 #include "platform/storage/data_folder.h"
 #include "platform/ui/canvas.h"
 #include "support/disk_failures.h"
@@ -33,15 +35,14 @@ void WriteText(const std::filesystem::path& file, const std::string& text) {
 
 struct GameServicesTest : ::testing::Test {
     TestEngine engine;
-    std::unique_ptr<GameServices> client;
+    test_support::StandaloneService<GameServices> client{*engine};
 
     void SetUp() override { engine.EmptyScene(); }
 
     GameServices& Open(GameServicesOptions options = {}) {
-        client.reset();
-        client = std::make_unique<GameServices>(*engine, options);
-        client->Initialize({});
-        return *client;
+        GameServices& made = client.Make(options);
+        made.Initialize({});
+        return made;
     }
     GameServices& SignedIn() {
         GameServices& c = Open();
@@ -79,9 +80,7 @@ TEST_F(GameServicesTest, SignInFailsWhenTheSettingSaysSoOrTheClientIsNotSetUp) {
         bool expected;
     };
     for (Case c : {Case{true, true, true}, Case{true, false, false}, Case{false, true, false}}) {
-        client.reset();
-        client =
-            std::make_unique<GameServices>(*engine, GameServicesOptions{.signInSucceeds = c.signInSucceeds});
+        client.Make(GameServicesOptions{.signInSucceeds = c.signInSucceeds});
         if (c.initialize) client->Initialize({});
         std::optional<bool> result;
         client->Authenticate([&](bool success) { result = success; });
@@ -161,7 +160,8 @@ TEST_F(GameServicesTest, ACorruptLeaderboardIsSetAsideAndCountsAsEmpty) {
         c.ReportScore(3, "b", {});
         EXPECT_EQ(c.bestScore("b"), 3);
         ASSERT_TRUE(c.Flush());
-        EXPECT_EQ(GameServices(*engine).bestScore("b"), 3);  // the fresh file reads back
+        EXPECT_EQ(GameServices(test_support::ServiceContextOf(*engine)).bestScore("b"),
+                  3);  // the fresh file reads back
         std::filesystem::remove(engine.dataFolder() / "leaderboard.json.corrupt-1");
     }
 }
@@ -203,7 +203,8 @@ TEST_F(GameServicesTest, AnUnreadableLeaderboardIsLeftAloneWhileScoresStillCount
     EXPECT_EQ(c.saveFailures(), 1) << "and that counts as a failed save";
     EXPECT_EQ(c.saveFailure(), engine::SaveFailure::Other);
     EXPECT_TRUE(std::filesystem::is_directory(file / "inner"));
-    EXPECT_EQ(GameServices(*engine).achievement("first")->percent, 50) << "the other file is saved as usual";
+    EXPECT_EQ(GameServices(test_support::ServiceContextOf(*engine)).achievement("first")->percent, 50)
+        << "the other file is saved as usual";
 }
 
 TEST_F(GameServicesTest, ALinkedLeaderboardIsNeitherReadNorWrittenThrough) {
@@ -238,7 +239,8 @@ TEST_F(GameServicesTest, AFailedSaveIsCountedAndTheOldFileKept) {
     EXPECT_EQ(ReadText(c.leaderboardFile()), old);
     c.ReportScore(2, kBoard, {});
     EXPECT_TRUE(c.Flush());
-    EXPECT_EQ(GameServices(*engine).recentScores(kBoard), (std::vector<int64_t>{2, 1000, 1}));
+    EXPECT_EQ(GameServices(test_support::ServiceContextOf(*engine)).recentScores(kBoard),
+              (std::vector<int64_t>{2, 1000, 1}));
 }
 
 TEST_F(GameServicesTest, AchievementsKeepTheirBestProgressAndStepsAcrossARestart) {
@@ -286,7 +288,7 @@ TEST_F(GameServicesTest, AStepCountAtTheLargestNumberStaysThere) {
     c.IncrementAchievement("a", 5, {});
     EXPECT_EQ(c.achievement("a")->steps, kMost);
     ASSERT_TRUE(c.Flush());
-    const GameServices again(*engine);
+    const GameServices again(test_support::ServiceContextOf(*engine));
     EXPECT_EQ(again.achievementsFileState(), SavedFileState::Loaded);
     EXPECT_EQ(again.achievement("a")->steps, kMost);
 }

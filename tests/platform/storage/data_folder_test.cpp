@@ -12,7 +12,10 @@
 #include <optional>
 #include <string>
 
+#include "platform/render/graphics_device.h"
 #include "platform/runtime/engine.h"
+#include "platform/runtime/engine_options.h"
+#include "platform/storage/settings_store.h"
 #include "support/temp_folder.h"
 
 namespace fs = std::filesystem;
@@ -270,7 +273,7 @@ TEST(DataFolder, TheEngineHoldsItsFolderAndClearsInterruptedWritesWhenItStarts) 
     WriteText(temp / "settings.json.tmp-Q1w2E3", "{\"half");
     {
         engine::Engine started(NullOptions(temp.path()));
-        EXPECT_FALSE(started.dataFolderInUse());
+        EXPECT_FALSE(started.dataFolder().inUse());
         EXPECT_FALSE(fs::exists(temp / "settings.json.tmp-Q1w2E3"));
         EXPECT_EQ(engine::DataFolderLock(temp.path()).state(), LockState::InUse) << "held while it lives";
     }
@@ -283,7 +286,7 @@ TEST(DataFolder, AnEngineOnAFolderInUseLeavesTheOtherCopysWritesAlone) {
     const engine::DataFolderLock firstCopy(temp.path());
     ASSERT_EQ(firstCopy.state(), LockState::Held);
     engine::Engine second(NullOptions(temp.path()));
-    EXPECT_TRUE(second.dataFolderInUse());
+    EXPECT_TRUE(second.dataFolder().inUse());
     EXPECT_TRUE(fs::exists(temp / "settings.json.tmp-Q1w2E3")) << "a write in progress, not an orphan";
 }
 
@@ -330,8 +333,8 @@ TEST(DataFolder, TheDataFolderGivenMayItselfBeALink) {
     TempFolder real, links;
     fs::create_directory_symlink(real.path(), links / "data");
     engine::Engine e(NullOptions(links / "data"));
-    EXPECT_EQ(e.dataFolder(), real.path()) << "resolved once";
-    EXPECT_TRUE(engine::EnsureFolder(e.dataFolder() / "ourgames"));
+    EXPECT_EQ(e.dataFolder().path(), real.path()) << "resolved once";
+    EXPECT_TRUE(engine::EnsureFolder(e.dataFolder().path() / "ourgames"));
     e.settings().SetString("k", "v");
     e.settings().Save();
     EXPECT_TRUE(e.settings().Flush());

@@ -3,7 +3,9 @@
 
 #include <memory>
 
+#include "platform/render/graphics_device.h"
 #include "platform/runtime/engine.h"
+#include "platform/runtime/engine_options.h"
 #include "platform/services/services.h"
 #include "platform/storage/settings_store.h"
 #include "support/temp_folder.h"

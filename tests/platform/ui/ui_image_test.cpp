@@ -6,6 +6,7 @@
 #include <optional>
 #include <utility>
 
+#include "platform/scene/game_object.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_builder.h"
 #include "support/test_engine.h"

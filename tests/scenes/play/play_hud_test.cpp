@@ -8,6 +8,7 @@
 #include "gameplay/play_scene.h"
 #include "gameplay/score_ui.h"
 #include "platform/core/image.h"
+#include "platform/core/time.h"
 #include "platform/render/graphics_device.h"
 #include "platform/runtime/engine.h"
 #include "platform/scene/game_object.h"

@@ -2,9 +2,8 @@
 
 namespace engine {
 
-class Scene;
-
-/// A module that takes part in the frame (physics, audio) without being a component.
+/// A subsystem that takes part in the frame (physics, the HTTP client) without being a component. The
+/// engine calls its systems in a fixed order.
 class EngineSystem {
 public:
     virtual ~EngineSystem() = default;
@@ -12,8 +11,6 @@ public:
     virtual void BeginFrame(float) {}
     /// Each fixed step of game time.
     virtual void FixedStep(float) {}
-    /// A scene and its objects are about to be destroyed.
-    virtual void SceneUnloading(Scene&) {}
 };
 
 }  // namespace engine

@@ -1,0 +1,98 @@
+#pragma once
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/audio/mixer.h"
+#include "platform/core/random.h"
+#include "platform/core/resources.h"
+#include "platform/core/time.h"
+#include "platform/device/browser.h"
+#include "platform/device/clipboard.h"
+#include "platform/device/device_calendar.h"
+#include "platform/input/input.h"
+#include "platform/native/alert_dialog.h"
+#include "platform/native/share_plugin.h"
+#include "platform/net/web_client.h"
+#include "platform/physics/physics_world.h"
+#include "platform/render/assets.h"
+#include "platform/render/draw_list.h"
+#include "platform/render/font_library.h"
+#include "platform/render/graphics_device.h"
+#include "platform/runtime/engine_options.h"
+#include "platform/runtime/frame_times.h"
+#include "platform/runtime/private/frame_composer.h"
+#include "platform/runtime/private/window_events.h"
+#include "platform/scene/world.h"
+#include "platform/services/services.h"
+#include "platform/storage/data_folder.h"
+#include "platform/storage/settings_store.h"
+#include "platform/ui/ui_system.h"
+
+namespace engine {
+
+class Engine;
+
+/// Makes an engine Engine::Current() and its generator the shared random one, for as long as it lives.
+class CurrentEngine {
+public:
+    CurrentEngine(Engine& engine, Random& random);
+    ~CurrentEngine();
+    CurrentEngine(const CurrentEngine&) = delete;
+    CurrentEngine& operator=(const CurrentEngine&) = delete;
+};
+
+/// Everything an engine owns, made when it starts. Each part uses only the parts declared above it, so
+/// the members' reverse order takes the engine down; the services and the alert dialogs, which draw into
+/// the world, are made right after it (see there).
+struct EngineParts {
+    EngineParts(Engine& engine, const EngineOptions& options);
+
+    EngineOptions options;
+    DataFolder dataFolder;  // first: let go of last, after everything that writes there
+    Time time;
+    Random random;
+    CurrentEngine current;
+    Input input;
+    Resources resources;
+    DeviceCalendar calendar;
+    GraphicsDevice graphics;
+    Assets assets;
+    FontLibrary fonts;
+    Mixer mixer;
+    UISystem ui;
+    PhysicsWorld physics;
+    WebClient net;
+    Browser browser;
+    Clipboard clipboard;
+    SharePlugin sharePlugin;
+    std::unique_ptr<SettingsStore> settings;  // none on a data folder in use
+    std::unique_ptr<WindowSession> window;    // a window's, from Open
+    FrameComposer composer;
+    DrawList drawList;
+    std::string openFailure;
+
+    // The systems in the order of the frame: the engine's, then the caller's.
+    std::vector<EngineSystem*> systems;
+    int targetFrameRate = 60;
+    double fixedAccumulator = 0;
+    bool applicationPaused = false;
+    bool windowHidden = false;
+    bool quitRequested = false;
+    bool rasterize = true;
+    bool firstFrame = true;
+    std::chrono::steady_clock::time_point lastFrame;
+    double lastFrameWorkMs = 0;
+    FrameTimes frameTimes;
+    int netStartedBefore = 0;  // the HTTP client's request count at the end of the last frame
+
+    // The services and the alert dialogs put their views into the world's persistent scene, and the
+    // scenes' objects hold the services' ads and callbacks: both are made once the world is, and go after
+    // it.
+    std::unique_ptr<Services> services;
+    std::unique_ptr<AlertDialogs> alerts;
+    World world;  // last: its objects go first, while everything they use still exists
+};
+
+}  // namespace engine

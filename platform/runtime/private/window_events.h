@@ -1,0 +1,34 @@
+#pragma once
+#include <filesystem>
+
+#include "platform/render/window_state.h"
+
+namespace engine {
+
+class Engine;
+class GraphicsDevice;
+class Input;
+
+/// What a window brings besides its pictures: gamepads, and the size the player left it at, put back
+/// when it opens and saved when the session ends.
+class WindowSession {
+public:
+    WindowSession(GraphicsDevice& graphics, const std::filesystem::path& dataFolder);
+    ~WindowSession();
+    WindowSession(const WindowSession&) = delete;
+    WindowSession& operator=(const WindowSession&) = delete;
+
+    /// Why the window's size is not saved; None while nothing failed.
+    SaveFailure saveFailure() const { return m_stateFile.failure(); }
+
+private:
+    GraphicsDevice& m_graphics;
+    WindowStateFile m_stateFile;
+};
+
+/// Turns the window's events into input, application pause and quit.
+void PumpWindowEvents(Engine& engine, Input& input, GraphicsDevice& graphics, bool& windowHidden);
+/// Sleeps until the window system has an event or `seconds` have passed.
+void WaitForWindowEvent(double seconds);
+
+}  // namespace engine
