@@ -1,4 +1,4 @@
-#include "platform/audio/alsa_library.h"
+#include "platform/audio/private/alsa_library.h"
 
 #include <dlfcn.h>
 

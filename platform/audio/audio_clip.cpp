@@ -4,7 +4,7 @@
 #include <cassert>
 #include <utility>
 
-#include "platform/audio/pcm16.h"
+#include "platform/audio/private/pcm16.h"
 #include "platform/audio/sound_recipe.h"
 
 namespace engine {

@@ -1,11 +1,11 @@
-#include "platform/audio/audio_device.h"
+#include "platform/audio/private/audio_device.h"
 
 #include <SDL.h>
 
 #include <string_view>
 
-#include "platform/audio/alsa_library.h"
 #include "platform/audio/audio_clip.h"
+#include "platform/audio/private/alsa_library.h"
 #include "platform/core/log.h"
 
 namespace engine {

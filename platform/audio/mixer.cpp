@@ -4,11 +4,11 @@
 #include <cmath>
 
 #include "platform/audio/audio_clip.h"
-#include "platform/audio/audio_device.h"
-#include "platform/audio/pcm16.h"
-#include "platform/audio/sample_stream.h"
-#include "platform/audio/soft_limiter.h"
-#include "platform/audio/synthesis_worker.h"
+#include "platform/audio/private/audio_device.h"
+#include "platform/audio/private/pcm16.h"
+#include "platform/audio/private/sample_stream.h"
+#include "platform/audio/private/soft_limiter.h"
+#include "platform/audio/private/synthesis_worker.h"
 
 namespace engine {
 

@@ -1,9 +1,9 @@
-#include "platform/audio/sample_stream.h"
+#include "platform/audio/private/sample_stream.h"
 
 #include <algorithm>
 #include <utility>
 
-#include "platform/audio/pcm16.h"
+#include "platform/audio/private/pcm16.h"
 #include "platform/audio/sound_recipe.h"
 
 namespace engine {

@@ -1,10 +1,10 @@
-#include "platform/audio/synthesis_worker.h"
+#include "platform/audio/private/synthesis_worker.h"
 
 #include <algorithm>
 #include <chrono>
 
 #include "platform/audio/audio_clip.h"
-#include "platform/audio/pcm16.h"
+#include "platform/audio/private/pcm16.h"
 #include "platform/audio/sound_recipe.h"
 
 namespace engine {

@@ -2,7 +2,7 @@
 
 #include <openssl/evp.h>
 
-#include "platform/crypto/openssl_failure.h"
+#include "platform/crypto/private/openssl_failure.h"
 
 namespace engine {
 

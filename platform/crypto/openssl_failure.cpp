@@ -1,4 +1,4 @@
-#include "platform/crypto/openssl_failure.h"
+#include "platform/crypto/private/openssl_failure.h"
 
 #include <openssl/err.h>
 

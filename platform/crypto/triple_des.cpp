@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "platform/crypto/openssl_failure.h"
+#include "platform/crypto/private/openssl_failure.h"
 
 namespace engine {
 

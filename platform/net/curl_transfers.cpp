@@ -1,11 +1,11 @@
-#include "platform/net/curl_transfers.h"
+#include "platform/net/private/curl_transfers.h"
 
 #include <curl/curl.h>
 
 #include <algorithm>
 #include <mutex>
 
-#include "platform/net/web_request_state.h"
+#include "platform/net/private/web_request_state.h"
 
 namespace engine {
 

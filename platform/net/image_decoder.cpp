@@ -1,11 +1,11 @@
-#include "platform/net/image_decoder.h"
+#include "platform/net/private/image_decoder.h"
 
 #include <SDL_image.h>
 
 #include <climits>
 #include <cstring>
 
-#include "platform/storage/sdl_surface.h"
+#include "platform/storage/internal/sdl_surface.h"
 
 namespace engine {
 

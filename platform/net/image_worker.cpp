@@ -1,10 +1,10 @@
-#include "platform/net/image_worker.h"
+#include "platform/net/private/image_worker.h"
 
 #include <iterator>
 #include <span>
 #include <system_error>
 
-#include "platform/net/image_decoder.h"
+#include "platform/net/private/image_decoder.h"
 #include "platform/storage/data_folder.h"
 #include "platform/storage/png.h"
 

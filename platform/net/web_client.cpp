@@ -5,11 +5,11 @@
 #include <utility>
 
 #include "platform/core/log.h"
-#include "platform/net/curl_transfers.h"
-#include "platform/net/image_decoder.h"
-#include "platform/net/image_worker.h"
+#include "platform/net/private/curl_transfers.h"
+#include "platform/net/private/image_decoder.h"
+#include "platform/net/private/image_worker.h"
+#include "platform/net/private/web_request_state.h"
 #include "platform/net/web_address.h"
-#include "platform/net/web_request_state.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
 #include "platform/net/web_request.h"
 
-#include "platform/net/web_request_state.h"
+#include "platform/net/private/web_request_state.h"
 
 namespace engine {
 

@@ -7,7 +7,7 @@
 #include "platform/core/log.h"
 #include "platform/render/draw_list.h"
 #include "platform/render/graphics_device.h"
-#include "platform/render/picture_workers.h"
+#include "platform/render/private/picture_workers.h"
 
 namespace engine {
 

@@ -6,8 +6,8 @@
 #include <cmath>
 
 #include "platform/core/log.h"
-#include "platform/render/software_rasterizer.h"
-#include "platform/render/x11_window_watch.h"
+#include "platform/render/internal/x11_window_watch.h"
+#include "platform/render/private/software_rasterizer.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "platform/render/picture_workers.h"
+#include "platform/render/private/picture_workers.h"
 
 #include <sys/resource.h>
 #include <unistd.h>

@@ -1,4 +1,4 @@
-#include "platform/render/software_rasterizer.h"
+#include "platform/render/private/software_rasterizer.h"
 
 #include <algorithm>
 #include <cmath>

@@ -8,6 +8,7 @@
 
 #include "platform/core/log.h"
 #include "platform/storage/data_folder.h"
+#include "platform/storage/internal/saved_json.h"
 
 namespace engine {
 

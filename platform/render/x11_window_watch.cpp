@@ -1,4 +1,4 @@
-#include "platform/render/x11_window_watch.h"
+#include "platform/render/internal/x11_window_watch.h"
 
 #include <SDL.h>
 #include <SDL_syswm.h>

@@ -1,4 +1,4 @@
-#include "platform/runtime/window_event_queue.h"
+#include "platform/runtime/private/window_event_queue.h"
 
 #include <SDL.h>
 

@@ -7,7 +7,7 @@
 #include "platform/core/log.h"
 #include "platform/input/input.h"
 #include "platform/render/graphics_device.h"
-#include "platform/render/x11_window_watch.h"
+#include "platform/render/internal/x11_window_watch.h"
 #include "platform/runtime/engine.h"
 
 namespace engine {

@@ -5,6 +5,8 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "platform/storage/internal/saved_json.h"
+
 namespace engine {
 
 namespace {

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "platform/storage/data_folder.h"
-#include "platform/storage/sdl_surface.h"
+#include "platform/storage/internal/sdl_surface.h"
 
 namespace engine {
 

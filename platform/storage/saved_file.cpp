@@ -10,6 +10,7 @@
 #include "platform/core/log.h"
 #include "platform/storage/data_folder.h"
 #include "platform/storage/file_io.h"
+#include "platform/storage/internal/saved_json.h"
 #include "platform/storage/save_failure.h"
 
 namespace engine {

@@ -1,4 +1,4 @@
-#include "platform/storage/sdl_surface.h"
+#include "platform/storage/internal/sdl_surface.h"
 
 #include <cstring>
 

@@ -5,8 +5,25 @@
 #include <utility>
 
 #include "platform/core/utf8.h"
+#include "platform/storage/internal/saved_json.h"
 
 namespace engine {
+
+namespace {
+
+/// The entries of a file that parsed, into `entries`; when it does not hold what we write, why not.
+const char* TakeEntries(nlohmann::json& root, std::map<std::string, std::string>& entries) {
+    if (!root.is_object()) return "not an object";
+    std::map<std::string, std::string> taken;
+    for (auto& [key, value] : root.items()) {
+        if (!value.is_string()) return "a value that is not text";
+        taken.emplace(key, std::move(value.get_ref<std::string&>()));
+    }
+    entries = std::move(taken);
+    return nullptr;
+}
+
+}  // namespace
 
 SettingsStore::SettingsStore(std::filesystem::path file) : m_file(std::move(file)), m_writer(m_file) {
     Load();
@@ -52,23 +69,12 @@ void SettingsStore::Load() {
     m_loadState = saved.state;
     int error = saved.error;
     if (m_loadState == SavedFileState::Loaded) {
-        if (const char* damage = TakeEntries(saved.root)) {
+        if (const char* damage = TakeEntries(saved.root, m_entries)) {
             m_loadState = SetAsideDamaged(m_file, damage);
             error = errno;
         }
     }
     if (m_loadState == SavedFileState::Unreadable) m_writer.RefuseWrites(error);
-}
-
-const char* SettingsStore::TakeEntries(nlohmann::json& root) {
-    if (!root.is_object()) return "not an object";
-    std::map<std::string, std::string> entries;
-    for (auto& [key, value] : root.items()) {
-        if (!value.is_string()) return "a value that is not text";
-        entries.emplace(key, std::move(value.get_ref<std::string&>()));
-    }
-    m_entries = std::move(entries);
-    return nullptr;
 }
 
 }  // namespace engine

@@ -60,8 +60,6 @@ public:
 
 private:
     void Load();
-    /// Takes the entries of a file that parsed; when it does not hold what we write, says why instead.
-    const char* TakeEntries(nlohmann::json& root);
 
     std::filesystem::path m_file;
     SavedFileState m_loadState = SavedFileState::Missing;

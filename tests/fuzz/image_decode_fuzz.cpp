@@ -6,8 +6,8 @@
 #include <span>
 #include <string>
 
-#include "platform/net/image_decoder.h"
 #include "platform/net/image_header.h"
+#include "platform/net/private/image_decoder.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const bool prepared = (engine::PrepareImageDecoders(), true);

@@ -9,7 +9,7 @@
 #include "platform/render/graphics_device.h"
 #include "platform/render/window_state.h"
 #include "platform/runtime/engine_options.h"
-#include "platform/runtime/window_event_queue.h"
+#include "platform/runtime/private/window_event_queue.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/scene_manager.h"

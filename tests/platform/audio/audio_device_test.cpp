@@ -10,9 +10,9 @@
 #include <thread>
 #include <vector>
 
-#include "platform/audio/alsa_library.h"
 #include "platform/audio/audio_channel.h"
 #include "platform/audio/mixer.h"
+#include "platform/audio/private/alsa_library.h"
 #include "platform/audio/scoped_env.h"
 #include "platform/audio/stderr_capture.h"
 #include "platform/audio/test_recipes.h"

@@ -8,7 +8,7 @@
 
 #include "platform/audio/audio_channel.h"
 #include "platform/audio/constant_clip.h"
-#include "platform/audio/soft_limiter.h"
+#include "platform/audio/private/soft_limiter.h"
 
 using engine::AudioChannel;
 using engine::AudioClip;

@@ -10,8 +10,8 @@
 
 #include "platform/audio/audio_channel.h"
 #include "platform/audio/mixer.h"
-#include "platform/audio/sample_stream.h"
-#include "platform/audio/synthesis_worker.h"
+#include "platform/audio/private/sample_stream.h"
+#include "platform/audio/private/synthesis_worker.h"
 #include "platform/audio/test_recipes.h"
 #include "support/test_engine.h"
 

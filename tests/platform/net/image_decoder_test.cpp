@@ -1,4 +1,4 @@
-#include "platform/net/image_decoder.h"
+#include "platform/net/private/image_decoder.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include "platform/render/assets.h"
 #include "platform/render/camera.h"
 #include "platform/render/graphics_device.h"
-#include "platform/render/picture_workers.h"
+#include "platform/render/private/picture_workers.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/runtime/engine_options.h"
 #include "platform/scene/game_object.h"

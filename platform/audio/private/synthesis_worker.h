@@ -6,7 +6,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/audio/sample_stream.h"
+#include "platform/audio/private/sample_stream.h"
 
 namespace engine {
 

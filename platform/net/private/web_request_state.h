@@ -6,8 +6,8 @@
 #include <string>
 
 #include "platform/core/image.h"
-#include "platform/net/web_request.h"
 #include "platform/core/image_fit.h"
+#include "platform/net/web_request.h"
 
 namespace engine {
 

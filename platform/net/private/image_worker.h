@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "platform/core/image.h"
-#include "platform/net/web_request.h"
 #include "platform/core/image_fit.h"
+#include "platform/net/web_request.h"
 
 namespace engine {
 
