@@ -280,14 +280,17 @@ TEST(DataFolder, TheEngineHoldsItsFolderAndClearsInterruptedWritesWhenItStarts) 
     EXPECT_EQ(engine::DataFolderLock(temp.path()).state(), LockState::Held) << "and let go of at its end";
 }
 
-TEST(DataFolder, AnEngineOnAFolderInUseLeavesTheOtherCopysWritesAlone) {
+TEST(DataFolder, AnEngineOnAFolderInUseLeavesTheOtherCopysFilesAlone) {
     TempFolder temp;
     WriteText(temp / "settings.json.tmp-Q1w2E3", "{\"half");
+    WriteText(temp / "settings.json", "{\"being written");
     const engine::DataFolderLock firstCopy(temp.path());
     ASSERT_EQ(firstCopy.state(), LockState::Held);
     engine::Engine second(NullOptions(temp.path()));
     EXPECT_TRUE(second.dataFolder().inUse());
     EXPECT_TRUE(fs::exists(temp / "settings.json.tmp-Q1w2E3")) << "a write in progress, not an orphan";
+    EXPECT_FALSE(fs::exists(temp / "settings.json.corrupt-1")) << "the other copy's settings are not read";
+    EXPECT_TRUE(fs::exists(temp / "settings.json"));
 }
 
 TEST(DataFolder, OneLockAtATimeHoldsAFolder) {
