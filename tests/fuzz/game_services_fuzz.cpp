@@ -11,8 +11,11 @@
 #include <vector>
 
 #include "fuzz/fuzz_folder.h"
+#include "platform/render/graphics_device.h"
 #include "platform/runtime/engine.h"
+#include "platform/runtime/engine_options.h"
 #include "platform/scene/scene_manager.h"
+#include "platform/scene/world.h"
 #include "platform/services/game_services.h"
 #include "platform/storage/saved_file.h"
 #include "support/service_views.h"
