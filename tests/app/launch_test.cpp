@@ -17,6 +17,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -87,7 +88,14 @@ pid_t SpawnLongSession(const std::string& out, const std::string& data,
     std::vector<char*> argv, envp;
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
-    for (char** e = environ; *e; ++e) envp.push_back(*e);
+    // A variable given replaces the inherited one: the child would read the first of two.
+    auto given = [&](std::string_view inherited) {
+        return std::any_of(environment.begin(), environment.end(), [&](const std::string& e) {
+            return inherited.substr(0, inherited.find('=')) == std::string_view(e).substr(0, e.find('='));
+        });
+    };
+    for (char** e = environ; *e; ++e)
+        if (!given(*e)) envp.push_back(*e);
     for (std::string& e : environment) envp.push_back(e.data());
     envp.push_back(nullptr);
     posix_spawn_file_actions_t files;
