@@ -143,7 +143,7 @@ public:
 private:
     void* FindObject(void* (*cast)(Component&)) const;
 
-    EngineParts* m_parts;
+    EngineParts* m_parts;  // owned (runtime/private/engine_parts.h)
 };
 
 }  // namespace engine
