@@ -44,8 +44,8 @@ public:
 };
 
 /// Everything an engine owns, made when it starts. Each part uses only the parts declared above it, so
-/// the members' reverse order takes the engine down; the services and the alert dialogs, which draw into
-/// the world, are made right after it (see there).
+/// the members' reverse order takes the engine down; only the services and the alert dialogs, which draw
+/// into the world declared below them, are made after it (see there).
 struct EngineParts {
     EngineParts(Engine& engine, const EngineOptions& options);
 
@@ -73,7 +73,8 @@ struct EngineParts {
     DrawList drawList;
     std::string openFailure;
 
-    // The systems in the order of the frame: the engine's, then the caller's.
+    // The systems in the order of the frame: the engine's (the services, the HTTP client, the alert
+    // dialogs, the browser, the physics), then the caller's.
     std::vector<EngineSystem*> systems;
     int targetFrameRate = 60;
     double fixedAccumulator = 0;
