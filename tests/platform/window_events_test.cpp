@@ -163,16 +163,21 @@ TEST(WindowState, AFileThatCannotBeReadOrIsALinkIsNeverWritten) {
     }
 }
 
+// A window at a fixed step that keeps its size and place in `dataFolder`.
+static engine::EngineOptions WindowOptions(const std::filesystem::path& dataFolder) {
+    engine::EngineOptions options;
+    options.graphics = engine::GraphicsMode::Window;
+    options.fixedDeltaTime = 1.0 / 60.0;
+    options.dataFolder = dataFolder;
+    return options;
+}
+
 TEST(WindowState, TheWindowComesBackAsThePlayerLeftIt) {
     test_support::TempFolder folder;
     const auto file = folder.path() / "window.json";
     ASSERT_TRUE(engine::WindowStateFile(file).Save({360, 640, false}));
-    engine::EngineOptions options;
-    options.graphics = engine::GraphicsMode::Window;
-    options.fixedDeltaTime = 1.0 / 60.0;
-    options.dataFolder = folder.path();
     {
-        engine::Engine e(options);
+        engine::Engine e(WindowOptions(folder.path()));
         std::string error;
         ASSERT_TRUE(e.Open(error)) << error;
         EXPECT_EQ(e.graphics().windowState(), (engine::WindowState{360, 640, false}));
@@ -186,11 +191,7 @@ TEST(WindowState, TheWindowComesBackAsThePlayerLeftIt) {
 TEST(WindowState, AWindowLeftTooSmallToReadComesBackAtTheSmallestReadableSize) {
     test_support::TempFolder folder;
     ASSERT_TRUE(engine::WindowStateFile(folder.path() / "window.json").Save({150, 200, false}));
-    engine::EngineOptions options;
-    options.graphics = engine::GraphicsMode::Window;
-    options.fixedDeltaTime = 1.0 / 60.0;
-    options.dataFolder = folder.path();
-    engine::Engine e(options);
+    engine::Engine e(WindowOptions(folder.path()));
     std::string error;
     ASSERT_TRUE(e.Open(error)) << error;
     // Half the 640 x 1136 it is drawn for.

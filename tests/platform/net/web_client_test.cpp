@@ -51,43 +51,28 @@ std::string PngBytes(const Image& image, const TempFolder& temp) {
     return bytes ? std::string(bytes->begin(), bytes->end()) : std::string();
 }
 
-// A port on loopback that is bound but not listening, so a connection to it is refused at once.
-class ClosedPort {
+// A bound loopback port. Not listening, a connection to it is refused at once; listening, the kernel
+// completes each handshake into the backlog and nobody reads or answers: a peer that never says a word.
+class LoopbackPort {
 public:
-    ClosedPort() {
+    enum class Kind { Closed, Silent };
+    explicit LoopbackPort(Kind kind) {
         m_socket = ::socket(AF_INET, SOCK_STREAM, 0);
         sockaddr_in address{};
         address.sin_family = AF_INET;
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         socklen_t length = sizeof address;
         EXPECT_EQ(::bind(m_socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        if (kind == Kind::Silent) {
+            EXPECT_EQ(::listen(m_socket, 8), 0);
+        }
         EXPECT_EQ(::getsockname(m_socket, reinterpret_cast<sockaddr*>(&address), &length), 0);
         m_port = ntohs(address.sin_port);
     }
-    ~ClosedPort() { ::close(m_socket); }
+    ~LoopbackPort() { ::close(m_socket); }
+    LoopbackPort(const LoopbackPort&) = delete;
+    LoopbackPort& operator=(const LoopbackPort&) = delete;
     int port() const { return m_port; }
-
-private:
-    int m_socket = -1;
-    int m_port = 0;
-};
-
-// A loopback port that takes connections and never says a word: the kernel completes each handshake
-// into the backlog, and nobody reads or answers.
-class SilentPeer {
-public:
-    SilentPeer() {
-        m_socket = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof address;
-        EXPECT_EQ(::bind(m_socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-        EXPECT_EQ(::listen(m_socket, 8), 0);
-        EXPECT_EQ(::getsockname(m_socket, reinterpret_cast<sockaddr*>(&address), &length), 0);
-        m_port = ntohs(address.sin_port);
-    }
-    ~SilentPeer() { ::close(m_socket); }
     std::string Url() const { return "http://127.0.0.1:" + std::to_string(m_port) + "/feed.json"; }
 
 private:
@@ -231,7 +216,7 @@ TEST_F(WebClientTest, ErrorStatusesAreErrors) {
 }
 
 TEST_F(WebClientTest, ARefusedConnectionIsAnError) {
-    ClosedPort closed;
+    LoopbackPort closed(LoopbackPort::Kind::Closed);
     const WebRequest request = m_client.Get("http://127.0.0.1:" + std::to_string(closed.port()) + "/", kCap);
     ASSERT_TRUE(PumpUntilDone(m_client, request));
     EXPECT_NE(request.error(), "");
@@ -306,7 +291,7 @@ TEST_F(WebClientTest, APeerThatNeverAnswersIsGivenUpAtTheClientsLimitsOnTheWallC
         const char* name;
         WebClientOptions options;
     };
-    SilentPeer peer;
+    LoopbackPort peer(LoopbackPort::Kind::Silent);
     for (const Case& c : {Case{"stall", {.stallTime = 1s}}, Case{"whole transfer", {.timeout = 1000ms}}}) {
         SCOPED_TRACE(c.name);
         WebClient client(c.options);
@@ -319,7 +304,7 @@ TEST_F(WebClientTest, APeerThatNeverAnswersIsGivenUpAtTheClientsLimitsOnTheWallC
 }
 
 TEST_F(WebClientTest, OnlyTheTimeLimitsCountAsTimedOut) {
-    ClosedPort closed;
+    LoopbackPort closed(LoopbackPort::Kind::Closed);
     const WebRequest refused = m_client.Get("http://127.0.0.1:" + std::to_string(closed.port()) + "/", kCap);
     const WebRequest status = m_client.Get(Url("/status/500"), kCap);
     const WebRequest answered = m_client.Get(Url("/feed.json"), kCap);
