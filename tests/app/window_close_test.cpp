@@ -122,6 +122,10 @@ Ending DestroyTheWindowOf(const std::string& display, const std::vector<std::str
     args.insert(args.end(), extraArgs.begin(), extraArgs.end());
     std::vector<std::string> env = {"DISPLAY=" + display, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy"};
     if (const char* home = getenv("HOME")) env.push_back(std::string("HOME=") + home);
+    // A windowed game loads the desktop's libraries (D-Bus, the X drivers), whose allocations held to the
+    // end LeakSanitizer takes for leaks; the headless launches check the game's own.
+    const char* asan = getenv("ASAN_OPTIONS");
+    env.push_back(std::string("ASAN_OPTIONS=") + (asan ? asan : "") + ":detect_leaks=0");
     posix_spawn_file_actions_t files;
     posix_spawn_file_actions_init(&files);
     posix_spawn_file_actions_addopen(&files, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
