@@ -3,8 +3,8 @@
 # emscripten, for wasm32 with -pthread and -O2 (the recipes are in lib-recipes.sh), on a machine that
 # reaches nothing but Debian's archive. Installs what it needs first (root or sudo).
 #
-# The result is a writable copy of emscripten's cache with the libraries in its sysroot, kept outside
-# the checkout in $PELLO_WEB_CACHE (default ${XDG_CACHE_HOME:-$HOME/.cache}/pello-web) under a key of
+# The result is a writable copy of emscripten's cache with the libraries in its sysroot's usr/, outside
+# the checkout, in $PELLO_WEB_CACHE (default ${XDG_CACHE_HOME:-$HOME/.cache}/pello-web) under a key of
 # this folder's scripts, the source packages' versions and emscripten's version. With that copy in
 # place a run does nothing; a build goes to a temporary folder that is renamed into place only when
 # complete. tools/web/emsdk-env.sh points the environment at the copy.

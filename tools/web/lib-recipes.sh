@@ -1,8 +1,8 @@
 # The libraries of the browser build and how each is built, sourced by tools/web/build-libs.sh.
 # Each recipe runs in its unpacked Debian source folder with the emscripten environment of
-# tools/web/emsdk-env.sh (so every emcc call has -pthread), and installs into $PELLO_WEB_PREFIX, the
-# sysroot of the emscripten cache, with its libraries in $PELLO_WEB_LIBDIR, where emcc looks by
-# itself. $BUILD is an empty folder for the recipe and $JOBS the number of parallel compile jobs.
+# tools/web/emsdk-env.sh (so every emcc call has -pthread), and installs into $PELLO_WEB_PREFIX in
+# the sysroot of the emscripten cache, with its libraries in $PELLO_WEB_PREFIX/$PELLO_WEB_LIBDIR.
+# $BUILD is an empty folder for the recipe and $JOBS the number of parallel compile jobs.
 
 # Name, Debian source package and when, in build order: a library comes after those it uses. SDL2
 # spends minutes in its configure checks, one compile at a time, so it is built "alongside" the
@@ -81,8 +81,21 @@ build_SDL2() {
     -DSDL_THREADS=ON -DSDL_PTHREADS=ON -DSDL_ATOMIC=ON
 }
 
+# SDL2's config names its static library SDL2::SDL2 as well; these two releases do not yet, so the
+# game's SDL2_ttf::SDL2_ttf and SDL2_image::SDL2_image are added to their configs the same way.
+alias_static_target() {
+  cat >>"$PELLO_WEB_PREFIX/$PELLO_WEB_LIBDIR/cmake/$1/$1Config.cmake" <<CMAKE
+
+# Added by the browser build: the name of the shared library, for the static one.
+if(TARGET $1::$1-static AND NOT TARGET $1::$1)
+  add_library($1::$1 ALIAS $1::$1-static)
+endif()
+CMAKE
+}
+
 build_SDL2_ttf() {
   cmake_library -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=ON -DSDL2TTF_SAMPLES=OFF
+  alias_static_target SDL2_ttf
 }
 
 build_SDL2_image() {
@@ -90,6 +103,7 @@ build_SDL2_image() {
   cmake_library -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_DEPS_SHARED=OFF -DSDL2IMAGE_BACKEND_STB=OFF \
     -DSDL2IMAGE_PNG=ON -DSDL2IMAGE_JPG=ON -DSDL2IMAGE_WEBP=ON -DSDL2IMAGE_TIF=OFF \
     -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_JXL=OFF -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_TESTS=OFF
+  alias_static_target SDL2_image
 }
 
 build_box2d() {

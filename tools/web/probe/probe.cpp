@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <coroutine>
 #include <cstdio>
 #include <cstdlib>
 #include <nlohmann/json.hpp>
@@ -130,9 +131,15 @@ void CheckCrypto() {
     Report("openssl base64", text == "UGVsbG8=", text + ", " + OpenSSL_version(OPENSSL_VERSION));
 }
 
+std::string Version(const SDL_version* version) {
+    return std::to_string(version->major) + "." + std::to_string(version->minor) + "." +
+           std::to_string(version->patch);
+}
+
 void CheckImages() {
     const int formats = IMG_INIT_PNG | IMG_INIT_JPG | IMG_INIT_WEBP;
-    Report("sdl2_image init", (IMG_Init(formats) & formats) == formats, "PNG, JPEG and WebP");
+    Report("sdl2_image init", (IMG_Init(formats) & formats) == formats,
+           Version(IMG_Linked_Version()) + ", PNG, JPEG and WebP");
     CheckTwoByTwo("png decode", IMG_LoadPNG_RW(SDL_RWFromConstMem(kPng, sizeof kPng)));
     CheckTwoByTwo("webp decode", IMG_LoadWEBP_RW(SDL_RWFromConstMem(kWebP, sizeof kWebP)));
 
@@ -155,7 +162,7 @@ void CheckImages() {
 }
 
 void CheckFonts() {
-    Report("sdl2_ttf init", TTF_Init() == 0, TTF_GetError());
+    Report("sdl2_ttf init", TTF_Init() == 0, Version(TTF_Linked_Version()));
     TTF_Font* font = TTF_OpenFont("/fonts/DejaVuSans.ttf", 32);
     if (!font) return Report("ttf open", false, TTF_GetError());
     // Only an SDL2_ttf built with HarfBuzz takes a script.
@@ -204,9 +211,7 @@ void CheckSdl() {
     SDL_version linked;
     SDL_GetVersion(&linked);
     const bool init = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) == 0;
-    Report("sdl2 init", init,
-           std::to_string(linked.major) + "." + std::to_string(linked.minor) + "." + std::to_string(linked.patch) +
-               (init ? "" : std::string(", ") + SDL_GetError()));
+    Report("sdl2 init", init, Version(&linked) + (init ? "" : std::string(", ") + SDL_GetError()));
     SDL_Window* window = SDL_CreateWindow("probe", 0, 0, 64, 64, 0);
     SDL_Surface* surface = window ? SDL_GetWindowSurface(window) : nullptr;
     const bool drawn = surface && SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 40, 20, 80)) == 0 &&
@@ -223,6 +228,37 @@ void CheckSdl() {
         "probe", &answer);
     SDL_WaitThread(thread, nullptr);
     Report("sdl2 thread", thread && answer == 42, "a worker wrote " + std::to_string(answer));
+}
+
+// A generator of the kind the engine's routines are: through the <coroutine> of tools/web/include.
+struct Counter {
+    struct promise_type {
+        int value = 0;
+        Counter get_return_object() { return Counter{std::coroutine_handle<promise_type>::from_promise(*this)}; }
+        std::suspend_always initial_suspend() noexcept { return {}; }
+        std::suspend_always final_suspend() noexcept { return {}; }
+        std::suspend_always yield_value(int next) {
+            value = next;
+            return {};
+        }
+        void return_void() {}
+        void unhandled_exception() { std::abort(); }
+    };
+    std::coroutine_handle<promise_type> handle;
+};
+
+Counter CountTo(int last) {
+    for (int i = 1; i <= last; ++i) co_yield i;
+}
+
+void CheckCoroutine() {
+    Counter counter = CountTo(4);
+    int sum = 0;
+    for (counter.handle.resume(); !counter.handle.done(); counter.handle.resume()) {
+        sum += counter.handle.promise().value;
+    }
+    counter.handle.destroy();
+    Report("c++20 coroutine", sum == 10, "1 + 2 + 3 + 4 = " + std::to_string(sum));
 }
 
 void CheckJson() {
@@ -244,6 +280,7 @@ int main() {
     CheckFonts();
     CheckPhysicsOnWorkers();
     CheckJson();
+    CheckCoroutine();
     if (g_failures == 0) {
         std::printf("PROBE PASS\n");
     } else {
