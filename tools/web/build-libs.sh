@@ -113,6 +113,16 @@ keep_log() {
   echo "$ROOT/failed-$1.log"
 }
 
+# The running recipe and the library built alongside, each a process group of its own, so that a
+# signal stops them at once (bash runs its traps only between commands, and a wait is one).
+RECIPE=""
+ALONGSIDE=""
+stop_children() {
+  local pid
+  for pid in $RECIPE $ALONGSIDE; do kill -- "-$pid" 2>/dev/null || true; done
+  for pid in $RECIPE $ALONGSIDE; do wait "$pid" 2>/dev/null || true; done
+}
+
 # Builds one library: NAME SOURCE VERSION JOBS, with WORK, STAGE and the emscripten environment set.
 # The recipe runs in a bash of its own, so that it stops at its first failing command.
 build_library() {
@@ -120,24 +130,28 @@ build_library() {
   dpkg-source -x "$ROOT/downloads/$(dsc_name "$src" "$version")" "$dir" >"$WORK/logs/$name.log" 2>&1 ||
     fail "cannot unpack $src: see $(keep_log "$name")"
   start=$(date +%s.%N)
-  BUILD="$WORK/build/$name" JOBS=$jobs bash -c \
+  BUILD="$WORK/build/$name" JOBS=$jobs setsid bash -c \
     'set -euo pipefail; source "$1"; cd "$2"; "build_$3"' _ "$TOOLS/lib-recipes.sh" "$dir" "$name" \
-    >>"$WORK/logs/$name.log" 2>&1 || {
+    >>"$WORK/logs/$name.log" 2>&1 &
+  RECIPE=$!
+  if ! wait "$RECIPE"; then
+    RECIPE=""
     tail -n 30 "$WORK/logs/$name.log" >&2
     fail "$name failed: see $(keep_log "$name")"
-  }
+  fi
+  RECIPE=""
   seconds=$(awk -v start="$start" -v end="$(date +%s.%N)" 'BEGIN { printf "%.1f", end - start }')
   printf '%-14s %-26s %6s s\n' "$name" "$version" "$seconds" | tee -a "$STAGE/pello-web-libs.txt"
   rm -rf "$dir" "$WORK/build/$name"
 }
 
-# The library built alongside the others, in a process group of its own so that it can be stopped.
-ALONGSIDE=""
 wait_alongside() {
   [ -n "$ALONGSIDE" ] || return 0
-  local pid=$ALONGSIDE
+  if ! wait "$ALONGSIDE"; then
+    ALONGSIDE=""
+    exit 1  # it has said why
+  fi
   ALONGSIDE=""
-  wait "$pid" || exit 1  # it has said why
 }
 
 build_all() {
@@ -190,12 +204,10 @@ prune_stale() {
   rm -f "$ROOT"/failed-*.log
 }
 
-cleanup() {
-  if [ -n "$ALONGSIDE" ]; then
-    kill -- "-$ALONGSIDE" 2>/dev/null || true
-    wait "$ALONGSIDE" 2>/dev/null || true
-  fi
-  rm -rf "$WORK"
+on_signals() {
+  trap "$1" EXIT
+  trap 'exit 130' INT
+  trap 'exit 143' TERM
 }
 
 main() {
@@ -210,6 +222,7 @@ main() {
       return ;;
     --build-one)
       shift
+      on_signals stop_children
       build_library "$@"
       return ;;
     "") ;;
@@ -237,9 +250,7 @@ main() {
   rm -rf "$ROOT"/.work-*  # left by a build that was killed; we hold the lock
   WORK=$(mktemp -d "$ROOT/.work-XXXXXX")
   STAGE="$WORK/cache"
-  trap cleanup EXIT
-  trap 'exit 130' INT
-  trap 'exit 143' TERM
+  on_signals 'stop_children; rm -rf "$WORK"'
   mkdir -p "$WORK/logs" "$WORK/src" "$WORK/build"
 
   local start=$SECONDS
