@@ -496,6 +496,8 @@ void RasterizeDrawList(const DrawList& list, Color clear, const PixelTarget& tar
         const size_t count = end - first;
         switch (batch.blend) {
             case BlendMode::Alpha:
+            case BlendMode::SourceAtop:  // picture modes: a frame is drawn over
+            case BlendMode::Erase:
                 DrawPrimitives<BlendMode::Alpha>(target, frame, vertices + first, count, tex);
                 break;
             case BlendMode::Additive:
