@@ -7,10 +7,10 @@
 #include <filesystem>
 #include <memory>
 
-#include "allocation_counter.h"
 #include "app/autoplay_bot.h"
 #include "app/autoplay_session.h"
 #include "app/game_setup.h"
+#include "bench/allocation_counter.h"
 #include "gameplay/play_scene.h"
 #include "platform/render/camera.h"
 #include "platform/runtime/engine.h"

@@ -14,8 +14,8 @@
 #include <sstream>
 #include <thread>
 
-#include "allocation_counter.h"
 #include "app/game_setup.h"
+#include "bench/allocation_counter.h"
 #include "common/config.h"
 #include "gameplay/game_over_ui.h"
 #include "gameplay/play_scene.h"

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "gameplay/play_world_fixture.h"
 #include "platform/anim/skeleton_animation.h"
 #include "platform/fx/particle_system.h"
 #include "platform/physics/box_collider_2d.h"
 #include "platform/physics/capsule_collider_2d.h"
-#include "tests/gameplay/play_world_fixture.h"
 
 using CustomEnum::CarpetDirection;
 using CustomEnum::CarpetType;

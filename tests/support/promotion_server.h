@@ -12,8 +12,8 @@
 
 #include "common/config.h"
 #include "platform/core/image.h"
-#include "platform/net/loopback_server.h"
 #include "platform/storage/jpeg.h"
+#include "support/loopback_server.h"
 
 namespace test_support {
 
