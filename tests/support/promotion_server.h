@@ -71,6 +71,12 @@ public:
         for (const std::string& file : files)
             Reply(file, [body](httplib::Response& res) { res.set_content(body, "image/jpeg"); });
     }
+    /// Answers the file with the bytes of a sample file: the same picture under another name.
+    void AnswerSample(const std::string& file, const std::string& sample) {
+        Reply(file, [body = Read(sample)](httplib::Response& res) {
+            res.set_content(body, "application/octet-stream");
+        });
+    }
     /// Holds the file's answers until Open(): a server that does not answer.
     void Hold(const std::string& file) {
         Reply(file, [this](httplib::Response& res) {
