@@ -18,11 +18,11 @@ public:
 
     explicit EncryptPrefs(engine::SettingsStore& store) : m_store(store) {}
 
-    /// Stores the entry, replacing any earlier one, and flushes the store to disk.
+    /// Stores the entry, replacing any earlier one, and has the store save it in the background.
     void SetString(const std::string& key, const std::string& value);
     /// Absent when there is no entry, or when it is not valid Base64 or not a correctly padded cipher text.
     std::optional<std::string> GetString(const std::string& key) const;
-    /// Deletes the entry and flushes, if there is one.
+    /// Deletes the entry, if there is one, and has the store save that in the background.
     void DeleteKey(const std::string& key);
 
 private:

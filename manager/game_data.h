@@ -22,7 +22,7 @@ public:
     void SetValue(CustomEnum::GameDataKey saveKey, const std::string& value);
     /// The cached text; never touches storage. The reference stays valid for the object's life.
     const std::string& GetValue(CustomEnum::GameDataKey saveKey) const;
-    /// Writes every key to storage, one flush each.
+    /// Writes every key to storage, each queuing a background save of the store.
     void AllSaveData();
     /// Writes one cached value to storage as a 32-bit integer; unknown names are ignored.
     void SaveData(const std::string& saveKey);

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "tests/gameplay/play_world_fixture.h"
+#include "gameplay/play_world_fixture.h"
 
 // Where a jump ends, by how far the carpet's middle lies to Pello's side: the woven middle catches him,
 // the burning ends kill him, and past the fire he misses the carpet. The numbers are what a player sees:

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "gameplay/play_world_fixture.h"
 #include "platform/fx/particle_system.h"
 #include "platform/scene/scene.h"
-#include "tests/gameplay/play_world_fixture.h"
 
 namespace {
 struct CarpetRootTest : test_support::PlayWorldTest {

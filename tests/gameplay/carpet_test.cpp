@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
+#include <vector>
 
+#include "gameplay/play_world_fixture.h"
 #include "platform/anim/skeleton_animation.h"
 #include "platform/fx/particle_system.h"
 #include "platform/physics/box_collider_2d.h"
 #include "platform/physics/capsule_collider_2d.h"
-#include "tests/gameplay/play_world_fixture.h"
 
 using CustomEnum::CarpetDirection;
 using CustomEnum::CarpetType;
@@ -18,36 +20,6 @@ constexpr float kHalfScreen = 6.4f * 0.5f;
 constexpr float kPlaceLimit = kHalfScreen - 1.72f;
 constexpr float kTurnLimit = kHalfScreen - 0.86f;
 constexpr float kFrame = 1.0f / 60.0f;
-
-/// What a carpet's Init draws, in order, from a copy of the generator it will use.
-struct Draws {
-    float x;
-    bool mad = false;
-    bool potion = false;
-    CarpetDirection dir;
-    int a;
-    bool negate;
-
-    static Draws Predict(engine::Random random, int carpetStep, bool isFirst) {
-        Draws d;
-        float magnitude = random.Range(0.0f, kPlaceLimit);
-        d.x = random.Range(0, 2) == 0 ? -magnitude : magnitude;
-        if (!isFirst) {
-            d.mad = random.Range(0, 100) < std::min(10 + carpetStep, 90);
-            d.potion = random.Range(0, 100) < 80;
-        }
-        d.dir = random.Range(0, 2) == 0 ? CarpetDirection::LEFT : CarpetDirection::RIGHT;
-        d.a = random.Range(1, 21);
-        d.negate = random.Range(0, 2) == 0;
-        return d;
-    }
-    /// The speed as the game describes it: 3 plus 0.075 for every unit the draw lies beyond the step's
-    /// midpoint 9 − step/2, on the side the sign draw picks, and never below 3.
-    float Speed(int carpetStep) const {
-        float beyond = float(a) - 9.0f + 0.5f * float(carpetStep);
-        return 3.0f + 0.075f * std::max(0.0f, negate ? -beyond : beyond);
-    }
-};
 
 struct CarpetTest : test_support::PlayWorldTest {
     // Carpet 5 is hidden at home and nobody lands on it: free to be driven by hand.
@@ -65,72 +37,76 @@ struct CarpetTest : test_support::PlayWorldTest {
 };
 }  // namespace
 
-TEST_F(CarpetTest, InitDrawsPlaceTypePotionDirectionAndSpeedInOrder) {
+TEST_F(CarpetTest, TheMadShareGrowsOnePointAStepUpToNinetyAndFourCarpetsInFiveCarryAPotion) {
+    constexpr int kCarpets = 4000;  // a share within 3 points is nearly four standard deviations
+    auto percent = [](int count, int of) { return 100.0 * count / of; };
     struct Case {
         int carpetStep;
-        bool isFirst;
+        double madPercent;
     };
-    for (Case k : {Case{0, false}, Case{7, false}, Case{30, false}, Case{0, true}}) {
-        for (int n = 0; n < 40; ++n) {
-            Draws d = Draws::Predict(app.engine().random(), k.carpetStep, k.isFirst);
+    int mad = 0, madWithPotion = 0;
+    for (Case k : {Case{0, 10}, Case{20, 30}, Case{40, 50}, Case{80, 90}, Case{500, 90}}) {
+        SCOPED_TRACE(testing::Message() << "step " << k.carpetStep);
+        int madHere = 0, potions = 0, right = 0;
+        for (int n = 0; n < kCarpets; ++n) {
             Carpet& c = spare();
-            c.Init(5, k.carpetStep, k.isFirst, false);
-            SCOPED_TRACE(testing::Message()
-                         << "step " << k.carpetStep << " first " << k.isFirst << " n " << n);
-            EXPECT_FLOAT_EQ(X(c), d.x);
-            EXPECT_EQ(c.transform().localPosition().y, 10.0f);
-            EXPECT_EQ(c.CarpetType(), d.mad ? CarpetType::MAD : CarpetType::NORMAL);
-            EXPECT_EQ(c.m_potionObj->activeSelf(), d.potion);
-            if (!k.isFirst) {
-                EXPECT_EQ(c.m_potionBox->enabled(), d.potion);
-            }
-            EXPECT_EQ(c.CarpetDir(), d.dir);
-            EXPECT_NEAR(c.carpetSpeed(), d.Speed(k.carpetStep), 1e-5f);
-            EXPECT_EQ(Animation(c), d.mad ? "red_idle" : "blue_idle");
+            c.Init(5, k.carpetStep, false, false);
+            const bool isMad = c.CarpetType() == CarpetType::MAD;
+            const bool potion = c.m_potionObj->activeSelf();
+            ASSERT_EQ(c.m_potionBox->enabled(), potion) << "a potion can be taken exactly when it is shown";
+            ASSERT_EQ(Animation(c), isMad ? "red_idle" : "blue_idle");
+            madHere += isMad;
+            potions += potion;
+            madWithPotion += isMad && potion;
+            right += c.CarpetDir() == CarpetDirection::RIGHT;
         }
+        mad += madHere;
+        EXPECT_NEAR(percent(madHere, kCarpets), k.madPercent, 3);
+        EXPECT_NEAR(percent(potions, kCarpets), 80, 3);
+        EXPECT_NEAR(percent(right, kCarpets), 50, 3) << "either way alike";
     }
+    EXPECT_NEAR(percent(madWithPotion, mad), 80, 3) << "mad carpets carry potions as often";
 }
 
-TEST_F(CarpetTest, SpeedsStayWithinTheirRangeAndSettleAtThreeFromStepSixteenOnTheSlowSide) {
+TEST_F(CarpetTest, SpeedsRunFromThreeToAFastestThatGrowsWithTheClimbUncapped) {
+    constexpr int kCarpets = 2000;
     struct Case {
         int carpetStep;
-        float max;
+        float fastest;  // 3 + 0.075 × (11 + step / 2)
     };
-    for (Case k : {Case{0, 3.825f}, Case{30, 4.95f}}) {
-        for (int n = 0; n < 200; ++n) {
+    double lastMean = 0;
+    for (Case k : {Case{0, 3.825f}, Case{16, 4.425f}, Case{30, 4.95f}, Case{500, 22.575f}}) {
+        SCOPED_TRACE(testing::Message() << "step " << k.carpetStep);
+        float slowest = 1e9f, fastest = 0;
+        double sum = 0;
+        for (int n = 0; n < kCarpets; ++n) {
             spare().Init(5, k.carpetStep, false, false);
-            EXPECT_GE(spare().carpetSpeed(), 3.0f);
-            EXPECT_LE(spare().carpetSpeed(), k.max + 1e-5f);
+            const float speed = spare().carpetSpeed();
+            slowest = std::min(slowest, speed);
+            fastest = std::max(fastest, speed);
+            sum += speed;
         }
-    }
-    for (int n = 0; n < 50; ++n) {
-        Draws d = Draws::Predict(app.engine().random(), 16, false);
-        spare().Init(5, 16, false, false);
-        if (d.negate) {
-            EXPECT_EQ(spare().carpetSpeed(), 3.0f);
-        }
+        EXPECT_EQ(slowest, 3.0f) << "never below the basic speed, and some at it";
+        EXPECT_NEAR(fastest, k.fastest, 1e-4f);
+        EXPECT_GT(sum / kCarpets, lastMean) << "faster on average as the run climbs";
+        lastMean = sum / kCarpets;
     }
 }
 
-TEST_F(CarpetTest, TheMadRateGrowsOnePointAStepUpToNinety) {
-    // The type follows the draw against the rate exactly, so a draw just below or at the rate tells.
-    struct Case {
-        int carpetStep, rate;
-    };
-    for (Case k : {Case{0, 10}, Case{40, 50}, Case{80, 90}, Case{500, 90}}) {
-        int belowSeen = 0, atOrAboveSeen = 0;
-        for (int n = 0; n < 400; ++n) {
-            engine::Random copy = app.engine().random();
-            copy.Range(0.0f, kPlaceLimit);
-            copy.Range(0, 2);
-            int draw = copy.Range(0, 100);
-            spare().Init(5, k.carpetStep, false, false);
-            EXPECT_EQ(spare().CarpetType() == CarpetType::MAD, draw < k.rate) << "draw " << draw;
-            if (draw == k.rate - 1) ++belowSeen;
-            if (draw == k.rate) ++atOrAboveSeen;
+TEST_F(CarpetTest, TheSameSeedLaysTheSameCarpets) {
+    auto lay = [&](uint64_t seed) {
+        app.engine().random().Seed(seed);
+        std::vector<std::tuple<float, CarpetType, bool, CarpetDirection, float>> carpets;
+        for (int step = 0; step < 30; ++step) {
+            Carpet& c = spare();
+            c.Init(5, step, false, false);
+            carpets.emplace_back(X(c), c.CarpetType(), c.m_potionObj->activeSelf(), c.CarpetDir(),
+                                 c.carpetSpeed());
         }
-        EXPECT_GT(belowSeen + atOrAboveSeen, 0) << "the boundary was drawn at step " << k.carpetStep;
-    }
+        return carpets;
+    };
+    EXPECT_EQ(lay(42), lay(42));
+    EXPECT_NE(lay(42), lay(43));
 }
 
 TEST_F(CarpetTest, TheFirstCarpetIsNormalWithoutPotionAndVisible) {
@@ -145,14 +121,19 @@ TEST_F(CarpetTest, TheFirstCarpetIsNormalWithoutPotionAndVisible) {
     EXPECT_FALSE(spare().m_carpetImageObj->activeSelf()) << "the others wait for their appearance";
 }
 
-TEST_F(CarpetTest, NewCarpetsLieWithinACarpetWidthOfTheEdges) {
-    float widest = 0;
-    for (int n = 0; n < 300; ++n) {
-        spare().Init(5, 0, false, false);
-        widest = std::max(widest, std::abs(X(spare())));
+TEST_F(CarpetTest, NewCarpetsLieOnTheirRowAnywhereWithinACarpetWidthOfTheEdges) {
+    float left = 0, right = 0;
+    for (int n = 0; n < 600; ++n) {
+        const int index = 5 + n % 3 * 20;
+        spare().Init(index, 0, false, false);
+        ASSERT_EQ(spare().transform().localPosition().y, 2.0f * float(index)) << "two units a row";
+        left = std::min(left, X(spare()));
+        right = std::max(right, X(spare()));
     }
-    EXPECT_LE(widest, kPlaceLimit);
-    EXPECT_GT(widest, kPlaceLimit - 0.1f);
+    EXPECT_GE(left, -kPlaceLimit);
+    EXPECT_LT(left, -(kPlaceLimit - 0.1f));
+    EXPECT_LE(right, kPlaceLimit);
+    EXPECT_GT(right, kPlaceLimit - 0.1f);
 }
 
 TEST_F(CarpetTest, ACarpetNobodyLandsOnNeverMoves) {

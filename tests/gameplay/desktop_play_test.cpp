@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "gameplay/play_world_fixture.h"
 #include "gameplay/player.h"
 #include "manager/popup_curve.h"
 #include "platform/native/alert_dialog.h"
 #include "platform/scene/game_object.h"
-#include "tests/gameplay/play_world_fixture.h"
 #include "ui/home_panel.h"
 #include "ui/pause_ui.h"
 #include "ui/tip_popup.h"

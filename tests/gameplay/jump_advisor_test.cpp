@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/gameplay/play_world_fixture.h"
+#include "gameplay/play_world_fixture.h"
 
 using CustomEnum::PlayerState;
 using CustomEnum::PlayState;

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "gameplay/play_world_fixture.h"
 #include "platform/physics/box_collider_2d.h"
 #include "platform/render/camera.h"
-#include "tests/gameplay/play_world_fixture.h"
 
 namespace {
 // A follow puts the view's centre this far above Pello: half the view less one carpet step (3.68).

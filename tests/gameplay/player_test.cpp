@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "gameplay/play_world_fixture.h"
 #include "platform/physics/box_collider_2d.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/ui_builder.h"
-#include "tests/gameplay/play_world_fixture.h"
 
 using CustomEnum::PlayerState;
 using CustomEnum::PlayState;

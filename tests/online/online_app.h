@@ -7,10 +7,10 @@
 #include "gameplay/play_scene.h"
 #include "manager/game_manager.h"
 #include "online/our_games_ui.h"
-#include "online/promotion_server.h"
 #include "online/scroll_view.h"
 #include "platform/native/alert_dialog.h"
 #include "platform/net/web_client.h"
+#include "support/promotion_server.h"
 #include "support/test_app.h"
 
 namespace test_support {

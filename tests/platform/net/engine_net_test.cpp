@@ -3,8 +3,8 @@
 #include <chrono>
 #include <thread>
 
-#include "loopback_server.h"
 #include "platform/device/browser.h"
+#include "support/loopback_server.h"
 #include "support/test_engine.h"
 
 using namespace engine;

@@ -14,12 +14,12 @@
 #include <string>
 #include <thread>
 
-#include "image_bytes.h"
-#include "loopback_server.h"
 #include "platform/net/cache_file_name.h"
+#include "platform/net/image_bytes.h"
 #include "platform/storage/data_folder.h"
 #include "platform/storage/jpeg.h"
 #include "platform/storage/png.h"
+#include "support/loopback_server.h"
 #include "support/temp_folder.h"
 
 namespace fs = std::filesystem;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "physics_scene.h"
+#include "platform/physics/physics_scene.h"
 
 using namespace engine;
 using physics_test::PhysicsScene;

@@ -2,12 +2,12 @@
 
 #include "gameplay/game_over_ui.h"
 #include "online/our_games_ui.h"
-#include "online/promotion_server.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/transform.h"
 #include "platform/ui/ui_button.h"
 #include "platform/ui/ui_text.h"
 #include "support/canvas_area.h"
+#include "support/promotion_server.h"
 #include "support/service_views.h"
 #include "support/test_app.h"
 #include "ui/home_panel.h"

@@ -12,8 +12,8 @@
 
 #include "common/config.h"
 #include "platform/core/image.h"
-#include "platform/net/loopback_server.h"
 #include "platform/storage/jpeg.h"
+#include "support/loopback_server.h"
 
 namespace test_support {
 
@@ -70,6 +70,12 @@ public:
         const std::string body = bytes ? std::string(bytes->begin(), bytes->end()) : std::string();
         for (const std::string& file : files)
             Reply(file, [body](httplib::Response& res) { res.set_content(body, "image/jpeg"); });
+    }
+    /// Answers the file with the bytes of a sample file: the same picture under another name.
+    void AnswerSample(const std::string& file, const std::string& sample) {
+        Reply(file, [body = Read(sample)](httplib::Response& res) {
+            res.set_content(body, "application/octet-stream");
+        });
     }
     /// Holds the file's answers until Open(): a server that does not answer.
     void Hold(const std::string& file) {
