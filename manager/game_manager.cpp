@@ -11,7 +11,6 @@
 #include "manager/game_data.h"
 #include "manager/language_text.h"
 #include "manager/screen_text.h"
-#include "manager/sound_btn.h"
 #include "manager/sound_player.h"
 #include "platform/runtime/engine.h"
 
@@ -35,20 +34,8 @@ void GameManager::Start() {
 
 void GameManager::Update() {
     TellOfFailedSaves();
-    if (!engine().input().GetKeyDown(engine::Key::M)) return;
-    // The home screen's switch shows the change when it is there; elsewhere the setting flips alone.
-    if (SoundBtn* button = engine().FindObjectOfType<SoundBtn>()) {
-        button->OnTouchButton();
-        return;
-    }
-    const bool soundOn = !SoundOn();
-    SetData(CustomEnum::GameDataKey::SETTING_SOUND, soundOn ? "1" : "0");
-    if (soundOn) {
-        PlayBGM(CustomEnum::BGM::MAIN, true, 0);
-    } else {
-        StopBGM();
-        StopSound();
-    }
+    // The home screen's sound button follows the setting by itself.
+    if (engine().input().GetKeyDown(engine::Key::M)) SetSound(!SoundOn());
 }
 
 void GameManager::TellOfFailedSaves() {
@@ -188,6 +175,17 @@ void GameManager::StopBGM() {
 
 void GameManager::StopSound() {
     if (m_soundPlayer) m_soundPlayer->StopSound();
+}
+
+void GameManager::SetSound(bool isSound) {
+    // Stored first: the front end reads the setting, so the music below must see the new value.
+    SetData(CustomEnum::GameDataKey::SETTING_SOUND, isSound ? "1" : "0");
+    if (isSound) {
+        PlayBGM(CustomEnum::BGM::MAIN, true, 0);
+    } else {
+        StopBGM();
+        StopSound();
+    }
 }
 
 void GameManager::PauseBGM(bool isPause) {

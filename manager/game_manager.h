@@ -75,6 +75,9 @@ public:
     void StopSound();
     void PauseBGM(bool isPause);
     void PauseSound(bool isPause);
+    /// Stores the sound setting, then starts the main music from its beginning or silences the game:
+    /// what the sound button and the M key do.
+    void SetSound(bool isSound);
 
     /// Storage permission of the phone build; a desktop grants file access, so there is nothing to ask.
     void RequestAndroidPermission();

@@ -8,7 +8,8 @@ struct Sprite;
 class UIImage;
 }  // namespace engine
 
-/// The home screen's sound switch: turns the stored sound setting on and off and shows its state.
+/// The home screen's sound switch: turns the stored sound setting on and off and shows its state,
+/// also when the setting was switched elsewhere (the M key).
 class SoundBtn : public engine::Component {
 public:
     /// 0 shows sound off, 1 sound on; set in the scene.
@@ -23,4 +24,10 @@ public:
 protected:
     /// Every time the button becomes active it re-applies the stored setting.
     void OnEnable() override;
+    /// Shows a setting that changed since the last frame.
+    void LateUpdate() override;
+
+private:
+    static bool StoredIsSound();
+    void Show(bool isSound);
 };

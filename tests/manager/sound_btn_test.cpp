@@ -76,3 +76,13 @@ TEST_F(SoundBtnTest, EachActivationReappliesTheStoredSetting) {
     EXPECT_TRUE(button->m_isSound);
     EXPECT_EQ(sound.Music(), (std::pair{BGM::MAIN, true})) << "the main theme restarts from its beginning";
 }
+
+TEST_F(SoundBtnTest, ASettingSwitchedElsewhereShowsOnTheButtonByTheNextFrame) {
+    manager->SetSound(false);  // as the M key does
+    app.Step();
+    EXPECT_FALSE(button->m_isSound);
+    EXPECT_EQ(button->m_soundImage->sprite, Art(ArtId::ButtonSoundOff));
+    ASSERT_TRUE(Press(*home, "SOUND"));
+    EXPECT_EQ(Setting(), "1") << "the button switches from what it shows";
+    EXPECT_EQ(button->m_soundImage->sprite, Art(ArtId::ButtonSoundOn));
+}
