@@ -6,6 +6,7 @@
 #include "manager/fade_in_out.h"
 #include "manager/game_manager.h"
 #include "online/firebase_manager.h"
+#include "online/leaderboard_ui.h"
 #include "online/our_games_ui.h"
 #include "online/social_manager.h"
 #include "platform/scene/game_object.h"
@@ -55,7 +56,7 @@ void GameOverUI::OnTouchButton(const std::string& name) {
         m_shareUI->ShowShareUI(true, m_scoreText->text());
         eventName = "result_bt_share";
     } else if (name == "RANK") {
-        SocialManager::Instance().ShowLeaderboardUI();
+        m_leaderboardUI->ShowLeaderboardUI();
         eventName = "result_bt_ranking";
     } else if (name == "RESTART") {
         GameManager::Instance().m_fadeInOut->StartFadeOut("PlayScene");

@@ -8,6 +8,7 @@ namespace engine {
 class GameObject;
 class UIText;
 }  // namespace engine
+class LeaderboardUI;
 class OurGamesUI;
 class ShareUI;
 
@@ -25,6 +26,7 @@ public:
     engine::GameObject* m_gameOverObj = nullptr;
     OurGamesUI* m_ourGameUI = nullptr;
     ShareUI* m_shareUI = nullptr;
+    LeaderboardUI* m_leaderboardUI = nullptr;
 
     /// Fills and opens the screen; `isBest` tells that `score` has just been stored as the best.
     void ShowGameOverUI(const std::string& score, bool isBest);

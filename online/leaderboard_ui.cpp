@@ -5,8 +5,9 @@
 #include "common/config.h"
 #include "manager/game_manager.h"
 #include "manager/popup_curve.h"
-#include "platform/runtime/engine.h"
-#include "platform/services/services.h"
+#include "online/social_manager.h"
+#include "platform/scene/component_ref.h"
+#include "platform/scene/game_object.h"
 #include "platform/ui/ui_text.h"
 
 void LeaderboardUI::Start() {
@@ -14,9 +15,17 @@ void LeaderboardUI::Start() {
 }
 
 void LeaderboardUI::ShowLeaderboardUI() {
-    const engine::GameServices& client = engine().services().gameServices();
-    const std::optional<int64_t> best = client.bestScore(Config::LEADERBOARD_STRING);
-    const std::vector<int64_t> recent = client.recentScores(Config::LEADERBOARD_STRING);
+    // The sign-in may answer after this screen has gone with its scene.
+    engine::ComponentRef<LeaderboardUI> self(*this);
+    SocialManager::Instance().OpenLeaderboard([self] {
+        if (LeaderboardUI* screen = self.Get()) screen->FillAndOpen();
+    });
+}
+
+void LeaderboardUI::FillAndOpen() {
+    const SocialManager& social = SocialManager::Instance();
+    const std::optional<int64_t> best = social.bestScore(Config::LEADERBOARD_STRING);
+    const std::vector<int64_t> recent = social.recentScores(Config::LEADERBOARD_STRING);
     m_noScoresObj->SetActive(!best);
     m_bestText->gameObject().SetActive(best.has_value());
     if (best) m_bestText->SetText(std::to_string(*best));

@@ -11,8 +11,8 @@ class UIText;
 class PopupCurve;
 
 /// The game's own leaderboard screen: a popup panel with the player's best score on the game's board
-/// and the most recent runs, newest first. Its object stays active so that the SocialManager finds it
-/// while the play scene is loaded; only its layer (`m_layerObj`) is shown while it is open.
+/// and the most recent runs, newest first, as the social manager reads them. Only its layer
+/// (`m_layerObj`) shows and hides; the screen's own object stays active.
 class LeaderboardUI : public engine::Component {
 public:
     /// A recent run that equals the best is written in this colour.
@@ -34,10 +34,14 @@ public:
     /// The colour of rows that are not the best.
     engine::Color m_rowColor = engine::Color::White();
 
-    /// Fills the screen from the game services' board and opens it.
+    /// Once a player is signed in (the social manager asks one to sign in first), fills the screen from
+    /// the board and opens it.
     void ShowLeaderboardUI();
     void OnTouchButton(const std::string& name);
 
 protected:
     void Start() override;
+
+private:
+    void FillAndOpen();
 };

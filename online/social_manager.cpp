@@ -6,7 +6,6 @@
 #include "common/instance.h"
 #include "common/safe_int.h"
 #include "manager/alert_manager.h"
-#include "online/leaderboard_ui.h"
 #include "platform/runtime/engine.h"
 #include "platform/services/services.h"
 
@@ -71,25 +70,29 @@ void SocialManager::Logout() {
     Client().SignOut();
 }
 
-void SocialManager::ShowLeaderboardUI() {
-    // The play scene has the game's own leaderboard screen; elsewhere the client's view stands in. The
-    // screen is looked up when it opens: this manager may be gone by the time a sign-in answers.
-    auto show = [] {
-        engine::Engine& e = engine::Engine::Current();
-        if (LeaderboardUI* screen = e.FindObjectOfType<LeaderboardUI>())
-            screen->ShowLeaderboardUI();
-        else
-            e.services().gameServices().ShowLeaderboardUI();
-    };
+void SocialManager::OpenLeaderboard(std::function<void()> open) {
     // A player who pressed RANKING hears why nothing opens when the sign-in fails.
-    if (Login([show](bool success) {
+    if (Login([open](bool success) {
             if (success)
-                show();
+                open();
             else
                 AlertManager::Instance().ShowMessage(CustomEnum::LanguageTextType::LEADERBOARD_UNAVAILABLE,
                                                      AlertManager::AlertType::OK);
         }))
-        show();
+        open();
+}
+
+void SocialManager::ShowLeaderboardUI() {
+    // Looked up when it opens: this manager may be gone by the time a sign-in answers.
+    OpenLeaderboard([] { engine::Engine::Current().services().gameServices().ShowLeaderboardUI(); });
+}
+
+std::optional<int64_t> SocialManager::bestScore(const std::string& boardID) const {
+    return Client().bestScore(boardID);
+}
+
+std::vector<int64_t> SocialManager::recentScores(const std::string& boardID) const {
+    return Client().recentScores(boardID);
 }
 
 void SocialManager::ShowAchievementUI() {

@@ -1,7 +1,9 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/scene/component.h"
 
@@ -10,8 +12,8 @@ class GameServices;
 }
 
 /// The game-services wrapper: signs the player in at start-up, reports every final score to the
-/// leaderboard, shows the leaderboard screen and turns the board's all-time best into the result
-/// screen's top percentage. Score and achievement operations do nothing while nobody is signed in.
+/// leaderboard, opens leaderboards for a signed-in player, reads the board for the game's own screen and
+/// turns the board's all-time best into the result screen's top percentage. Score and achievement operations do nothing while nobody is signed in.
 class SocialManager : public engine::Component {
 public:
     static SocialManager& Instance();
@@ -22,8 +24,10 @@ public:
     /// calls `callback` with its success later, and returns false.
     bool Login(std::function<void(bool)> callback);
     void Logout();
-    /// The leaderboard: the play scene's own screen (LeaderboardUI) where it is loaded, else the client's
-    /// view. A player who is not signed in is asked to sign in first, and told when that fails.
+    /// Runs `open`, which shows a leaderboard, once a player is signed in: at once, or when the sign-in
+    /// it starts succeeds. A player whose sign-in fails is told that the leaderboard is unavailable.
+    void OpenLeaderboard(std::function<void()> open);
+    /// The client's own leaderboard view, opened as OpenLeaderboard does.
     void ShowLeaderboardUI();
     /// The client's achievements view, after a sign-in as for the leaderboard.
     void ShowAchievementUI();
@@ -37,6 +41,9 @@ public:
     std::optional<std::string> GetTopPercentPrecess(int score) const;
 
     int topScore() const { return m_topScore; }
+    /// The board's best score, none before its first; and its most recent scores, newest first.
+    std::optional<int64_t> bestScore(const std::string& boardID) const;
+    std::vector<int64_t> recentScores(const std::string& boardID) const;
 
 private:
     engine::GameServices& Client() const;

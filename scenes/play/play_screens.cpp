@@ -26,7 +26,7 @@ void BuildPlayScreens(engine::Scene& scene, PlayScene& play) {
     play.m_pauseUI = &BuildPauseScreen(canvas);
     GameOverUI& result = BuildResultScreen(canvas);
     result.m_shareUI = &BuildShareScreen(canvas);
-    BuildLeaderboardScreen(canvas, engine::GameServices::kRecentScores);
+    result.m_leaderboardUI = &BuildLeaderboardScreen(canvas, engine::GameServices::kRecentScores);
     OurGamesUI& ourGames = BuildOurGamesScreen(canvas);
     home.m_ourGameUI = &ourGames;
     result.m_ourGameUI = &ourGames;

@@ -88,7 +88,7 @@ TEST_F(LeaderboardUITest, AnEmptyBoardSaysSoInsteadOfScores) {
     board->m_popupCurve->ClosePopup();
     app.Step(40);
     ASSERT_FALSE(IsOpen());
-    SocialManager::Instance().ShowLeaderboardUI();
+    board->ShowLeaderboardUI();
     EXPECT_FALSE(board->m_noScoresObj->activeSelf());
     EXPECT_EQ(board->m_bestText->text(), "3");
 }
@@ -134,4 +134,13 @@ TEST_F(LeaderboardUITest, ASignedOutPlayerSignsInFirstAndIsToldWhenThatFails) {
     ASSERT_EQ(alerts.openCount(), 1) << "the player hears why nothing opens";
     EXPECT_EQ(alerts.top()->message, japanese);
     EXPECT_NE(japanese, english);
+}
+
+TEST_F(LeaderboardUITest, ASignInThatAnswersAfterTheScreenHasGoneOpensNothing) {
+    SocialManager::Instance().Logout();
+    board->ShowLeaderboardUI();
+    app.engine().Destroy(board->gameObject());
+    app.Step(2);
+    EXPECT_TRUE(client().isAuthenticated());
+    EXPECT_FALSE(client().isShowingUI()) << "nor the client's view in its place";
 }

@@ -102,7 +102,7 @@ TEST_P(ScreenTextFit, EveryLabelFitsItsBox) {
     result.m_shareUI->ShowShareUI(true, kScore);
     app.Step(30);
     ASSERT_TRUE(test_support::Press(result.m_shareUI->gameObject(), "FACEBOOK"));
-    SocialManager::Instance().ShowLeaderboardUI();
+    result.m_leaderboardUI->ShowLeaderboardUI();
     app.Step();
 
     engine::Scene& scene = *engine.scenes().activeScene();

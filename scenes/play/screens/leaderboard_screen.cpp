@@ -38,7 +38,7 @@ void MakeRecentRows(engine::GameObject& panel, LeaderboardUI& board, size_t coun
 }  // namespace
 
 LeaderboardUI& BuildLeaderboardScreen(engine::GameObject& canvas, size_t recentRows) {
-    // The screen's own object stays active and catches nothing, so the game services find it.
+    // The screen's own object stays active and catches nothing; its layer shows and hides.
     engine::GameObject& root = ui::MakeStretched(canvas, "LeaderboardUI");
     auto& board = root.AddComponent<LeaderboardUI>();
     auto press = [&board](const std::string& name) { board.OnTouchButton(name); };

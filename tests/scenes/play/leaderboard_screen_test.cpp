@@ -30,10 +30,10 @@ struct LeaderboardScreenTest : ::testing::Test {
         result = app.play()->m_gameOverUI;
         result->ShowGameOverUI(std::to_string(runs), false);
         app.Step(30);
-        SocialManager::Instance().ShowLeaderboardUI();
+        board = result->m_leaderboardUI;
+        board->ShowLeaderboardUI();
         app.Step(30);
-        board = app.engine().FindObjectOfType<LeaderboardUI>();
-        ASSERT_TRUE(board && board->m_layerObj->activeSelf());
+        ASSERT_TRUE(board->m_layerObj->activeSelf());
     }
     /// The panel a label is written on.
     static Area PanelOf(engine::UIText& label) {
