@@ -6,6 +6,7 @@
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
 #include "scenes/play/play_builders.h"
+#include "scenes/play/play_screens.h"
 #include "ui/home_panel.h"
 #include "ui/pause_ui.h"
 

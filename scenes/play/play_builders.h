@@ -17,5 +17,3 @@ void BuildPlaySky(engine::Scene& scene, PlayScene& play);
 void BuildPlayCarpets(engine::Scene& scene, PlayScene& play);
 /// The score, the potion gauge, the pause button, the double-jump screen and the +3 popup.
 void BuildPlayHud(engine::Scene& scene, PlayScene& play);
-/// The home, tip, pause, result, share and more-games screens, the loading cover and the banner popup.
-void BuildPlayScreens(engine::Scene& scene, PlayScene& play);

@@ -1,3 +1,5 @@
+#include "scenes/play/play_screens.h"
+
 #include "common/sorting_order.h"
 #include "gameplay/game_over_ui.h"
 #include "gameplay/play_scene.h"
@@ -8,8 +10,15 @@
 #include "platform/services/game_services.h"
 #include "platform/ui/ui_builder.h"
 #include "platform/ui/ui_image.h"
-#include "scenes/play/play_builders.h"
-#include "scenes/play/screens/screen_builders.h"
+#include "scenes/play/screens/game_banner_screen.h"
+#include "scenes/play/screens/home_screen.h"
+#include "scenes/play/screens/leaderboard_screen.h"
+#include "scenes/play/screens/loading_screen.h"
+#include "scenes/play/screens/our_games_screen.h"
+#include "scenes/play/screens/pause_screen.h"
+#include "scenes/play/screens/result_screen.h"
+#include "scenes/play/screens/share_screen.h"
+#include "scenes/play/screens/tip_screen.h"
 #include "ui/home_panel.h"
 #include "ui/pause_ui.h"
 

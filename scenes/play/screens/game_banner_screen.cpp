@@ -1,3 +1,5 @@
+#include "scenes/play/screens/game_banner_screen.h"
+
 #include "manager/popup_curve.h"
 #include "online/game_banner_popup.h"
 #include "platform/scene/game_object.h"
@@ -6,7 +8,6 @@
 #include "platform/ui/ui_button.h"
 #include "platform/ui/ui_image.h"
 #include "scenes/art.h"
-#include "scenes/play/screens/screen_builders.h"
 #include "scenes/play/screens/screen_kit.h"
 
 namespace ui = engine::ui;

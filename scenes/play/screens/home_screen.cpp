@@ -1,3 +1,5 @@
+#include "scenes/play/screens/home_screen.h"
+
 #include "manager/sound_btn.h"
 #include "platform/anim/skeleton_graphic.h"
 #include "platform/scene/game_object.h"
@@ -8,7 +10,6 @@
 #include "platform/ui/ui_text.h"
 #include "scenes/art.h"
 #include "scenes/play/screens/our_games_badge_rig.h"
-#include "scenes/play/screens/screen_builders.h"
 #include "scenes/play/screens/screen_kit.h"
 #include "ui/blink.h"
 #include "ui/home_panel.h"

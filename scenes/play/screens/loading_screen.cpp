@@ -1,8 +1,9 @@
+#include "scenes/play/screens/loading_screen.h"
+
 #include "platform/scene/game_object.h"
 #include "platform/ui/ui_builder.h"
 #include "platform/ui/ui_image.h"
 #include "scenes/art.h"
-#include "scenes/play/screens/screen_builders.h"
 #include "scenes/play/screens/screen_kit.h"
 #include "ui/loading_spinner.h"
 

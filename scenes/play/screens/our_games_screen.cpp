@@ -1,3 +1,5 @@
+#include "scenes/play/screens/our_games_screen.h"
+
 #include "manager/popup_curve.h"
 #include "online/our_games_ui.h"
 #include "online/scroll_view.h"
@@ -10,7 +12,6 @@
 #include "platform/ui/ui_text.h"
 #include "scenes/art.h"
 #include "scenes/play/screens/our_game_item_template.h"
-#include "scenes/play/screens/screen_builders.h"
 #include "scenes/play/screens/screen_kit.h"
 
 namespace ui = engine::ui;

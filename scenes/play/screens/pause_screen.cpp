@@ -1,7 +1,8 @@
+#include "scenes/play/screens/pause_screen.h"
+
 #include "manager/popup_curve.h"
 #include "platform/scene/game_object.h"
 #include "scenes/art.h"
-#include "scenes/play/screens/screen_builders.h"
 #include "scenes/play/screens/screen_kit.h"
 #include "ui/pause_ui.h"
 

@@ -1,3 +1,5 @@
+#include "scenes/play/screens/result_screen.h"
+
 #include "assets/art/ui_art.h"
 #include "gameplay/game_over_ui.h"
 #include "manager/popup_curve.h"
@@ -8,7 +10,6 @@
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_text.h"
 #include "scenes/art.h"
-#include "scenes/play/screens/screen_builders.h"
 #include "scenes/play/screens/screen_kit.h"
 
 namespace ui = engine::ui;

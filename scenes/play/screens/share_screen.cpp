@@ -1,3 +1,5 @@
+#include "scenes/play/screens/share_screen.h"
+
 #include "manager/popup_curve.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/rect_transform.h"
@@ -5,7 +7,6 @@
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_text.h"
 #include "scenes/art.h"
-#include "scenes/play/screens/screen_builders.h"
 #include "scenes/play/screens/screen_kit.h"
 #include "ui/share_ui.h"
 

@@ -1,10 +1,11 @@
+#include "scenes/play/screens/tip_screen.h"
+
 #include "ui/tip_popup.h"
 
 #include "manager/popup_curve.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/ui_builder.h"
 #include "scenes/art.h"
-#include "scenes/play/screens/screen_builders.h"
 #include "scenes/play/screens/screen_kit.h"
 
 namespace ui = engine::ui;
