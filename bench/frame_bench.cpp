@@ -11,9 +11,9 @@
 #include "app/autoplay_bot.h"
 #include "app/autoplay_session.h"
 #include "app/game_setup.h"
-#include "gameplay/play_scene.h"
 #include "platform/render/camera.h"
 #include "platform/runtime/engine.h"
+#include "play/play_scene.h"
 #include "scenes/scene_names.h"
 
 namespace {

@@ -1,17 +1,17 @@
 #include "scenes/boot_scene.h"
 
 #include "assets/audio/sound_bank.h"
-#include "common/sorting_order.h"
-#include "gameplay/play_scene.h"
-#include "manager/bgm_player.h"
-#include "manager/fade_in_out.h"
-#include "manager/game_manager.h"
-#include "manager/sound_player.h"
-#include "online/online_hooks.h"
+#include "base/bgm_player.h"
+#include "base/fade_in_out.h"
+#include "base/game_manager.h"
+#include "base/services/online_hooks.h"
+#include "base/sorting_order.h"
+#include "base/sound_player.h"
 #include "platform/audio/audio_source.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
+#include "play/play_scene.h"
 
 namespace {
 // The fade quad is far larger than any view the camera frames, so it covers wherever it is placed.

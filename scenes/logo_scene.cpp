@@ -3,7 +3,7 @@
 #include "platform/render/camera.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
-#include "scenes/logo_screen.h"
+#include "screens/logo/logo_screen.h"
 
 namespace {
 void BuildLogo(engine::Scene& scene) {
