@@ -33,12 +33,10 @@ public:
     BgmPlayer* m_bgmPlayer = nullptr;
 
     /// The online services sit above the manager, so the first scene wires in how Init starts them
-    /// (analytics, game services, ads) and how the badge check runs; and, as the play scene sits above
-    /// them, how the HTTP runner shows the play scene's loading indicator.
+    /// (analytics, game services, ads) and how the badge check runs.
     struct OnlineHooks {
         std::function<void()> startServices;
         std::function<void()> checkOurGamesState;
-        std::function<void(bool)> showLoadingUI;
     };
     OnlineHooks m_online;
 

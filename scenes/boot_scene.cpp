@@ -11,7 +11,6 @@
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
-#include "play/play_scene.h"
 
 namespace {
 // The fade quad is far larger than any view the camera frames, so it covers wherever it is placed.
@@ -43,10 +42,6 @@ void BuildManager(engine::Scene& scene) {
     manager.m_soundPlayer = &soundPlayer;
     manager.m_bgmPlayer = &bgmPlayer;
     WireOnlineServices(manager);
-    // The loading indicator belongs to whichever play scene is loaded when a request asks for it.
-    manager.m_online.showLoadingUI = [](bool isShow) {
-        if (PlayScene* play = PlayScene::Instance()) play->ShowLoadingUI(isShow);
-    };
 }
 }  // namespace
 

@@ -2,7 +2,6 @@
 
 #include "base/alert_manager.h"
 #include "base/debug_log.h"
-#include "base/game_manager.h"
 #include "base/instance.h"
 #include "platform/net/web_client.h"
 #include "platform/runtime/engine.h"
@@ -30,7 +29,7 @@ engine::RoutineHandle NetManager::Post(const std::string& url, const engine::Web
 engine::Routine NetManager::WaitForRequest(engine::WebRequest request, CallbackFunc callbackFunc,
                                            ErrorFunc errorFunc, bool isLoadingUI, Requester requester) {
     ++m_waiting;
-    if (isLoadingUI) ShowLoadingUI(true);
+    if (isLoadingUI) ++m_loading;
     // Only a failure the player is waiting for is his to hear of; the client logs every failed transfer.
     const bool tellsPlayer = requester == Requester::PLAYER;
     // Polled once a second of game time: a paused game's time-out stands still with it. A transfer
@@ -44,7 +43,7 @@ engine::Routine NetManager::WaitForRequest(engine::WebRequest request, CallbackF
                 AlertManager::Instance().ShowCommError();
             else
                 DebugLog::LogWarning("No answer from " + request.url() + " in time: given up");
-            if (isLoadingUI) ShowLoadingUI(false);
+            if (isLoadingUI) --m_loading;
             m_timeout = 0;
             --m_waiting;
             co_return;
@@ -57,12 +56,7 @@ engine::Routine NetManager::WaitForRequest(engine::WebRequest request, CallbackF
         errorFunc(request.error());
     else if (tellsPlayer)
         AlertManager::Instance().ShowCommError();
-    if (isLoadingUI) ShowLoadingUI(false);
+    if (isLoadingUI) --m_loading;
     m_timeout = 0;
     --m_waiting;
-}
-
-void NetManager::ShowLoadingUI(bool isShow) {
-    GameManager& manager = GameManager::Instance();
-    if (manager.m_online.showLoadingUI) manager.m_online.showLoadingUI(isShow);
 }

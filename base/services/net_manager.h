@@ -46,14 +46,16 @@ public:
     float timeout() const { return m_timeout; }
     /// Requests whose end has not been handed on yet.
     int waitingCount() const { return m_waiting; }
+    /// Those of them whose caller asked for the loading indicator, which the loading screen follows.
+    int loadingCount() const { return m_loading; }
 
 private:
     engine::Routine WaitForRequest(engine::WebRequest request, CallbackFunc callbackFunc, ErrorFunc errorFunc,
                                    bool isLoadingUI, Requester requester);
-    void ShowLoadingUI(bool isShow);
 
     float m_timeout = 0;
     int m_waiting = 0;
+    int m_loading = 0;
 };
 
 template <class Record>

@@ -4,6 +4,7 @@
 #include "platform/scene/game_object.h"
 #include "platform/ui/ui_builder.h"
 #include "platform/ui/ui_image.h"
+#include "screens/loading/loading_cover.h"
 #include "widgets/loading_spinner.h"
 #include "widgets/screen_kit.h"
 
@@ -17,5 +18,7 @@ engine::GameObject& BuildLoadingUI(engine::GameObject& canvas) {
     spinner.color = screen_kit::kTitleGold;
     spinner.gameObject().AddComponent<LoadingSpinner>();
     loading.SetActive(false);
+    // The canvas stays active, so it carries what shows and hides the screen.
+    canvas.AddComponent<LoadingCover>().m_loadingObj = &loading;
     return loading;
 }
