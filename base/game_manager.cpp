@@ -11,6 +11,10 @@
 #include "base/language_text.h"
 #include "base/replace_all.h"
 #include "base/screen_text.h"
+#include "base/services/ad_mob_manager.h"
+#include "base/services/firebase_manager.h"
+#include "base/services/our_games_badge.h"
+#include "base/services/social_manager.h"
 #include "base/sound_player.h"
 #include "platform/runtime/engine.h"
 
@@ -85,7 +89,9 @@ void GameManager::Init() {
     // Han characters take the regional shapes of the player's language.
     engine().fonts().SetCjkRegion(CjkRegionForLanguage(m_languageText->GetLanguage()));
     m_gameData = std::make_unique<GameData>(engine().settings());
-    if (m_online.startServices) m_online.startServices();
+    FirebaseManager::Instance().InitializeFirebase();
+    SocialManager::Instance().Init();
+    AdMobManager::Instance().Initialize();
     m_screenShotPath = (engine().dataFolder() / Config::SCREEN_SHOT_NAME).string();
     m_adCount = 0;
     CheckOurGamesState();
@@ -207,7 +213,7 @@ void GameManager::PauseSound(bool isPause) {
 void GameManager::RequestAndroidPermission() {}
 
 void GameManager::CheckOurGamesState() {
-    if (m_online.checkOurGamesState) m_online.checkOurGamesState();
+    OurGamesBadge::CheckOurGamesState();
 }
 
 engine::Color GameManager::HexToColor(const std::string& hex) {

@@ -1,5 +1,4 @@
 #pragma once
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -18,8 +17,8 @@ class GameData;
 class LanguageText;
 class ScreenText;
 
-/// The one long-lived object: fits the resolution, runs INIT → LOGO → PLAY, and is the access
-/// point to saved data, texts, sound, the fader and the screen metrics.
+/// The one long-lived object: fits the resolution, runs INIT (which starts the online services) →
+/// LOGO → PLAY, and is the access point to saved data, texts, sound, the fader and the screen metrics.
 class GameManager : public engine::Component {
 public:
     GameManager();
@@ -31,14 +30,6 @@ public:
     FadeInOut* m_fadeInOut = nullptr;
     SoundPlayer* m_soundPlayer = nullptr;
     BgmPlayer* m_bgmPlayer = nullptr;
-
-    /// The online services sit above the manager, so the first scene wires in how Init starts them
-    /// (analytics, game services, ads) and how the badge check runs.
-    struct OnlineHooks {
-        std::function<void()> startServices;
-        std::function<void()> checkOurGamesState;
-    };
-    OnlineHooks m_online;
 
     CustomEnum::GameState GetGameState() const { return m_gameState; }
     void SetGameState(CustomEnum::GameState value);

@@ -4,7 +4,6 @@
 #include "base/bgm_player.h"
 #include "base/fade_in_out.h"
 #include "base/game_manager.h"
-#include "base/services/online_hooks.h"
 #include "base/sorting_order.h"
 #include "base/sound_player.h"
 #include "platform/audio/audio_source.h"
@@ -41,7 +40,6 @@ void BuildManager(engine::Scene& scene) {
     manager.m_fadeInOut = &fade;
     manager.m_soundPlayer = &soundPlayer;
     manager.m_bgmPlayer = &bgmPlayer;
-    WireOnlineServices(manager);
 }
 }  // namespace
 

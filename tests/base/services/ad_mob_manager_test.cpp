@@ -5,7 +5,6 @@
 #include "assets/register_resources.h"
 #include "base/alert_manager.h"
 #include "base/game_manager.h"
-#include "base/services/online_hooks.h"
 #include "platform/native/alert_dialog.h"
 #include "platform/services/services.h"
 #include "support/test_engine.h"
@@ -28,7 +27,7 @@ struct AdMobManagerTest : ::testing::Test {
     }
     AdMobManager& Start(engine::AdNetworkOptions options = {}) {
         engine->services().SetOptions(options);
-        WireOnlineServices(GameManager::Instance());
+        GameManager::Instance();
         engine.Step();
         ads = &AdMobManager::Instance();
         return *ads;
