@@ -70,7 +70,7 @@ void SocialManager::Logout() {
     Client().SignOut();
 }
 
-void SocialManager::OpenLeaderboard(std::function<void()> open) {
+void SocialManager::OpenLeaderboard(const std::function<void()>& open) {
     // A player who pressed RANKING hears why nothing opens when the sign-in fails.
     if (Login([open](bool success) {
             if (success)

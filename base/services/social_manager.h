@@ -26,7 +26,7 @@ public:
     void Logout();
     /// Runs `open`, which shows a leaderboard, once a player is signed in: at once, or when the sign-in
     /// it starts succeeds. A player whose sign-in fails is told that the leaderboard is unavailable.
-    void OpenLeaderboard(std::function<void()> open);
+    void OpenLeaderboard(const std::function<void()>& open);
     /// The client's own leaderboard view, opened as OpenLeaderboard does.
     void ShowLeaderboardUI();
     /// The client's achievements view, after a sign-in as for the leaderboard.
