@@ -3,18 +3,18 @@
 #include <string_view>
 #include <vector>
 
-#include "gameplay/game_over_ui.h"
-#include "gameplay/play_scene.h"
-#include "gameplay/player.h"
-#include "manager/popup_curve.h"
-#include "online/game_banner_popup.h"
-#include "online/net_manager.h"
-#include "online/our_games_ui.h"
-#include "online/scroll_view.h"
+#include "base/services/net_manager.h"
 #include "platform/native/alert_dialog.h"
 #include "platform/runtime/engine.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_button.h"
+#include "play/play_scene.h"
+#include "play/player.h"
+#include "screens/banner/game_banner_popup.h"
+#include "screens/more_games/our_games_ui.h"
+#include "screens/result/game_over_ui.h"
+#include "widgets/popup_curve.h"
+#include "widgets/scroll_view.h"
 
 namespace {
 // Buttons the bot presses when it sees them, most urgent first: an advertisement's close, then

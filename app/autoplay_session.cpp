@@ -1,10 +1,10 @@
 #include "app/autoplay_session.h"
 
 #include "app/autoplay_bot.h"
-#include "gameplay/jump_advisor.h"
-#include "gameplay/play_scene.h"
 #include "platform/runtime/engine.h"
 #include "platform/scene/game_object.h"
+#include "play/jump_advisor.h"
+#include "play/play_scene.h"
 
 AutoplayBot& AddAutoplayBot(engine::GameObject& session, uint64_t seed) {
     auto& bot = session.AddComponent<AutoplayBot>();

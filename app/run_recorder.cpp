@@ -1,13 +1,13 @@
 #include "app/run_recorder.h"
 
-#include "gameplay/game_over_ui.h"
-#include "gameplay/play_scene.h"
-#include "gameplay/player.h"
-#include "manager/popup_curve.h"
-#include "online/game_banner_popup.h"
-#include "online/our_games_ui.h"
-#include "online/scroll_view.h"
 #include "platform/runtime/engine.h"
+#include "play/play_scene.h"
+#include "play/player.h"
+#include "screens/banner/game_banner_popup.h"
+#include "screens/more_games/our_games_ui.h"
+#include "screens/result/game_over_ui.h"
+#include "widgets/popup_curve.h"
+#include "widgets/scroll_view.h"
 
 namespace {
 std::string DeathName(const PlayScene& play) {

@@ -8,10 +8,12 @@
 
 #include "app/autoplay_bot.h"
 #include "app/autoplay_session.h"
+#include "app/game_setup.h"
 #include "bench/allocation_counter.h"
-#include "gameplay/play_scene.h"
 #include "platform/render/camera.h"
 #include "platform/runtime/engine.h"
+#include "play/play_scene.h"
+#include "scenes/scene_names.h"
 #include "support/test_app.h"
 
 namespace {

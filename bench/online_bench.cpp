@@ -11,17 +11,21 @@
 #include <string>
 #include <thread>
 
+#include "app/game_setup.h"
+#include "base/config.h"
+#include "base/services/net_manager.h"
+#include "base/services/our_games_badge.h"
 #include "bench/allocation_counter.h"
-#include "gameplay/game_over_ui.h"
-#include "gameplay/play_scene.h"
-#include "online/game_banner_popup.h"
-#include "online/net_manager.h"
-#include "online/our_games_badge.h"
-#include "online/our_games_ui.h"
-#include "online/scroll_view.h"
+#include "platform/net/web_client.h"
 #include "platform/runtime/engine.h"
+#include "play/play_scene.h"
+#include "scenes/scene_names.h"
+#include "screens/banner/game_banner_popup.h"
+#include "screens/more_games/our_games_ui.h"
+#include "screens/result/game_over_ui.h"
 #include "support/promotion_server.h"
 #include "support/test_app.h"
+#include "widgets/scroll_view.h"
 
 namespace {
 

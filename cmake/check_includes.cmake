@@ -1,4 +1,5 @@
-# Fails when a file includes a header of a folder it may not use (see cmake/modules.cmake).
+# Fails when a file includes a header of a folder it may not use (see cmake/modules.cmake), or when a
+# folder that holds modules holds anything else, which no module would own.
 # Run as: cmake -DSOURCE_DIR=... -DSTAMP=... -P check_includes.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/modules.cmake)
 
@@ -9,10 +10,10 @@ foreach(module ${PELLO_MODULES})
   foreach(file ${files})
     file(STRINGS ${file} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"[a-z_]+/")
     foreach(line ${includes})
-      string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([a-z_]+)/.*" "\\1" target "${line}")
-      list(FIND PELLO_MODULES ${target} known)
-      list(FIND allowed ${target} ok)
-      if(known GREATER -1 AND ok EQUAL -1)
+      string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\".*" "\\1" path "${line}")
+      pello_module_of(${path} target)
+      list(FIND allowed "${target}" ok)
+      if(target AND ok EQUAL -1)
         file(RELATIVE_PATH rel ${SOURCE_DIR} ${file})
         list(APPEND violations "${rel}: ${module}/ may not include ${target}/ (${line})")
       endif()
@@ -20,8 +21,19 @@ foreach(module ${PELLO_MODULES})
   endforeach()
 endforeach()
 
+pello_module_parents(parents)
+foreach(parent ${parents})
+  file(GLOB entries LIST_DIRECTORIES true RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/${parent}/*)
+  foreach(entry ${entries})
+    list(FIND PELLO_MODULES ${entry} known)
+    if(known EQUAL -1)
+      list(APPEND violations "${entry}: ${parent}/ holds only its modules' folders")
+    endif()
+  endforeach()
+endforeach()
+
 if(violations)
   list(JOIN violations "\n  " text)
-  message(FATAL_ERROR "Includes against the folder graph:\n  ${text}")
+  message(FATAL_ERROR "Against the folder graph (cmake/modules.cmake):\n  ${text}")
 endif()
 file(TOUCH ${STAMP})

@@ -6,10 +6,10 @@
 #include <cstdio>
 
 #include "app/autoplay_session.h"
-#include "gameplay/carpet.h"
-#include "gameplay/carpet_root.h"
-#include "gameplay/player.h"
 #include "platform/scene/game_object.h"
+#include "play/carpet.h"
+#include "play/carpet_root.h"
+#include "play/player.h"
 #include "support/test_app.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "common/config.h"
+#include "base/config.h"
 #include "platform/core/image.h"
 #include "platform/storage/jpeg.h"
 #include "support/loopback_server.h"

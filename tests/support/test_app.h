@@ -2,7 +2,7 @@
 #include <string>
 
 #include "app/game_setup.h"
-#include "gameplay/play_scene.h"
+#include "play/play_scene.h"
 #include "scenes/scene_names.h"
 #include "support/test_engine.h"
 

@@ -1,0 +1,12 @@
+#include "widgets/loading_spinner.h"
+
+#include <cmath>
+
+#include "platform/runtime/engine.h"
+#include "platform/scene/transform.h"
+
+void LoadingSpinner::Update() {
+    const float turned =
+        transform().localRotation() - m_degreesPerSecond * engine().time().unscaledDeltaTime();
+    transform().SetLocalRotation(std::fmod(turned, 360.0f));
+}
