@@ -135,6 +135,10 @@ Ending DestroyTheWindowOf(const std::string& display, const std::vector<std::str
     Ending ending;
     if (pid <= 0) return ending;
 
+    // The game's own windows come and go while they are looked at (SDL makes and remakes them at
+    // start): an error about one of them here is no failure of the test, and Xlib's default handler
+    // would end this process on it.
+    XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
     Display* x = XOpenDisplay(display.c_str());
     Window window = 0;
     const bool started = x && WaitFor(
