@@ -15,7 +15,7 @@
 #include "app/quoted_text.h"
 #include "app/run_recorder.h"
 #include "base/alert_manager.h"
-#include "base/config.h"
+#include "base/game_context.h"
 #include "base/encrypt_prefs.h"
 #include "base/game_manager.h"
 #include "base/safe_int.h"
@@ -95,11 +95,13 @@ int Application::Run() {
     m_engine->services().SetOptions(ads);
     m_engine->services().SetOptions(engine::GameServicesOptions{.signInSucceeds = !m_options.signInFails});
     if (!m_options.date.empty()) m_engine->calendar().SetOverride(engine::ParseLocalDate(m_options.date));
-    if (!m_options.contentServer.empty()) Config::UseServerAddress(m_options.contentServer);
+    GameSettings settings;
+    if (!m_options.contentServer.empty()) settings.contentServer = m_options.contentServer;
+    GameContext::Create(*m_engine, std::move(settings));
     SetUpGame(*m_engine);
     m_engine->LoadSceneNow(scene_names::kBoot);
     AddSessionObjects();
-    m_manager = m_engine->FindObjectOfType<GameManager>();
+    m_manager = &GameManager::Instance();
     if (!m_options.frameLog.empty()) {
         std::string why;
         m_frameLog = std::make_unique<FrameLog>(m_options.frameLog, why);
@@ -166,8 +168,9 @@ int32_t Application::StoredBestScore() const {
 
 std::string Application::Summary() const {
     nlohmann::json s;
-    auto* manager = m_engine->FindObjectOfType<GameManager>();
-    auto* play = m_engine->FindObjectOfType<PlayScene>();
+    const GameContext& context = GameContext::Of(*m_engine);
+    auto* manager = context.Find<GameManager>();
+    auto* play = context.Find<PlayScene>();
     s["gameState"] = CustomEnum::ToString(manager ? manager->GetGameState() : CustomEnum::GameState::NONE);
     s["playState"] = CustomEnum::ToString(play ? play->GetPlayState() : CustomEnum::PlayState::NONE);
     // A long session keeps its last scenes and runs only; the counts then say how many there were.
@@ -201,7 +204,7 @@ std::string Application::Summary() const {
     s["netRequests"] = m_engine->net().requestsStarted();
     s["netFailures"] = m_engine->net().requestsFailed();
     nlohmann::json alerts = nlohmann::json::object();
-    if (auto* alertManager = m_engine->FindObjectOfType<AlertManager>())
+    if (auto* alertManager = context.Find<AlertManager>())
         for (const auto& [key, count] : alertManager->shownCounts()) alerts[key] = count;
     s["alerts"] = alerts;
     s["opened"] = m_engine->browser().openedUrls();

@@ -54,7 +54,7 @@ void AutoplayBot::Update() {
         --m_cooldownFrames;
         return;
     }
-    PlayScene* play = e.FindObjectOfType<PlayScene>();
+    PlayScene* play = PlayScene::Instance();
     bool playing = play && play->GetPlayState() == CustomEnum::PlayState::PLAY;
     if (playing) {
         m_waited = 0;

@@ -9,8 +9,8 @@
 AutoplayBot& AddAutoplayBot(engine::GameObject& session, uint64_t seed) {
     auto& bot = session.AddComponent<AutoplayBot>();
     bot.SeedSlips(seed);
-    bot.shouldJump = [&bot] {
-        PlayScene* play = bot.engine().FindObjectOfType<PlayScene>();
+    bot.shouldJump = [] {
+        PlayScene* play = PlayScene::Instance();
         return play && play->m_player && play->m_carpetRoot &&
                IsGoodMomentToJump(*play->m_player, *play->m_carpetRoot);
     };

@@ -31,7 +31,7 @@ void RunRecorder::LateUpdate() {
     const int64_t loads = engine().scenes().activationCount();
     if (loads != m_sceneLoads) {
         m_sceneLoads = loads;
-        m_play = engine().FindObjectOfType<PlayScene>();
+        m_play = PlayScene::Instance();
         m_lastState = CustomEnum::PlayState::NONE;  // a fresh load of the play scene: a new run
         m_bannerWasOpen = m_ourGamesWasOpen = m_ourGamesListWasShown = false;
     }

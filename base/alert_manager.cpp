@@ -8,6 +8,10 @@ namespace {
 void Nothing() {}
 }  // namespace
 
+AlertManager::~AlertManager() {
+    ForgetInstance(*this);
+}
+
 AlertManager& AlertManager::Instance() {
     return FindOrCreateInstance<AlertManager>("AlertManager", true);
 }

@@ -35,6 +35,7 @@ public:
         CallFunc m_callFunc;
     };
 
+    ~AlertManager() override;
     static AlertManager& Instance();
 
     /// Counted in shownCounts under its message.

@@ -16,24 +16,10 @@ public:
     static constexpr float SCREEN_HALF_RECT_Y = 5.68f;
 
     static inline const std::string SHARE_URL = build_settings::SHARE_URL;
-    // The content server: the build's address unless a launch names another before its first scene
-    // (UseServerAddress); the feed addresses follow it.
-    static inline std::string SERVER_ADDRESS = build_settings::SERVER_ADDRESS;
-    static inline std::string OURGAME_ADDRESS = SERVER_ADDRESS + "ourgames.json";
-    static inline std::string GAME_BANNER_ADDRESS = SERVER_ADDRESS + "GameBanner.json";
-    static inline std::string OURGAME_BANNER_ADDRESS = SERVER_ADDRESS + "ourgames_banner.json";
     static inline const std::string SCREEN_SHOT_NAME = "screenShot.png";
 
     static inline const std::string PRIVACY_URL = build_settings::PRIVACY_URL;
     static inline const std::string APPLICATION_ID = build_settings::APPLICATION_ID;
-
-    /// Points the feeds at another content server; `base` ends in "/cdn/html5-common/".
-    static void UseServerAddress(const std::string& base) {
-        SERVER_ADDRESS = base;
-        OURGAME_ADDRESS = base + "ourgames.json";
-        GAME_BANNER_ADDRESS = base + "GameBanner.json";
-        OURGAME_BANNER_ADDRESS = base + "ourgames_banner.json";
-    }
 
     static constexpr int ADMOB_COUNT = 5;
     static inline const std::string LEADERBOARD_STRING = build_settings::LEADERBOARD_ID;

@@ -21,13 +21,16 @@
 using CustomEnum::GameState;
 
 GameManager::GameManager() = default;
-GameManager::~GameManager() = default;
+GameManager::~GameManager() {
+    ForgetInstance(*this);
+}
 
 GameManager& GameManager::Instance() {
     return FindOrCreateInstance<GameManager>("GameManager", false);
 }
 
 void GameManager::Awake() {
+    RegisterInstance(*this);
     SetResolution();
     engine().DontDestroyOnLoad(gameObject());
 }

@@ -66,8 +66,9 @@ void ServeBenchFeeds(PromotionServer& server, bool largeFeeds = false) {
 /// The game at its home screen, against the server, once the start-up requests have answered and
 /// settled. Frames build their draw lists and upload the pictures as textures; rasterising them is the
 /// renderer's cost, measured by the frame benchmark.
-std::unique_ptr<TestApp> GameAtHome() {
-    auto game = std::make_unique<TestApp>(engine::GraphicsMode::Headless, 7);
+std::unique_ptr<TestApp> GameAtHome(const PromotionServer& server) {
+    auto game = std::make_unique<TestApp>(engine::GraphicsMode::Headless, 7, std::filesystem::path{},
+                                          engine::WebClientOptions{}, server.settings());
     game->engine().SetRasterize(false);
     game->ReachHome();
     for (int i = 0; i < 180; ++i) {
@@ -93,7 +94,7 @@ void BM_MoreGamesLoadingWorstFrame(benchmark::State& state) {
     double worst = 0, total = 0;
     int frames = 0, listed = 0;
     for (auto _ : state) {
-        auto game = GameAtHome();
+        auto game = GameAtHome(server);
         OurGamesUI& ourGames = OurGames(*game);
         ourGames.ShowOurGamesUI();
         // Frames come at their own pace, as in a window: about one every 16.7 ms of wall time.
@@ -118,7 +119,7 @@ void BM_LargeFeedsWorstFrame(benchmark::State& state) {
     ServeBenchFeeds(server, true);
     double worst = 0;
     for (auto _ : state) {
-        auto game = GameAtHome();
+        auto game = GameAtHome(server);
         OurGamesBadge::CheckOurGamesState();
         game->play()->m_gameBannerPopup->ShowGameBannerPopup();
         for (int i = 0; i < 1200 && NetManager::Instance().waitingCount() > 0; ++i) {
@@ -134,7 +135,7 @@ BENCHMARK(BM_LargeFeedsWorstFrame)->Unit(benchmark::kMillisecond)->Iterations(3)
 void BM_PlayFramesAfterThePromotions(benchmark::State& state) {
     PromotionServer server;
     ServeBenchFeeds(server);
-    auto game = GameAtHome();
+    auto game = GameAtHome(server);
     OurGamesUI& ourGames = OurGames(*game);
     ourGames.ShowOurGamesUI();
     for (int i = 0; i < 1200 && !ourGames.m_ourGamesObj->activeSelf(); ++i) {

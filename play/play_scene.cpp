@@ -22,8 +22,16 @@
 
 using CustomEnum::PlayState;
 
+PlayScene::~PlayScene() {
+    ForgetInstance(*this);
+}
+
 PlayScene* PlayScene::Instance() {
-    return engine::Engine::Current().FindObjectOfType<PlayScene>();
+    return GameContext::Current().Find<PlayScene>();
+}
+
+void PlayScene::Awake() {
+    RegisterInstance(*this);
 }
 
 void PlayScene::Start() {
@@ -159,7 +167,7 @@ engine::Routine PlayScene::CGameOver() {
         // The callback may come after this scene is gone (a restart during the advertisement):
         // it looks the controller up again instead of keeping a pointer.
         AdMobManager::Instance().ShowInterstitial([] {
-            if (auto* scene = engine::Engine::Current().FindObjectOfType<PlayScene>()) scene->OpenResult();
+            if (PlayScene* scene = Instance()) scene->OpenResult();
         });
     }
 }

@@ -26,6 +26,7 @@ class FireMaker;
 class PlayScene : public engine::Component {
 public:
     /// The loaded play scene's controller, or null outside the play scene (never created on demand).
+    ~PlayScene() override;
     static PlayScene* Instance();
 
     // Set in the scene.
@@ -65,6 +66,7 @@ public:
     void UpdatePauseKey();
 
 protected:
+    void Awake() override;
     void Start() override;
     void Update() override;
     void OnApplicationPause(bool pause) override;

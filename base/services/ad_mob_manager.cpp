@@ -7,7 +7,9 @@
 #include "platform/services/services.h"
 
 AdMobManager::AdMobManager() = default;
-AdMobManager::~AdMobManager() = default;
+AdMobManager::~AdMobManager() {
+    ForgetInstance(*this);
+}
 
 AdMobManager& AdMobManager::Instance() {
     return FindOrCreateInstance<AdMobManager>("AdMobManager", true);

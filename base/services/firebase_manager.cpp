@@ -4,6 +4,10 @@
 #include "platform/runtime/engine.h"
 #include "platform/services/services.h"
 
+FirebaseManager::~FirebaseManager() {
+    ForgetInstance(*this);
+}
+
 FirebaseManager& FirebaseManager::Instance() {
     return FindOrCreateInstance<FirebaseManager>("FirebaseManager", true);
 }

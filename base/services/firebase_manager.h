@@ -9,6 +9,7 @@
 /// they are available, and logs the button presses the screens report.
 class FirebaseManager : public engine::Component {
 public:
+    ~FirebaseManager() override;
     static FirebaseManager& Instance();
 
     /// Starts the dependency check and returns at once; the check completes on its own thread.

@@ -6,6 +6,10 @@
 #include "platform/net/web_client.h"
 #include "platform/runtime/engine.h"
 
+NetManager::~NetManager() {
+    ForgetInstance(*this);
+}
+
 NetManager& NetManager::Instance() {
     return FindOrCreateInstance<NetManager>("NetManager", true);
 }

@@ -26,6 +26,7 @@ public:
 
     static constexpr int TIME_OUT = 10;
 
+    ~NetManager() override;
     static NetManager& Instance();
 
     /// Starts a GET of `url` (a feed: the body is capped at 1 MiB) and returns at once, with the handle

@@ -1,6 +1,6 @@
 #include "base/services/our_games_badge.h"
 
-#include "base/config.h"
+#include "base/game_context.h"
 #include "base/game_manager.h"
 #include "base/safe_int.h"
 #include "base/services/net_manager.h"
@@ -41,7 +41,7 @@ void CheckOurGamesState() {
     }
     // The player asked for nothing here: a feed that does not come leaves the badge as it is, quietly.
     NetManager::Instance().GetFeed<JsonData::OurgameJsonArray>(
-        Config::OURGAME_ADDRESS,
+        GameContext::Current().settings().OurGamesFeed(),
         [](const JsonData::OurgameJsonArray& feed) {
             GameManager& game = GameManager::Instance();
             if (SavedFeedLength(game) != int64_t(feed.games.size()))

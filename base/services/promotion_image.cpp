@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "base/config.h"
+#include "base/game_context.h"
 #include "platform/net/cache_file_name.h"
 #include "platform/net/web_client.h"
 #include "platform/runtime/engine.h"
@@ -12,7 +12,7 @@ namespace PromotionImage {
 
 std::string ServerAddress(const std::string& imagePath) {
     if (!imagePath.empty() && imagePath.front() == '/') return imagePath;
-    return Config::SERVER_ADDRESS + imagePath;
+    return GameContext::Current().settings().contentServer + imagePath;
 }
 
 engine::WebRequest Fetch(engine::Engine& engine, const std::string& imagePath, const char* folder,

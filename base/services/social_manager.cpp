@@ -44,6 +44,10 @@ std::string FormatNumber(float value, int decimals) {
 
 }  // namespace
 
+SocialManager::~SocialManager() {
+    ForgetInstance(*this);
+}
+
 SocialManager& SocialManager::Instance() {
     return FindOrCreateInstance<SocialManager>("SocialManager", true);
 }
@@ -121,7 +125,7 @@ void SocialManager::InitTopPercent(const std::string& boardID) {
     Client().LoadScores(
         boardID, engine::LeaderboardStart::TopScores, 1, engine::LeaderboardCollection::Public,
         engine::LeaderboardTimeSpan::AllTime, [](const engine::LeaderboardScoreData& data) {
-            auto* self = engine::Engine::Current().FindObjectOfType<SocialManager>();
+            auto* self = GameContext::Current().Find<SocialManager>();
             if (!self) return;
             int32_t best = 0;
             if (data.scores.empty() || !CustomUtil::ParseInt32(data.scores[0].formattedValue, best)) best = 0;

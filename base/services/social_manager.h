@@ -16,6 +16,7 @@ class GameServices;
 /// turns the board's all-time best into the result screen's top percentage. Score and achievement operations do nothing while nobody is signed in.
 class SocialManager : public engine::Component {
 public:
+    ~SocialManager() override;
     static SocialManager& Instance();
 
     /// Sets the client up and attempts a sign-in whose result is not used.

@@ -71,6 +71,7 @@ Engine::~Engine() {
     RetireScene(std::move(m_scenes.m_active));
     if (m_scenes.m_pending) m_scenes.m_pending.reset();
     RetireScene(std::move(m_scenes.m_persistent));
+    m_ownerContext.reset();
     if (m_alerts) RemoveSystem(m_alerts.get());
     // After the scenes, whose components hold ads and callbacks of the services; the analytics writer
     // finishes its file here.

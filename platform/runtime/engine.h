@@ -20,6 +20,7 @@
 #include "platform/runtime/engine_options.h"
 #include "platform/runtime/engine_system.h"
 #include "platform/runtime/frame_times.h"
+#include "platform/runtime/owner_context.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/scene_manager.h"
@@ -103,6 +104,9 @@ public:
     Clipboard& clipboard();
     /// Today's date on the device, or the day set as its override.
     DeviceCalendar& calendar() { return m_calendar; }
+    /// The context of the program running the engine, or null until it sets one.
+    OwnerContext* ownerContext() const { return m_ownerContext.get(); }
+    void SetOwnerContext(std::unique_ptr<OwnerContext> context) { m_ownerContext = std::move(context); }
     void AddSystem(EngineSystem* system) { m_systems.push_back(system); }
     void RemoveSystem(EngineSystem* system);
 
@@ -219,6 +223,7 @@ private:
     std::unique_ptr<Browser> m_browser;
     std::unique_ptr<Clipboard> m_clipboard;
     DeviceCalendar m_calendar;
+    std::unique_ptr<OwnerContext> m_ownerContext;
 
     std::vector<Component*> m_components;  // live components, in creation order
     std::vector<Component*> m_pendingStart;

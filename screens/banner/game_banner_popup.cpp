@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "base/config.h"
+#include "base/game_context.h"
 #include "base/game_manager.h"
 #include "base/services/net_manager.h"
 #include "base/services/promotion_image.h"
@@ -27,7 +28,7 @@ void GameBannerPopup::ShowGameBannerPopup() {
     engine::ComponentRef<GameBannerPopup> self(*this);
     // Nobody asked for the popup: a feed that does not come shows nothing, not an alert over the play.
     NetManager::Instance().GetFeed<JsonData::GameBannerJsonArray>(
-        Config::GAME_BANNER_ADDRESS,
+        GameContext::Current().settings().GameBannerFeed(),
         [self](const JsonData::GameBannerJsonArray& feed) {
             if (GameBannerPopup* popup = self.Get()) popup->OnFeed(feed);
         },

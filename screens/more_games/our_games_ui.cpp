@@ -4,6 +4,7 @@
 
 #include "base/alert_manager.h"
 #include "base/config.h"
+#include "base/game_context.h"
 #include "base/game_manager.h"
 #include "base/services/net_manager.h"
 #include "base/services/our_games_badge.h"
@@ -27,7 +28,7 @@ void OurGamesUI::Start() {
 
 void OurGamesUI::OnDisable() {
     // Looked up, not created: the screen is also disabled while its scene is torn down.
-    if (auto* manager = engine().FindObjectOfType<GameManager>()) manager->AllSaveData();
+    if (auto* manager = GameContext::Of(engine()).Find<GameManager>()) manager->AllSaveData();
 }
 
 void OurGamesUI::ShowOurGamesUI() {
@@ -37,7 +38,7 @@ void OurGamesUI::ShowOurGamesUI() {
     // it exists.
     engine::ComponentRef<OurGamesUI> self(*this);
     m_listRequest = NetManager::Instance().GetFeed<JsonData::OurgameJsonArray>(
-        Config::OURGAME_ADDRESS,
+        GameContext::Current().settings().OurGamesFeed(),
         [self](const JsonData::OurgameJsonArray& feed) {
             if (OurGamesUI* screen = self.Get()) screen->OnListFeed(feed);
         },
@@ -65,7 +66,7 @@ void OurGamesUI::SetBottomBanner() {
     engine::ComponentRef<OurGamesUI> self(*this);
     // The banner is the list's companion: the list's own failure tells the player, the banner's does not.
     NetManager::Instance().GetFeed<JsonData::OurgameBannerJsonArray>(
-        Config::OURGAME_BANNER_ADDRESS,
+        GameContext::Current().settings().OurGamesBannerFeed(),
         [self](const JsonData::OurgameBannerJsonArray& feed) {
             if (OurGamesUI* screen = self.Get()) screen->OnBannerFeed(feed);
         },

@@ -9,6 +9,10 @@
 #include "platform/runtime/engine.h"
 #include "platform/storage/data_folder.h"
 
+ShareManager::~ShareManager() {
+    ForgetInstance(*this);
+}
+
 ShareManager& ShareManager::Instance() {
     return FindOrCreateInstance<ShareManager>("ShareManager", true);
 }

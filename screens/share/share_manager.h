@@ -21,6 +21,7 @@ public:
     /// The game's social-network application identifier, passed with every request.
     static inline const std::string FACEBOOK_ID = build_settings::SOCIAL_APP_ID;
 
+    ~ShareManager() override;
     static ShareManager& Instance();
 
     /// One share request; `imageName` is a file in the data folder, or empty for none. False when

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "base/config.h"
+#include "base/game_context.h"
 #include "platform/core/image.h"
 #include "platform/storage/jpeg.h"
 #include "support/loopback_server.h"
@@ -18,8 +18,8 @@
 namespace test_support {
 
 /// The sample content of content/cdn/html5-common/ on a loopback server, feeds with their base filled
-/// in, where a test may replace any file's answer (slow, failing, malformed). Points the game's feeds
-/// at itself while it lives.
+/// in, where a test may replace any file's answer (slow, failing, malformed). A game reaches it through
+/// settings().
 class PromotionServer {
 public:
     using Answer = std::function<void(httplib::Response&)>;
@@ -40,14 +40,14 @@ public:
                                   ServeFile(file, res);
                               });
         m_server.Start();
-        Config::UseServerAddress(base());
     }
     ~PromotionServer() {
         Open();
-        Config::UseServerAddress(build_settings::SERVER_ADDRESS);
     }
 
     std::string base() const { return m_server.Url(kBasePath); }
+    /// A game's settings with its feeds on this server.
+    GameSettings settings() const { return {.contentServer = base()}; }
     /// Answers the file this way from now on.
     void Reply(const std::string& file, Answer answer) {
         std::lock_guard lock(m_mutex);

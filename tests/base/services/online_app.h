@@ -21,7 +21,7 @@ class OnlineApp {
 public:
     explicit OnlineApp(const std::filesystem::path& dataFolder = {},
                        std::optional<engine::LocalDate> date = {}, const engine::WebClientOptions& net = {})
-        : app(engine::GraphicsMode::Null, 1, dataFolder, net) {
+        : app(engine::GraphicsMode::Null, 1, dataFolder, net, server.settings()) {
         if (date) app.engine().calendar().SetOverride(date);
     }
 
@@ -74,7 +74,7 @@ public:
     GameManager& manager() { return GameManager::Instance(); }
 
     bool settles = true;
-    PromotionServer server;  // first: the game's feeds point at it before the game starts
+    PromotionServer server;  // first: the game is made with its address
     TestApp app;
 };
 

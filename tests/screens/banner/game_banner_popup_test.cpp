@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/config.h"
 #include "base/services/online_app.h"
 #include "platform/input/input.h"
 #include "platform/storage/png.h"

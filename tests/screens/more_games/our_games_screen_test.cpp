@@ -21,7 +21,7 @@ using test_support::CanvasArea;
 TEST(OurGamesScreen, WhileTheListLoadsItsLineStandsOnAPanelClearOfTheSpinnerAndTheTitleBeneath) {
     test_support::PromotionServer server;
     server.Hold("ourgames.json");
-    test_support::TestApp app;
+    test_support::TestApp app(engine::GraphicsMode::Null, 1, {}, {}, server.settings());
     ASSERT_TRUE(app.ReachHome());
     PlayScene& play = *app.play();
     OurGamesUI& ourGames = *play.m_gameOverUI->m_ourGameUI;

@@ -4,6 +4,7 @@
 
 #include "assets/art/art.h"
 #include "base/alert_manager.h"
+#include "base/config.h"
 #include "base/safe_int.h"
 #include "base/services/online_app.h"
 #include "platform/storage/png.h"
