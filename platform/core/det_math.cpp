@@ -1,6 +1,5 @@
 #include "platform/core/det_math.h"
 
-#include <bit>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
@@ -36,9 +35,9 @@ struct Reduced {
 // bits of 2/pi that matter at the angle's exponent: exact integer arithmetic, so the nearest multiple of
 // pi/2 is found at any size and the rest keeps its precision however close it comes to one.
 Reduced ReduceLarge(float magnitude) {
-    const uint32_t bits = std::bit_cast<uint32_t>(magnitude);
-    const uint64_t mantissa = (bits & 0x7FFFFF) | 0x800000;  // magnitude = mantissa * 2^exponent
-    const int exponent = int(bits >> 23) - 150;
+    int scale = 0;
+    const uint64_t mantissa = uint64_t(std::ldexp(std::frexp(magnitude, &scale), 24));
+    const int exponent = scale - 24;  // magnitude = mantissa * 2^exponent, mantissa of 24 bits
     // Bits of 2/pi weighing 2^(2 - exponent) or more add only whole turns; 128 bits from the next one
     // leave an error below 2^-61.
     const int first = exponent - 2 + kLeadingZeroBits;

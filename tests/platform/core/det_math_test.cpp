@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 
 #include "platform/core/affine.h"
@@ -13,10 +13,17 @@
 
 namespace {
 
+float FloatOfBits(uint32_t bits) {
+    float f = 0;
+    std::memcpy(&f, &bits, sizeof f);
+    return f;
+}
+
 // How many floats lie between a and b.
 int64_t UlpsApart(float a, float b) {
     auto ordered = [](float f) {
-        const int32_t bits = std::bit_cast<int32_t>(f);
+        int32_t bits = 0;
+        std::memcpy(&bits, &f, sizeof bits);
         return bits < 0 ? int64_t(INT32_MIN) - bits : int64_t(bits);
     };
     return std::llabs(ordered(a) - ordered(b));
@@ -40,8 +47,8 @@ TEST(DetMath, SinCosIsWithinAnUlpOfTheExactValues) {
     for (float radians = -32; radians <= 32; radians += 0x1p-12f) ExpectWithinAnUlp(radians);
     // Sparsely over every size of float, where reducing to a quarter turn needs many bits of pi.
     for (uint32_t bits = 0; bits < 0x7F800000; bits += 4099) {
-        ExpectWithinAnUlp(std::bit_cast<float>(bits));
-        ExpectWithinAnUlp(-std::bit_cast<float>(bits));
+        ExpectWithinAnUlp(FloatOfBits(bits));
+        ExpectWithinAnUlp(-FloatOfBits(bits));
     }
     for (float radians : {std::numeric_limits<float>::max(), 0x1.921fb6p+1f, 0x1.921fb6p+0f, 0x1.921fb4p+0f,
                           std::numeric_limits<float>::denorm_min()})
