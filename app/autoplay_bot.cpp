@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/services/net_manager.h"
+#include "platform/core/random.h"
 #include "platform/native/alert_dialog.h"
 #include "platform/runtime/engine.h"
 #include "platform/ui/rect_transform.h"
@@ -64,8 +65,9 @@ void AutoplayBot::Update() {
         if (m_slipFrames > 0) {
             tap = tap || --m_slipFrames == 0;
         } else if (shouldJump && shouldJump()) {
-            if (slipOdds > 0 && std::uniform_int_distribution<int>(0, slipOdds - 1)(m_slips) == 0)
-                m_slipFrames = std::uniform_int_distribution<int>(kSlipFramesMin, kSlipFramesMax)(m_slips);
+            if (slipOdds > 0 && engine::UniformBelow(m_slips, uint64_t(slipOdds)) == 0)
+                m_slipFrames =
+                    kSlipFramesMin + int(engine::UniformBelow(m_slips, kSlipFramesMax - kSlipFramesMin + 1));
             else
                 tap = true;
         }

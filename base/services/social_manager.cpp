@@ -1,22 +1,41 @@
 #include "base/services/social_manager.h"
 
 #include <algorithm>
-#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <string_view>
 
 #include "base/alert_manager.h"
 #include "base/instance.h"
 #include "base/safe_int.h"
+#include "platform/core/parse_number.h"
 #include "platform/runtime/engine.h"
 #include "platform/services/services.h"
 
 namespace {
 
+// The shortest fixed-point text that reads back as the same float, as to_chars writes it (which not every
+// standard library can): the value rounded to the fewest places that give it back.
+std::string ShortestFixed(float value) {
+    if (!std::isfinite(value)) return "0";
+    char buffer[192];  // FLT_MAX's 39 digits, or the 149 places of the smallest float
+    for (int places = 0;; ++places) {
+        const int length = std::snprintf(buffer, sizeof buffer, "%.*f", places, double(value));
+        // The decimal point is the locale's: only the digits are taken.
+        std::string digits;
+        for (char c : std::string_view(buffer, std::min(size_t(length), sizeof buffer - 1)))
+            if (c >= '0' && c <= '9') digits += c;
+        const size_t whole = digits.size() - size_t(places);
+        std::string text = (std::signbit(value) ? "-" : "") + digits.substr(0, whole);
+        if (places > 0) text += "." + digits.substr(whole);
+        if (engine::ParseNumber<float>(text) == value) return text;
+    }
+}
+
 // The "N" number format of the en-US culture: group separators and `decimals` places, rounded half
 // away from zero from the shortest text that reads back as the same single-precision value.
 std::string FormatNumber(float value, int decimals) {
-    char buffer[64];
-    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
-    std::string text = error == std::errc() ? std::string(buffer, end) : "0";
+    std::string text = ShortestFixed(value);
     const bool negative = !text.empty() && text[0] == '-';
     if (negative) text.erase(0, 1);
     const size_t dot = text.find('.');
