@@ -21,10 +21,10 @@ public:
     void StartFadeIn();
     void SetPosition(engine::Vector3 pos);
     void ChangeScene(const std::string& sceneName);
-    bool IsFading() const { return m_isFadeInOut; }
+    bool isFading() const { return m_isFadeInOut; }
     /// From the start of a fade-out until the next scene has faded in: further scene changes are
     /// ignored and the overlay swallows touches.
-    bool IsChangingScene() const { return m_isChangingScene; }
+    bool isChangingScene() const { return m_isChangingScene; }
 
 protected:
     void Start() override;

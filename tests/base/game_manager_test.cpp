@@ -55,7 +55,7 @@ TEST(GameManager, StartUpRunsInitThenLogoThenPlay) {
     EXPECT_FLOAT_EQ(manager->ScreenRectX(), 6.4f);
     app.Step();
     EXPECT_EQ(manager->GetGameState(), GameState::LOGO);
-    EXPECT_TRUE(manager->m_fadeInOut->IsFading());
+    EXPECT_TRUE(manager->m_fadeInOut->isFading());
     EXPECT_EQ(manager->GetLanguageText(CustomEnum::LanguageTextType::EXIT_GAME).empty(), false);
     EXPECT_EQ(manager->GetData(CustomEnum::GameDataKey::SETTING_SOUND), "1");
 
@@ -100,7 +100,7 @@ TEST(FadeInOut, FadesOutInHalfASecondOfRealTimeAndLoadsOnce) {
     manager->ChangeScene("PlayScene");    // ignored: a fade is running
     app.engine().time().SetTimeScale(0);  // fades run on real time
     int frames = 1;
-    while (fade->IsFading() && frames < 100) {
+    while (fade->isFading() && frames < 100) {
         app.Step();
         ++frames;
     }
@@ -110,10 +110,10 @@ TEST(FadeInOut, FadesOutInHalfASecondOfRealTimeAndLoadsOnce) {
     EXPECT_EQ(app.engine().scenes().activatedScenes().front(), "LogoScene");
     // The new scene is first seen under opaque black and is clear half a second later.
     app.Step();
-    EXPECT_TRUE(fade->IsFading());
+    EXPECT_TRUE(fade->isFading());
     EXPECT_GT(fade->m_fadeSr->color.a, 0.9f);
     app.Step(31);
-    EXPECT_FALSE(fade->IsFading());
+    EXPECT_FALSE(fade->isFading());
     EXPECT_EQ(fade->m_fadeSr->color.a, 0.0f);
     app.engine().time().SetTimeScale(1);
 }
@@ -129,7 +129,7 @@ TEST(Logo, HandsOverToPlayOneSecondAfterItsEnd) {
     EXPECT_EQ(manager->GetGameState(), GameState::LOGO);
     app.Step(1);
     EXPECT_EQ(manager->GetGameState(), GameState::PLAY);
-    EXPECT_TRUE(manager->m_fadeInOut->IsFading());
+    EXPECT_TRUE(manager->m_fadeInOut->isFading());
 }
 
 TEST(FadeInOut, ASceneChangeAskedForDuringTheLoadIsIgnoredAndTheOverlaySwallowsTouches) {
@@ -137,17 +137,17 @@ TEST(FadeInOut, ASceneChangeAskedForDuringTheLoadIsIgnoredAndTheOverlaySwallowsT
     ASSERT_TRUE(app.ReachHome());
     auto* manager = app.engine().FindObjectOfType<GameManager>();
     FadeInOut* fade = manager->m_fadeInOut;
-    ASSERT_TRUE(app.StepUntil([&] { return !fade->IsChangingScene(); }, 60)) << "the home screen faded in";
+    ASSERT_TRUE(app.StepUntil([&] { return !fade->isChangingScene(); }, 60)) << "the home screen faded in";
     const size_t before = app.engine().scenes().activatedScenes().size();
     manager->ChangeScene("PlayScene");
-    ASSERT_TRUE(fade->IsFading());
-    ASSERT_TRUE(app.StepUntil([&] { return !fade->IsFading(); }, 60)) << "faded out; the load runs";
-    ASSERT_TRUE(fade->IsChangingScene());
+    ASSERT_TRUE(fade->isFading());
+    ASSERT_TRUE(app.StepUntil([&] { return !fade->isFading(); }, 60)) << "faded out; the load runs";
+    ASSERT_TRUE(fade->isChangingScene());
     EXPECT_TRUE(app.engine().ui().blocked());
     EXPECT_TRUE(app.engine().ui().IsPointerOverUI({1, 1})) << "a tap lands on the overlay, not in play";
     manager->ChangeScene("PlayScene");  // a second RESTART during the load
 
-    ASSERT_TRUE(app.StepUntil([&] { return !fade->IsChangingScene(); }, 200));
+    ASSERT_TRUE(app.StepUntil([&] { return !fade->isChangingScene(); }, 200));
     EXPECT_EQ(app.engine().scenes().activatedScenes().size(), before + 1) << "loaded once";
     EXPECT_EQ(fade->m_fadeSr->color.a, 0.0f) << "and faded in";
     EXPECT_FALSE(app.engine().ui().blocked());

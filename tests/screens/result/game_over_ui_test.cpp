@@ -224,11 +224,11 @@ TEST_F(GameOverUITest, ItsButtonsTakeNoKeyOrTapUntilItsPanelHasArrived) {
     input.InjectTouchUp(0);
     app.Step(90);
     EXPECT_EQ(PlaySceneLoads(), loads);
-    EXPECT_FALSE(manager->m_fadeInOut->IsChangingScene()) << "no restart begun";
+    EXPECT_FALSE(manager->m_fadeInOut->isChangingScene()) << "no restart begun";
     EXPECT_TRUE(result->m_gameOverObj->activeSelf()) << "the score stays on screen";
 
     input.InjectKeyDown(engine::Key::Return);
     app.Step();
     input.InjectKeyUp(engine::Key::Return);
-    EXPECT_TRUE(manager->m_fadeInOut->IsChangingScene()) << "once it has arrived, Return restarts";
+    EXPECT_TRUE(manager->m_fadeInOut->isChangingScene()) << "once it has arrived, Return restarts";
 }
