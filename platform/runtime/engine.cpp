@@ -16,6 +16,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/window_state.h"
 #include "platform/render/world_renderer.h"
+#include "platform/runtime/back_ends.h"
 #include "platform/services/services.h"
 #include "platform/ui/canvas.h"
 
@@ -119,15 +120,14 @@ WebClient& Engine::net() {
 
 Browser& Engine::browser() {
     if (!m_browser) {
-        m_browser = std::make_unique<Browser>(/*recordOnly=*/m_options.graphics != GraphicsMode::Window);
+        m_browser = MakeBrowser(m_options.graphics);
         AddSystem(m_browser.get());
     }
     return *m_browser;
 }
 
 Clipboard& Engine::clipboard() {
-    if (!m_clipboard)
-        m_clipboard = std::make_unique<Clipboard>(/*recordOnly=*/m_options.graphics != GraphicsMode::Window);
+    if (!m_clipboard) m_clipboard = MakeClipboard(m_options.graphics);
     return *m_clipboard;
 }
 

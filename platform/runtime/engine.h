@@ -97,7 +97,7 @@ public:
     Services& services();
     /// The HTTP client, made on first use and pumped at the start of every frame.
     WebClient& net();
-    /// Opens web pages; a run without a window only records the addresses. Made on first use.
+    /// Opens web pages; a run without a window only records the addresses (back_ends.h). Made on first use.
     Browser& browser();
     /// The system clipboard for plain text; a run without a window only records what was copied.
     Clipboard& clipboard();

@@ -1,0 +1,18 @@
+#include "platform/runtime/back_ends.h"
+
+#include "platform/device/desktop_browser.h"
+#include "platform/device/sdl_clipboard.h"
+
+namespace engine {
+
+std::unique_ptr<Browser> MakeBrowser(GraphicsMode graphics) {
+    if (graphics == GraphicsMode::Window) return std::make_unique<DesktopBrowser>();
+    return std::make_unique<RecordingBrowser>();
+}
+
+std::unique_ptr<Clipboard> MakeClipboard(GraphicsMode graphics) {
+    if (graphics == GraphicsMode::Window) return std::make_unique<SdlClipboard>();
+    return std::make_unique<RecordingClipboard>();
+}
+
+}  // namespace engine

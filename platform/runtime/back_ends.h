@@ -1,0 +1,21 @@
+#pragma once
+#include <memory>
+
+#include "platform/render/graphics_device.h"
+
+namespace engine {
+
+class Browser;
+class Clipboard;
+
+// The platform's back ends, and which of them a launch uses: everything that differs from one platform to
+// another sits behind one of these interfaces. This desktop build chooses among its own at start, from the
+// options and what the machine offers; a port to another platform brings its back ends and its own
+// counterpart of back_ends.cpp.
+
+/// Opens pages in the user's browser where a window shows them, and records them in runs without one.
+std::unique_ptr<Browser> MakeBrowser(GraphicsMode graphics);
+/// The system's clipboard where there is a window, and one that only records the text without.
+std::unique_ptr<Clipboard> MakeClipboard(GraphicsMode graphics);
+
+}  // namespace engine
