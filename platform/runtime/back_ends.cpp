@@ -1,9 +1,15 @@
 #include "platform/runtime/back_ends.h"
 
+#include "platform/audio/desktop_audio_device.h"
 #include "platform/device/desktop_browser.h"
 #include "platform/device/sdl_clipboard.h"
 
 namespace engine {
+
+std::unique_ptr<AudioDevice> MakeAudioDevice(bool sound) {
+    if (!sound) return nullptr;
+    return std::make_unique<DesktopAudioDevice>();
+}
 
 std::unique_ptr<Browser> MakeBrowser(GraphicsMode graphics) {
     if (graphics == GraphicsMode::Window) return std::make_unique<DesktopBrowser>();

@@ -5,6 +5,7 @@
 
 namespace engine {
 
+class AudioDevice;
 class Browser;
 class Clipboard;
 
@@ -13,6 +14,8 @@ class Clipboard;
 // options and what the machine offers; a port to another platform brings its back ends and its own
 // counterpart of back_ends.cpp.
 
+/// The sound output of a launch that plays sound; none, and the mixer plays silently, otherwise.
+std::unique_ptr<AudioDevice> MakeAudioDevice(bool sound);
 /// Opens pages in the user's browser where a window shows them, and records them in runs without one.
 std::unique_ptr<Browser> MakeBrowser(GraphicsMode graphics);
 /// The system's clipboard where there is a window, and one that only records the text without.

@@ -56,9 +56,8 @@ Engine::Engine(const EngineOptions& options) : m_options(options) {
     if (m_dataFolderLock.state() == DataFolderLock::State::Held) RemoveOrphanTemporaryFiles(m_dataFolder);
     m_assets = std::make_unique<Assets>(m_graphics);
     // A launch that cannot go on has no sound to play.
-    const bool device = options.audioDevice && !dataFolderInUse();
     m_mixer =
-        std::make_unique<Mixer>(MixerOptions{.output = device ? MixerOutput::Device : MixerOutput::Silent});
+        std::make_unique<Mixer>(MixerOptions{}, MakeAudioDevice(options.audioDevice && !dataFolderInUse()));
 }
 
 SettingsStore& Engine::settings() {
