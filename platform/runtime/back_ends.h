@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "platform/render/graphics_device.h"
+#include "platform/render/display.h"
 
 namespace engine {
 

@@ -14,6 +14,8 @@
 #include "platform/net/web_client.h"
 #include "platform/physics/physics_world.h"
 #include "platform/render/camera.h"
+#include "platform/render/null_display.h"
+#include "platform/render/open_display.h"
 #include "platform/render/window_state.h"
 #include "platform/render/world_renderer.h"
 #include "platform/runtime/back_ends.h"
@@ -54,7 +56,8 @@ Engine::Engine(const EngineOptions& options) : m_options(options) {
     m_dataFolderLock = DataFolderLock(m_dataFolder);
     // What another copy is writing at this moment looks just like what a killed write left behind.
     if (m_dataFolderLock.state() == DataFolderLock::State::Held) RemoveOrphanTemporaryFiles(m_dataFolder);
-    m_assets = std::make_unique<Assets>(m_graphics);
+    m_display = std::make_unique<NullDisplay>(options.screenWidth, options.screenHeight);
+    m_assets = std::make_unique<Assets>(*m_display);
     // A launch that cannot go on has no sound to play.
     m_mixer =
         std::make_unique<Mixer>(MixerOptions{}, MakeAudioDevice(options.audioDevice && !dataFolderInUse()));
@@ -66,7 +69,7 @@ SettingsStore& Engine::settings() {
 }
 
 Engine::~Engine() {
-    if (m_graphics.mode() == GraphicsMode::Window) CloseWindowExtras();
+    if (m_display->mode() == GraphicsMode::Window) CloseWindowExtras();
     // Scenes go first, while the schedulers and the device their components use still exist.
     RetireScene(std::move(m_scenes.m_active));
     if (m_scenes.m_pending) m_scenes.m_pending.reset();
@@ -89,10 +92,13 @@ Engine::~Engine() {
 }
 
 bool Engine::Open(std::string& error) {
-    if (!m_graphics.Open(m_options.graphics, m_options.screenWidth, m_options.screenHeight, m_options.title,
-                         error))
-        return false;
-    if (m_graphics.mode() == GraphicsMode::Window) OpenWindowExtras();
+    std::unique_ptr<Display> display = OpenDisplay(m_options.graphics, m_options.screenWidth,
+                                                   m_options.screenHeight, m_options.title, error);
+    if (!display) return false;
+    // Nothing has been made on the display the engine started with.
+    m_assets = std::make_unique<Assets>(*display);
+    m_display = std::move(display);
+    if (m_display->mode() == GraphicsMode::Window) OpenWindowExtras();
     return true;
 }
 
@@ -373,7 +379,7 @@ void Engine::RunFrame() {
     m_lastFrame = now;
     m_time.BeginFrame(real);
 
-    if (m_graphics.mode() == GraphicsMode::Window) PumpWindowEvents();
+    if (m_display->mode() == GraphicsMode::Window) PumpWindowEvents();
     m_input.BeginFrame();
     m_ui.ProcessInput(m_input);
     for (size_t i = 0; i < m_systems.size(); ++i) m_systems[i]->BeginFrame(m_time.unscaledDeltaTime());
@@ -409,8 +415,8 @@ void Engine::RunFrame() {
     // A frame nobody sees gets no draw list; its interface is still laid out, for the touches of the next.
     // Nor does a window draw the frame a scene came to life in: nothing of it has started yet (popups
     // not yet hidden, the fader not yet in front of its camera), so the last frame stays on screen.
-    const bool unstarted = activated && m_graphics.mode() == GraphicsMode::Window;
-    if (m_rasterize && m_graphics.mode() != GraphicsMode::Null && !m_windowHidden && !unstarted) {
+    const bool unstarted = activated && m_display->mode() == GraphicsMode::Window;
+    if (m_rasterize && m_display->mode() != GraphicsMode::Null && !m_windowHidden && !unstarted) {
         BuildFrame(&m_drawList, true);
         m_assets->RequestDrawnBy(m_drawList);  // drawn in a frame or two; until then they are left out
         RenderDrawList();
@@ -485,7 +491,7 @@ void Engine::PaceFixedStepToNetwork(std::chrono::steady_clock::time_point frameS
 }
 
 void Engine::RasterizeFrame() {
-    if (m_graphics.mode() == GraphicsMode::Null) return;
+    if (m_display->mode() == GraphicsMode::Null) return;
     // A frame that is read back shows every label and picture it draws, so the output does not depend
     // on timing: it is drawn without the text budget, and waits for its pictures.
     m_ui.SetTextBudget(false);
@@ -498,14 +504,14 @@ void Engine::RasterizeFrame() {
 
 void Engine::RenderDrawList() {
     Camera* cam = mainCamera();
-    m_graphics.Render(m_drawList, cam ? cam->backgroundColor : Color::Black());
-    m_graphics.Present();
+    m_display->Render(m_drawList, cam ? cam->backgroundColor : Color::Black());
+    m_display->Present();
 }
 
 void Engine::BuildFrame(DrawList* list, bool collectTouchTargets) {
     if (list) {
         list->Clear();
-        list->SetFrameSize(float(m_graphics.width()), float(m_graphics.height()));
+        list->SetFrameSize(float(m_display->width()), float(m_display->height()));
     }
     m_drawItems.clear();
     if (collectTouchTargets) m_ui.BeginFrame();
@@ -524,8 +530,8 @@ void Engine::BuildFrame(DrawList* list, bool collectTouchTargets) {
         return a.sequence < b.sequence;
     });
     WorldView view;
-    view.screenWidth = float(m_graphics.width());
-    view.screenHeight = float(m_graphics.height());
+    view.screenWidth = float(m_display->width());
+    view.screenHeight = float(m_display->height());
     if (cam) {
         view.center = cam->transform().position().xy();
         view.pixelsPerUnit = view.screenHeight / (2.0f * cam->orthographicSize);

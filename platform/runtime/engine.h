@@ -12,9 +12,9 @@
 #include "platform/device/device_calendar.h"
 #include "platform/input/input.h"
 #include "platform/render/assets.h"
+#include "platform/render/display.h"
 #include "platform/render/draw_list.h"
 #include "platform/render/font_library.h"
-#include "platform/render/graphics_device.h"
 #include "platform/routine/invoke_scheduler.h"
 #include "platform/routine/routine_scheduler.h"
 #include "platform/runtime/engine_options.h"
@@ -57,7 +57,8 @@ public:
     static Engine& Current();
     static Engine* TryCurrent();
 
-    /// Opens the graphics back end; false with a reason when it cannot.
+    /// Opens the display the options ask for (OpenDisplay), with the assets on it; false with a reason
+    /// when it cannot.
     bool Open(std::string& error);
 
     Time& time() { return m_time; }
@@ -66,7 +67,8 @@ public:
     SceneManager& scenes() { return m_scenes; }
     RoutineScheduler& routines() { return m_routines; }
     InvokeScheduler& invokes() { return m_invokes; }
-    GraphicsDevice& graphics() { return m_graphics; }
+    /// The display frames go to; one that draws nothing until the engine opens.
+    Display& graphics() { return *m_display; }
     Assets& assets() { return *m_assets; }
     UISystem& ui() { return m_ui; }
     /// Fonts open on first use: a run that draws no text never loads them.
@@ -132,11 +134,11 @@ public:
     Camera* mainCamera() const;
 
     /// The rendering resolution and frame rate the game asked for.
-    void SetResolution(int width, int height) { m_graphics.SetResolution(width, height); }
+    void SetResolution(int width, int height) { m_display->SetResolution(width, height); }
     void SetTargetFrameRate(int fps) { m_targetFrameRate = fps; }
     int targetFrameRate() const { return m_targetFrameRate; }
-    int screenWidth() const { return m_graphics.screenWidth(); }
-    int screenHeight() const { return m_graphics.screenHeight(); }
+    int screenWidth() const { return m_display->screenWidth(); }
+    int screenHeight() const { return m_display->screenHeight(); }
 
     /// Sends OnApplicationPause to every active component (window focus, minimise, tests).
     void SetApplicationPaused(bool paused);
@@ -199,7 +201,7 @@ private:
     Input m_input;
     RoutineScheduler m_routines;
     InvokeScheduler m_invokes;
-    GraphicsDevice m_graphics;
+    std::unique_ptr<Display> m_display;
     std::unique_ptr<Assets> m_assets;
     UISystem m_ui;
     SceneManager m_scenes;

@@ -6,7 +6,7 @@
 #include "gameplay/game_over_ui.h"
 #include "online/leaderboard_ui.h"
 #include "online/social_manager.h"
-#include "platform/render/graphics_device.h"
+#include "platform/render/display.h"
 #include "platform/services/game_services.h"
 #include "platform/ui/ui_text.h"
 #include "support/canvas_area.h"

@@ -8,7 +8,7 @@
 #include "gameplay/play_scene.h"
 #include "gameplay/score_ui.h"
 #include "platform/core/image.h"
-#include "platform/render/graphics_device.h"
+#include "platform/render/display.h"
 #include "platform/runtime/engine.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/ui_text.h"

@@ -8,7 +8,7 @@
 #include "manager/game_manager.h"
 #include "platform/core/image.h"
 #include "platform/render/camera.h"
-#include "platform/render/graphics_device.h"
+#include "platform/render/display.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_builder.h"
