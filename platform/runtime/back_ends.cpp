@@ -3,8 +3,13 @@
 #include "platform/audio/desktop_audio_device.h"
 #include "platform/device/desktop_browser.h"
 #include "platform/device/sdl_clipboard.h"
+#include "platform/net/curl_transport.h"
 
 namespace engine {
+
+std::unique_ptr<HttpTransport> MakeHttpTransport(const WebClientOptions& options) {
+    return std::make_unique<CurlTransport>(options);
+}
 
 std::unique_ptr<AudioDevice> MakeAudioDevice(bool sound) {
     if (!sound) return nullptr;

@@ -8,12 +8,16 @@ namespace engine {
 class AudioDevice;
 class Browser;
 class Clipboard;
+class HttpTransport;
+struct WebClientOptions;
 
 // The platform's back ends, and which of them a launch uses: everything that differs from one platform to
 // another sits behind one of these interfaces. This desktop build chooses among its own at start, from the
 // options and what the machine offers; a port to another platform brings its back ends and its own
 // counterpart of back_ends.cpp.
 
+/// What moves the HTTP client's transfers over the network, within the client's limits.
+std::unique_ptr<HttpTransport> MakeHttpTransport(const WebClientOptions& options);
 /// The sound output of a launch that plays sound; none, and the mixer plays silently, otherwise.
 std::unique_ptr<AudioDevice> MakeAudioDevice(bool sound);
 /// Opens pages in the user's browser where a window shows them, and records them in runs without one.

@@ -11,6 +11,7 @@
 #include "platform/device/clipboard.h"
 #include "platform/native/alert_dialog.h"
 #include "platform/native/share_plugin.h"
+#include "platform/net/http_transport.h"
 #include "platform/net/web_client.h"
 #include "platform/physics/physics_world.h"
 #include "platform/render/camera.h"
@@ -117,7 +118,7 @@ Services& Engine::services() {
 
 WebClient& Engine::net() {
     if (!m_net) {
-        m_net = std::make_unique<WebClient>(m_options.net);
+        m_net = std::make_unique<WebClient>(m_options.net, MakeHttpTransport(m_options.net));
         AddSystem(m_net.get());
     }
     return *m_net;
