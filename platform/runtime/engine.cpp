@@ -53,8 +53,10 @@ Engine::Engine(const EngineOptions& options) : m_options(options) {
     m_cameras.reserve(8);
     m_destroyQueue.reserve(256);
     m_drawItems.reserve(2048);
-    m_dataFolder = ResolveDataFolder(options.dataFolder.empty() ? DefaultDataFolder() : options.dataFolder);
-    m_dataFolderLock = DataFolderLock(m_dataFolder);
+    const FileStore& files = PlatformFiles();
+    m_dataFolder =
+        ResolveDataFolder(options.dataFolder.empty() ? files.DefaultDataFolder() : options.dataFolder);
+    m_dataFolderLock = files.LockDataFolder(m_dataFolder);
     // What another copy is writing at this moment looks just like what a killed write left behind.
     if (m_dataFolderLock.state() == DataFolderLock::State::Held) RemoveOrphanTemporaryFiles(m_dataFolder);
     m_display = std::make_unique<NullDisplay>(options.screenWidth, options.screenHeight);
