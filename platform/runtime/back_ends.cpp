@@ -4,8 +4,13 @@
 #include "platform/device/desktop_browser.h"
 #include "platform/device/sdl_clipboard.h"
 #include "platform/net/curl_transport.h"
+#include "platform/runtime/blocking_main_loop.h"
 
 namespace engine {
+
+std::unique_ptr<MainLoop> MakeMainLoop() {
+    return std::make_unique<BlockingMainLoop>();
+}
 
 std::unique_ptr<HttpTransport> MakeHttpTransport(const WebClientOptions& options) {
     return std::make_unique<CurlTransport>(options);

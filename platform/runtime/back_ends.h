@@ -9,6 +9,7 @@ class AudioDevice;
 class Browser;
 class Clipboard;
 class HttpTransport;
+class MainLoop;
 struct WebClientOptions;
 
 // The platform's back ends, and which of them a launch uses: everything that differs from one platform to
@@ -16,6 +17,8 @@ struct WebClientOptions;
 // options and what the machine offers; a port to another platform brings its back ends and its own
 // counterpart of back_ends.cpp.
 
+/// What calls the frames of a session: the desktop's blocks and paces them itself.
+std::unique_ptr<MainLoop> MakeMainLoop();
 /// What moves the HTTP client's transfers over the network, within the client's limits.
 std::unique_ptr<HttpTransport> MakeHttpTransport(const WebClientOptions& options);
 /// The sound output of a launch that plays sound; none, and the mixer plays silently, otherwise.

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cassert>
-#include <thread>
 #include <utility>
 
 #include "platform/core/log.h"
@@ -429,27 +428,6 @@ void Engine::RunFrame() {
     m_lastFrameWorkMs =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - now).count();
     m_frameTimes.Record(m_lastFrameWorkMs);
-    PaceFrame(now);
-}
-
-void Engine::PaceFrame(std::chrono::steady_clock::time_point frameStart) {
-    if (m_options.fixedDeltaTime) {
-        if (m_options.realTimeWhileNetworking) PaceFixedStepToNetwork(frameStart);
-        return;
-    }
-    if (m_targetFrameRate <= 0) return;
-    if (m_windowHidden) {
-        // Nothing to show: wake for the event that brings the window back (or for quitting).
-        WaitForWindowEvent(0.25);
-        return;
-    }
-    // Out of focus the game is paused; a few frames a second keep the window's picture alive.
-    constexpr int kUnfocusedFrameRate = 10;
-    const int fps =
-        m_applicationPaused ? std::min(m_targetFrameRate, kUnfocusedFrameRate) : m_targetFrameRate;
-    auto next = frameStart + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                                 std::chrono::duration<double>(1.0 / fps));
-    std::this_thread::sleep_until(next);
 }
 
 bool Engine::HoldActivationForPictures() {
@@ -465,32 +443,6 @@ bool Engine::HoldActivationForPictures() {
 const DrawList& Engine::DrawFrame() {
     BuildFrame(&m_drawList, false);
     return m_drawList;
-}
-
-void Engine::PaceFixedStepToNetwork(std::chrono::steady_clock::time_point frameStart) {
-    if (!m_net) return;
-    const int startedBefore = std::exchange(m_netStartedBefore, m_net->requestsStarted());
-    if (m_net->pendingCount() == 0) return;
-    // A fixed step outruns the wall clock; while an answer is awaited the frames keep to it, so a
-    // server's delay and a time-out span the same game time as in a window. The client is pumped
-    // meanwhile: an answer that comes within the frame's time is in before the next frame, so a
-    // reachable server answers on the same frame in every run. A request made in this frame gets a
-    // little longer (a first connection); a feed being read or a picture being decoded or cached is local
-    // work that ends by itself, and is waited for within a bound. A server that never answers costs no
-    // more than the wall clock, bar one grace a request.
-    constexpr auto kFirstFrameGrace = std::chrono::milliseconds(100);
-    constexpr auto kPictureWorkBound = std::chrono::seconds(2);
-    auto next = frameStart + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                                 std::chrono::duration<double>(*m_options.fixedDeltaTime));
-    if (m_net->requestsStarted() != startedBefore) next += kFirstFrameGrace;
-    for (;;) {
-        const auto clock = std::chrono::steady_clock::now();
-        const bool transfers = m_net->pendingCount() > size_t(m_net->workerJobs());
-        const bool pictures = m_net->workerJobs() > 0;
-        if (!(transfers && clock < next) && !(pictures && clock < frameStart + kPictureWorkBound)) break;
-        std::this_thread::sleep_for(std::chrono::microseconds(250));
-        m_net->Pump();
-    }
 }
 
 void Engine::RasterizeFrame() {

@@ -151,8 +151,16 @@ public:
     /// before tearing the engine down.
     void NotifyQuit();
 
-    /// Runs one whole frame.
+    /// Runs one whole frame, and returns without waiting for the next: pacing the frames is the main
+    /// loop's (main_loop.h).
     void RunFrame();
+    const EngineOptions& options() const { return m_options; }
+    /// When the last frame began.
+    std::chrono::steady_clock::time_point frameStart() const { return m_lastFrame; }
+    /// Sleeps until the window system has an event or `seconds` have passed.
+    void WaitForWindowEvent(double seconds);
+    /// Whether the HTTP client has been made.
+    bool netOpen() const { return m_net != nullptr; }
     int64_t frameCount() const { return m_time.frameCount(); }
     /// Milliseconds of work of the last frame: everything it did before waiting for the next one.
     double lastFrameWorkMs() const { return m_lastFrameWorkMs; }
@@ -190,10 +198,6 @@ private:
     void PumpWindowEvents();
     void OpenWindowExtras();
     void CloseWindowExtras();
-    /// Sleeps until the window system has an event or `seconds` have passed.
-    void WaitForWindowEvent(double seconds);
-    void PaceFrame(std::chrono::steady_clock::time_point frameStart);
-    void PaceFixedStepToNetwork(std::chrono::steady_clock::time_point frameStart);
 
     EngineOptions m_options;
     Time m_time;
@@ -249,7 +253,6 @@ private:
     double m_lastFrameWorkMs = 0;
     FrameTimes m_frameTimes;
     bool m_firstFrame = true;
-    int m_netStartedBefore = 0;  // the HTTP client's request count at the end of the last frame
 };
 
 }  // namespace engine
