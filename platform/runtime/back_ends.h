@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "platform/render/display.h"
+#include "platform/render/display.h"  // GraphicsMode
 
 namespace engine {
 
@@ -13,9 +13,10 @@ class MainLoop;
 struct WebClientOptions;
 
 // The platform's back ends, and which of them a launch uses: everything that differs from one platform to
-// another sits behind one of these interfaces. This desktop build chooses among its own at start, from the
-// options and what the machine offers; a port to another platform brings its back ends and its own
-// counterpart of back_ends.cpp.
+// another sits behind one interface. This desktop build chooses among its own here, at start, from the
+// options and what the machine offers; so does OpenDisplay (render/open_display.h) for the display, by
+// what the window's renderer turns out to be. The file store is the build's (storage/platform_files.cpp).
+// A port to another platform brings its back ends and its own counterparts of these files.
 
 /// What calls the frames of a session: the desktop's blocks and paces them itself.
 std::unique_ptr<MainLoop> MakeMainLoop();

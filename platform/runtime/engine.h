@@ -167,7 +167,7 @@ public:
     /// The work times of every frame so far.
     const FrameTimes& frameTimes() const { return m_frameTimes; }
     /// When false, frames are neither drawn nor rasterised (headless runs, benchmarks); the interface is
-    /// still laid out every frame, so touches find their buttons. The null device never draws.
+    /// still laid out every frame, so touches find their buttons. The null display never draws.
     void SetRasterize(bool on) { m_rasterize = on; }
     /// Draws the scene as it stands into the draw list and returns it, leaving touch targets alone.
     const DrawList& DrawFrame();
