@@ -97,7 +97,7 @@ bool Engine::Open(std::string& error) {
     std::unique_ptr<Display> display = OpenDisplay(m_options.graphics, m_options.screenWidth,
                                                    m_options.screenHeight, m_options.title, error);
     if (!display) return false;
-    // Nothing has been made on the display the engine started with.
+    // The assets made with the engine hold nothing yet; they are made anew on the display opened.
     m_assets = std::make_unique<Assets>(*display);
     m_display = std::move(display);
     if (m_display->mode() == GraphicsMode::Window) OpenWindowExtras();
