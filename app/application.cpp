@@ -24,6 +24,7 @@
 #include "platform/device/local_date.h"
 #include "platform/device/system_language.h"
 #include "platform/net/web_client.h"
+#include "platform/runtime/back_ends.h"
 #include "platform/runtime/engine.h"
 #include "platform/runtime/stop_signal.h"
 #include "platform/services/game_services.h"
@@ -62,7 +63,7 @@ bool Application::Finished() {
     return m_engine->frameCount() - m_lastRunEndFrame > kResultGraceFrames;
 }
 
-int Application::Run() {
+bool Application::SetUp() {
     if (!m_options.language.empty()) engine::SetLocaleOverride(m_options.language);
     if (m_options.headless) engine::SetLogQuiet(true);
 
@@ -79,12 +80,14 @@ int Application::Run() {
     // A second copy on one folder would write over the first one's saves, and it touches nothing there.
     if (m_engine->dataFolderInUse()) {
         TellDataFolderInUse(*m_engine, options.graphics == engine::GraphicsMode::Window);
-        return 1;
+        m_status = 1;
+        return false;
     }
     std::string error;
     if (!m_engine->Open(error)) {
         std::fprintf(stderr, "pello: cannot open the display: %s\n", error.c_str());
-        return 1;
+        m_status = 1;
+        return false;
     }
     // A headless run has nobody watching: only the frame that is read back gets rasterised.
     m_engine->SetRasterize(options.graphics == engine::GraphicsMode::Window);
@@ -108,23 +111,44 @@ int Application::Run() {
         if (!m_frameLog->isOpen()) {
             std::fprintf(stderr, "pello: cannot write the frame log %s: %s\n",
                          Quoted(m_options.frameLog).c_str(), why.c_str());
-            return 1;
+            m_status = 1;
+            return false;
         }
     }
+    return true;
+}
 
-    while (!Finished()) {
-        m_engine->RunFrame();
-        LogFrame();
+int Application::Run() {
+    std::unique_ptr<engine::MainLoop> loop = engine::MakeMainLoop();
+    Start(*loop);
+    return m_status;
+}
+
+void Application::Start(engine::MainLoop& loop) {
+    if (!SetUp()) {
+        m_finished = true;
+        return;
     }
-    m_frameLog.reset();  // every line written before the summary
+    loop.Run(*m_engine, *this);
+}
 
+bool Application::Frame() {
+    if (Finished()) return false;
+    m_engine->RunFrame();
+    LogFrame();
+    return true;
+}
+
+void Application::End() {
+    m_frameLog.reset();  // every line written before the summary
     int status = 0;
     if (!m_options.screenshot.empty() && !WriteScreenshot()) status = 1;
     if (m_options.summary) std::printf("%s\n", Summary().c_str());
     m_engine->NotifyQuit();
     // Stopped from outside: the shell's convention of 128 + the signal's number.
-    if (int signal = engine::CaughtStopSignal()) return 128 + signal;
-    return status;
+    if (int signal = engine::CaughtStopSignal()) status = 128 + signal;
+    m_status = status;
+    m_finished = true;
 }
 
 void Application::LogFrame() {

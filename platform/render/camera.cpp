@@ -12,14 +12,14 @@ float PixelsPerUnit(const Camera& c, float screenHeight) {
 }  // namespace
 
 Vector2 Camera::ScreenToWorldPoint(Vector2 screen) const {
-    const GraphicsDevice& g = engine().graphics();
+    const Display& g = engine().graphics();
     float ppu = PixelsPerUnit(*this, float(g.height()));
     Vector2 c = transform().position().xy();
     return {c.x + (screen.x - g.width() * 0.5f) / ppu, c.y + (screen.y - g.height() * 0.5f) / ppu};
 }
 
 Vector2 Camera::WorldToScreenPoint(Vector2 world) const {
-    const GraphicsDevice& g = engine().graphics();
+    const Display& g = engine().graphics();
     float ppu = PixelsPerUnit(*this, float(g.height()));
     Vector2 c = transform().position().xy();
     return {(world.x - c.x) * ppu + g.width() * 0.5f, (world.y - c.y) * ppu + g.height() * 0.5f};

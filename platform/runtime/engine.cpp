@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cassert>
-#include <thread>
 #include <utility>
 
 #include "platform/core/log.h"
@@ -11,11 +10,15 @@
 #include "platform/device/clipboard.h"
 #include "platform/native/alert_dialog.h"
 #include "platform/native/share_plugin.h"
+#include "platform/net/http_transport.h"
 #include "platform/net/web_client.h"
 #include "platform/physics/physics_world.h"
 #include "platform/render/camera.h"
+#include "platform/render/null_display.h"
+#include "platform/render/open_display.h"
 #include "platform/render/window_state.h"
 #include "platform/render/world_renderer.h"
+#include "platform/runtime/back_ends.h"
 #include "platform/services/services.h"
 #include "platform/ui/canvas.h"
 
@@ -49,15 +52,17 @@ Engine::Engine(const EngineOptions& options) : m_options(options) {
     m_cameras.reserve(8);
     m_destroyQueue.reserve(256);
     m_drawItems.reserve(2048);
-    m_dataFolder = ResolveDataFolder(options.dataFolder.empty() ? DefaultDataFolder() : options.dataFolder);
-    m_dataFolderLock = DataFolderLock(m_dataFolder);
+    const FileStore& files = PlatformFiles();
+    m_dataFolder =
+        ResolveDataFolder(options.dataFolder.empty() ? files.DefaultDataFolder() : options.dataFolder);
+    m_dataFolderLock = files.LockDataFolder(m_dataFolder);
     // What another copy is writing at this moment looks just like what a killed write left behind.
     if (m_dataFolderLock.state() == DataFolderLock::State::Held) RemoveOrphanTemporaryFiles(m_dataFolder);
-    m_assets = std::make_unique<Assets>(m_graphics);
+    m_display = std::make_unique<NullDisplay>(options.screenWidth, options.screenHeight);
+    m_assets = std::make_unique<Assets>(*m_display);
     // A launch that cannot go on has no sound to play.
-    const bool device = options.audioDevice && !dataFolderInUse();
     m_mixer =
-        std::make_unique<Mixer>(MixerOptions{.output = device ? MixerOutput::Device : MixerOutput::Silent});
+        std::make_unique<Mixer>(MixerOptions{}, MakeAudioDevice(options.audioDevice && !dataFolderInUse()));
 }
 
 SettingsStore& Engine::settings() {
@@ -66,7 +71,7 @@ SettingsStore& Engine::settings() {
 }
 
 Engine::~Engine() {
-    if (m_graphics.mode() == GraphicsMode::Window) CloseWindowExtras();
+    if (m_display->mode() == GraphicsMode::Window) CloseWindowExtras();
     // Scenes go first, while the schedulers and the device their components use still exist.
     RetireScene(std::move(m_scenes.m_active));
     if (m_scenes.m_pending) m_scenes.m_pending.reset();
@@ -90,10 +95,13 @@ Engine::~Engine() {
 }
 
 bool Engine::Open(std::string& error) {
-    if (!m_graphics.Open(m_options.graphics, m_options.screenWidth, m_options.screenHeight, m_options.title,
-                         error))
-        return false;
-    if (m_graphics.mode() == GraphicsMode::Window) OpenWindowExtras();
+    std::unique_ptr<Display> display = OpenDisplay(m_options.graphics, m_options.screenWidth,
+                                                   m_options.screenHeight, m_options.title, error);
+    if (!display) return false;
+    // The assets made with the engine hold nothing yet; they are made anew on the display opened.
+    m_assets = std::make_unique<Assets>(*display);
+    m_display = std::move(display);
+    if (m_display->mode() == GraphicsMode::Window) OpenWindowExtras();
     return true;
 }
 
@@ -112,7 +120,7 @@ Services& Engine::services() {
 
 WebClient& Engine::net() {
     if (!m_net) {
-        m_net = std::make_unique<WebClient>(m_options.net);
+        m_net = std::make_unique<WebClient>(m_options.net, MakeHttpTransport(m_options.net));
         AddSystem(m_net.get());
     }
     return *m_net;
@@ -120,15 +128,14 @@ WebClient& Engine::net() {
 
 Browser& Engine::browser() {
     if (!m_browser) {
-        m_browser = std::make_unique<Browser>(/*recordOnly=*/m_options.graphics != GraphicsMode::Window);
+        m_browser = MakeBrowser(m_options.graphics);
         AddSystem(m_browser.get());
     }
     return *m_browser;
 }
 
 Clipboard& Engine::clipboard() {
-    if (!m_clipboard)
-        m_clipboard = std::make_unique<Clipboard>(/*recordOnly=*/m_options.graphics != GraphicsMode::Window);
+    if (!m_clipboard) m_clipboard = MakeClipboard(m_options.graphics);
     return *m_clipboard;
 }
 
@@ -375,7 +382,7 @@ void Engine::RunFrame() {
     m_lastFrame = now;
     m_time.BeginFrame(real);
 
-    if (m_graphics.mode() == GraphicsMode::Window) PumpWindowEvents();
+    if (m_display->mode() == GraphicsMode::Window) PumpWindowEvents();
     m_input.BeginFrame();
     m_ui.ProcessInput(m_input);
     for (size_t i = 0; i < m_systems.size(); ++i) m_systems[i]->BeginFrame(m_time.unscaledDeltaTime());
@@ -411,8 +418,8 @@ void Engine::RunFrame() {
     // A frame nobody sees gets no draw list; its interface is still laid out, for the touches of the next.
     // Nor does a window draw the frame a scene came to life in: nothing of it has started yet (popups
     // not yet hidden, the fader not yet in front of its camera), so the last frame stays on screen.
-    const bool unstarted = activated && m_graphics.mode() == GraphicsMode::Window;
-    if (m_rasterize && m_graphics.mode() != GraphicsMode::Null && !m_windowHidden && !unstarted) {
+    const bool unstarted = activated && m_display->mode() == GraphicsMode::Window;
+    if (m_rasterize && m_display->mode() != GraphicsMode::Null && !m_windowHidden && !unstarted) {
         BuildFrame(&m_drawList, true);
         m_assets->RequestDrawnBy(m_drawList);  // drawn in a frame or two; until then they are left out
         RenderDrawList();
@@ -422,27 +429,6 @@ void Engine::RunFrame() {
     m_lastFrameWorkMs =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - now).count();
     m_frameTimes.Record(m_lastFrameWorkMs);
-    PaceFrame(now);
-}
-
-void Engine::PaceFrame(std::chrono::steady_clock::time_point frameStart) {
-    if (m_options.fixedDeltaTime) {
-        if (m_options.realTimeWhileNetworking) PaceFixedStepToNetwork(frameStart);
-        return;
-    }
-    if (m_targetFrameRate <= 0) return;
-    if (m_windowHidden) {
-        // Nothing to show: wake for the event that brings the window back (or for quitting).
-        WaitForWindowEvent(0.25);
-        return;
-    }
-    // Out of focus the game is paused; a few frames a second keep the window's picture alive.
-    constexpr int kUnfocusedFrameRate = 10;
-    const int fps =
-        m_applicationPaused ? std::min(m_targetFrameRate, kUnfocusedFrameRate) : m_targetFrameRate;
-    auto next = frameStart + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                                 std::chrono::duration<double>(1.0 / fps));
-    std::this_thread::sleep_until(next);
 }
 
 bool Engine::HoldActivationForPictures() {
@@ -460,34 +446,8 @@ const DrawList& Engine::DrawFrame() {
     return m_drawList;
 }
 
-void Engine::PaceFixedStepToNetwork(std::chrono::steady_clock::time_point frameStart) {
-    if (!m_net) return;
-    const int startedBefore = std::exchange(m_netStartedBefore, m_net->requestsStarted());
-    if (m_net->pendingCount() == 0) return;
-    // A fixed step outruns the wall clock; while an answer is awaited the frames keep to it, so a
-    // server's delay and a time-out span the same game time as in a window. The client is pumped
-    // meanwhile: an answer that comes within the frame's time is in before the next frame, so a
-    // reachable server answers on the same frame in every run. A request made in this frame gets a
-    // little longer (a first connection); a feed being read or a picture being decoded or cached is local
-    // work that ends by itself, and is waited for within a bound. A server that never answers costs no
-    // more than the wall clock, bar one grace a request.
-    constexpr auto kFirstFrameGrace = std::chrono::milliseconds(100);
-    constexpr auto kPictureWorkBound = std::chrono::seconds(2);
-    auto next = frameStart + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                                 std::chrono::duration<double>(*m_options.fixedDeltaTime));
-    if (m_net->requestsStarted() != startedBefore) next += kFirstFrameGrace;
-    for (;;) {
-        const auto clock = std::chrono::steady_clock::now();
-        const bool transfers = m_net->pendingCount() > size_t(m_net->workerJobs());
-        const bool pictures = m_net->workerJobs() > 0;
-        if (!(transfers && clock < next) && !(pictures && clock < frameStart + kPictureWorkBound)) break;
-        std::this_thread::sleep_for(std::chrono::microseconds(250));
-        m_net->Pump();
-    }
-}
-
 void Engine::RasterizeFrame() {
-    if (m_graphics.mode() == GraphicsMode::Null) return;
+    if (m_display->mode() == GraphicsMode::Null) return;
     // A frame that is read back shows every label and picture it draws, so the output does not depend
     // on timing: it is drawn without the text budget, and waits for its pictures.
     m_ui.SetTextBudget(false);
@@ -500,14 +460,14 @@ void Engine::RasterizeFrame() {
 
 void Engine::RenderDrawList() {
     Camera* cam = mainCamera();
-    m_graphics.Render(m_drawList, cam ? cam->backgroundColor : Color::Black());
-    m_graphics.Present();
+    m_display->Render(m_drawList, cam ? cam->backgroundColor : Color::Black());
+    m_display->Present();
 }
 
 void Engine::BuildFrame(DrawList* list, bool collectTouchTargets) {
     if (list) {
         list->Clear();
-        list->SetFrameSize(float(m_graphics.width()), float(m_graphics.height()));
+        list->SetFrameSize(float(m_display->width()), float(m_display->height()));
     }
     m_drawItems.clear();
     if (collectTouchTargets) m_ui.BeginFrame();
@@ -526,8 +486,8 @@ void Engine::BuildFrame(DrawList* list, bool collectTouchTargets) {
         return a.sequence < b.sequence;
     });
     WorldView view;
-    view.screenWidth = float(m_graphics.width());
-    view.screenHeight = float(m_graphics.height());
+    view.screenWidth = float(m_display->width());
+    view.screenHeight = float(m_display->height());
     if (cam) {
         view.center = cam->transform().position().xy();
         view.pixelsPerUnit = view.screenHeight / (2.0f * cam->orthographicSize);

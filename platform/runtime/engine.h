@@ -12,9 +12,9 @@
 #include "platform/device/device_calendar.h"
 #include "platform/input/input.h"
 #include "platform/render/assets.h"
+#include "platform/render/display.h"
 #include "platform/render/draw_list.h"
 #include "platform/render/font_library.h"
-#include "platform/render/graphics_device.h"
 #include "platform/routine/invoke_scheduler.h"
 #include "platform/routine/routine_scheduler.h"
 #include "platform/runtime/engine_options.h"
@@ -58,7 +58,8 @@ public:
     static Engine& Current();
     static Engine* TryCurrent();
 
-    /// Opens the graphics back end; false with a reason when it cannot.
+    /// Opens the display the options ask for (OpenDisplay), with the assets on it; false with a reason
+    /// when it cannot.
     bool Open(std::string& error);
 
     Time& time() { return m_time; }
@@ -67,7 +68,8 @@ public:
     SceneManager& scenes() { return m_scenes; }
     RoutineScheduler& routines() { return m_routines; }
     InvokeScheduler& invokes() { return m_invokes; }
-    GraphicsDevice& graphics() { return m_graphics; }
+    /// The display frames go to; one that draws nothing until the engine opens.
+    Display& graphics() { return *m_display; }
     Assets& assets() { return *m_assets; }
     UISystem& ui() { return m_ui; }
     /// Fonts open on first use: a run that draws no text never loads them.
@@ -98,7 +100,7 @@ public:
     Services& services();
     /// The HTTP client, made on first use and pumped at the start of every frame.
     WebClient& net();
-    /// Opens web pages; a run without a window only records the addresses. Made on first use.
+    /// Opens web pages; a run without a window only records the addresses (back_ends.h). Made on first use.
     Browser& browser();
     /// The system clipboard for plain text; a run without a window only records what was copied.
     Clipboard& clipboard();
@@ -136,11 +138,11 @@ public:
     Camera* mainCamera() const;
 
     /// The rendering resolution and frame rate the game asked for.
-    void SetResolution(int width, int height) { m_graphics.SetResolution(width, height); }
+    void SetResolution(int width, int height) { m_display->SetResolution(width, height); }
     void SetTargetFrameRate(int fps) { m_targetFrameRate = fps; }
     int targetFrameRate() const { return m_targetFrameRate; }
-    int screenWidth() const { return m_graphics.screenWidth(); }
-    int screenHeight() const { return m_graphics.screenHeight(); }
+    int screenWidth() const { return m_display->screenWidth(); }
+    int screenHeight() const { return m_display->screenHeight(); }
 
     /// Sends OnApplicationPause to every active component (window focus, minimise, tests).
     void SetApplicationPaused(bool paused);
@@ -153,15 +155,23 @@ public:
     /// before tearing the engine down.
     void NotifyQuit();
 
-    /// Runs one whole frame.
+    /// Runs one whole frame, and returns without waiting for the next: pacing the frames is the main
+    /// loop's (main_loop.h).
     void RunFrame();
+    const EngineOptions& options() const { return m_options; }
+    /// When the last frame began.
+    std::chrono::steady_clock::time_point frameStart() const { return m_lastFrame; }
+    /// Sleeps until the window system has an event or `seconds` have passed.
+    void WaitForWindowEvent(double seconds);
+    /// Whether the HTTP client has been made.
+    bool netOpen() const { return m_net != nullptr; }
     int64_t frameCount() const { return m_time.frameCount(); }
     /// Milliseconds of work of the last frame: everything it did before waiting for the next one.
     double lastFrameWorkMs() const { return m_lastFrameWorkMs; }
     /// The work times of every frame so far.
     const FrameTimes& frameTimes() const { return m_frameTimes; }
     /// When false, frames are neither drawn nor rasterised (headless runs, benchmarks); the interface is
-    /// still laid out every frame, so touches find their buttons. The null device never draws.
+    /// still laid out every frame, so touches find their buttons. The null display never draws.
     void SetRasterize(bool on) { m_rasterize = on; }
     /// Draws the scene as it stands into the draw list and returns it, leaving touch targets alone.
     const DrawList& DrawFrame();
@@ -192,10 +202,6 @@ private:
     void PumpWindowEvents();
     void OpenWindowExtras();
     void CloseWindowExtras();
-    /// Sleeps until the window system has an event or `seconds` have passed.
-    void WaitForWindowEvent(double seconds);
-    void PaceFrame(std::chrono::steady_clock::time_point frameStart);
-    void PaceFixedStepToNetwork(std::chrono::steady_clock::time_point frameStart);
 
     EngineOptions m_options;
     Time m_time;
@@ -203,7 +209,7 @@ private:
     Input m_input;
     RoutineScheduler m_routines;
     InvokeScheduler m_invokes;
-    GraphicsDevice m_graphics;
+    std::unique_ptr<Display> m_display;
     std::unique_ptr<Assets> m_assets;
     UISystem m_ui;
     SceneManager m_scenes;
@@ -252,7 +258,6 @@ private:
     double m_lastFrameWorkMs = 0;
     FrameTimes m_frameTimes;
     bool m_firstFrame = true;
-    int m_netStartedBefore = 0;  // the HTTP client's request count at the end of the last frame
 };
 
 }  // namespace engine

@@ -54,11 +54,11 @@ void Engine::OpenWindowExtras() {
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
         LogWarning(std::string("no gamepad support: ") + SDL_GetError());
     m_windowStateFile = std::make_unique<WindowStateFile>(m_dataFolder / kWindowStateFile);
-    if (auto state = m_windowStateFile->Load()) m_graphics.RestoreWindowState(*state);
+    if (auto state = m_windowStateFile->Load()) m_display->RestoreWindowState(*state);
 }
 
 void Engine::CloseWindowExtras() {
-    const WindowState state = m_graphics.windowState();
+    const WindowState state = m_display->windowState();
     if (m_windowStateFile && state.width > 0 && state.height > 0) m_windowStateFile->Save(state);
     SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
@@ -71,7 +71,7 @@ void Engine::WaitForWindowEvent(double seconds) {
 // renderer's logical pixels (y down); the game's screen space has its origin at the bottom left.
 void Engine::PumpWindowEvents() {
     SDL_Event e;
-    const float height = float(m_graphics.height());
+    const float height = float(m_display->height());
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
             case SDL_QUIT:
@@ -117,7 +117,7 @@ void Engine::PumpWindowEvents() {
                 break;
             case SDL_KEYDOWN:
                 if (e.key.repeat) break;
-                if (e.key.keysym.sym == SDLK_F11) m_graphics.ToggleFullscreen();
+                if (e.key.keysym.sym == SDLK_F11) m_display->ToggleFullscreen();
                 if (auto key = KeyOf(e.key.keysym.sym)) m_input.InjectKeyDown(*key);
                 break;
             case SDL_KEYUP:
@@ -145,7 +145,7 @@ void Engine::PumpWindowEvents() {
         }
     }
     // A window destroyed from outside sends no quit event; the session ends as if it had.
-    if (m_graphics.windowLost()) Quit();
+    if (m_display->windowLost()) Quit();
 }
 
 }  // namespace engine

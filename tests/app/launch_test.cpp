@@ -24,6 +24,7 @@
 #include "app/run_recorder.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/storage/data_folder.h"
+#include "platform/storage/local_file_store.h"
 #include "platform/storage/png.h"
 #include "support/temp_folder.h"
 
@@ -221,7 +222,7 @@ TEST(Launch, ASecondCopyOnAFolderInUseSaysSoInOneLineAndTouchesNothing) {
     // The first copy's saves, one of them being written.
     std::ofstream(folder / "settings.json") << "{}";
     std::ofstream(folder / "leaderboard.json.tmp-Q1w2E3") << "{\"boards";
-    const engine::DataFolderLock firstCopy(folder.path());
+    const engine::DataFolderLock firstCopy = engine::LocalFileStore().LockDataFolder(folder.path());
     ASSERT_EQ(firstCopy.state(), engine::DataFolderLock::State::Held);
     const auto before = Contents(folder.path());
     // The windowed launch runs without a display to show its message box on, so nothing waits for a click.

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "platform/core/image.h"
-#include "platform/render/graphics_device.h"
+#include "platform/render/display.h"
 #include "platform/runtime/engine.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/ui_text.h"

@@ -52,11 +52,10 @@ TEST(EngineNet, TheFrameLoopPumpsRequestsAndRoutinesAwaitThem) {
 TEST(EngineNet, ARunWithoutAWindowRecordsPagesInsteadOfOpeningThem) {
     TestEngine engine;
     Browser& browser = engine->browser();
-    EXPECT_TRUE(browser.recordOnly());
+    EXPECT_NE(dynamic_cast<RecordingBrowser*>(&browser), nullptr);
     EXPECT_TRUE(browser.OpenURL("https://example.org/game"));
     EXPECT_FALSE(browser.OpenURL("javascript:alert(1)"));
     EXPECT_EQ(browser.openedUrls(), std::vector<std::string>{"https://example.org/game"});
-    EXPECT_EQ(browser.runningOpeners(), 0u);
 }
 
 TEST(EngineNet, TheCalendarTakesAnOverride) {

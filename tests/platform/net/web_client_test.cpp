@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "platform/net/cache_file_name.h"
+#include "platform/net/curl_transport.h"
 #include "platform/net/image_bytes.h"
 #include "platform/storage/data_folder.h"
 #include "platform/storage/jpeg.h"
@@ -35,6 +36,12 @@ using test_support::TempFolder;
 namespace {
 
 constexpr size_t kCap = engine::kTextBodyLimit;
+
+// The client over libcurl, as the desktop's engine makes it.
+struct CurlClient : WebClient {
+    explicit CurlClient(const WebClientOptions& options = {})
+        : WebClient(options, std::make_unique<engine::CurlTransport>(options)) {}
+};
 
 // A 4 x 2 picture with a distinct colour in each pixel.
 Image Picture() {
@@ -165,7 +172,7 @@ protected:
     std::string m_jpeg;
     std::atomic<bool> m_release{false};
     LoopbackServer m_server;
-    WebClient m_client;
+    CurlClient m_client;
 };
 
 }  // namespace
@@ -270,7 +277,7 @@ TEST_F(WebClientTest, OnlyHttpAndHttpsAddressesAreFetched) {
 }
 
 TEST_F(WebClientTest, ATransferEndsAtItsTimeLimit) {
-    WebClient client(WebClientOptions{.timeout = std::chrono::milliseconds(200)});
+    CurlClient client(WebClientOptions{.timeout = std::chrono::milliseconds(200)});
     const WebRequest request = client.Get(Url("/silent"), kCap);
     ASSERT_TRUE(PumpUntilDone(client, request, std::chrono::seconds(3)));
     EXPECT_NE(request.error(), "");
@@ -278,7 +285,7 @@ TEST_F(WebClientTest, ATransferEndsAtItsTimeLimit) {
 }
 
 TEST_F(WebClientTest, AStalledTransferEnds) {
-    WebClient client(WebClientOptions{.stallTime = std::chrono::seconds(1)});
+    CurlClient client(WebClientOptions{.stallTime = std::chrono::seconds(1)});
     const WebRequest request = client.GetImage(Url("/silent"));
     ASSERT_TRUE(PumpUntilDone(client, request, std::chrono::seconds(4)));
     EXPECT_NE(request.error(), "");
@@ -294,7 +301,7 @@ TEST_F(WebClientTest, APeerThatNeverAnswersIsGivenUpAtTheClientsLimitsOnTheWallC
     LoopbackPort peer(LoopbackPort::Kind::Silent);
     for (const Case& c : {Case{"stall", {.stallTime = 1s}}, Case{"whole transfer", {.timeout = 1000ms}}}) {
         SCOPED_TRACE(c.name);
-        WebClient client(c.options);
+        CurlClient client(c.options);
         const WebRequest request = client.Get(peer.Url(), kCap);
         EXPECT_FALSE(PumpUntilDone(client, request, 700ms)) << "given up before its limit";
         ASSERT_TRUE(PumpUntilDone(client, request, 3s));
@@ -510,7 +517,7 @@ TEST(WebClient, RequestsOutliveTheClient) {
     server.Start();
     WebRequest pending;
     {
-        WebClient client;
+        CurlClient client;
         pending = client.Get(server.Url("/never"), kCap);
         EXPECT_FALSE(pending.isDone());
     }

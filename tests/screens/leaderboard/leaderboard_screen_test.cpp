@@ -4,7 +4,7 @@
 
 #include "base/config.h"
 #include "base/services/social_manager.h"
-#include "platform/render/graphics_device.h"
+#include "platform/render/display.h"
 #include "platform/services/game_services.h"
 #include "platform/ui/ui_text.h"
 #include "screens/leaderboard/leaderboard_ui.h"

@@ -5,7 +5,7 @@
 
 #include "assets/art/logo_art.h"
 #include "platform/core/image.h"
-#include "platform/render/graphics_device.h"
+#include "platform/render/display.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_image.h"

@@ -5,7 +5,7 @@
 #include "base/game_manager.h"
 #include "platform/core/image.h"
 #include "platform/render/camera.h"
-#include "platform/render/graphics_device.h"
+#include "platform/render/display.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_builder.h"

@@ -1,10 +1,9 @@
-#include "platform/audio/audio_device.h"
+#include "platform/audio/sdl_audio_device.h"
 
 #include <SDL.h>
 
 #include <string_view>
 
-#include "platform/audio/alsa_library.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/core/log.h"
 
@@ -17,22 +16,16 @@ constexpr int kOutputChannels = 2;
 constexpr int kBufferFrames = 1024;
 }  // namespace
 
-AudioDevice::AudioDevice() = default;
-
-AudioDevice::~AudioDevice() {
-    Close();
+SdlAudioDevice::~SdlAudioDevice() {
+    SdlAudioDevice::Close();
 }
 
-bool AudioDevice::Open(Feed feed, void* userdata) {
+bool SdlAudioDevice::OpenThrough(Feed feed, void* userdata, const char* drivers) {
     m_feed = feed;
     m_userdata = userdata;
-    m_alsa = std::make_unique<AlsaLibrary>();
-    m_alsa->SilenceErrors();
-    // Without a sound card only a sound server can play. SDL would also try ALSA, which finds nothing
-    // and then takes a tenth of a second to shut down. A driver named in SDL_AUDIODRIVER still wins.
-    if (m_alsa->FindsNoSoundCard()) SDL_SetHint(SDL_HINT_AUDIODRIVER, "pulseaudio,pipewire");
+    if (drivers) SDL_SetHint(SDL_HINT_AUDIODRIVER, drivers);
     const bool initialised = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-    SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+    if (drivers) SDL_ResetHint(SDL_HINT_AUDIODRIVER);
     if (!initialised) return NoDevice();
     // A driver that lists no output device cannot open one: skip the attempt, noisy and slow to undo.
     if (SDL_GetNumAudioDevices(0) == 0) {
@@ -44,7 +37,7 @@ bool AudioDevice::Open(Feed feed, void* userdata) {
     want.format = AUDIO_S16SYS;
     want.channels = kOutputChannels;
     want.samples = kBufferFrames;
-    want.callback = &AudioDevice::Callback;
+    want.callback = &SdlAudioDevice::Callback;
     want.userdata = this;
     // No allowed changes: SDL converts our 16-bit stereo to whatever the hardware wants.
     m_id = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
@@ -56,26 +49,24 @@ bool AudioDevice::Open(Feed feed, void* userdata) {
     return true;
 }
 
-void AudioDevice::Start() {
+void SdlAudioDevice::Start() {
     if (m_id != 0) SDL_PauseAudioDevice(m_id, 0);
 }
 
-bool AudioDevice::NoDevice() {
-    m_alsa.reset();
+bool SdlAudioDevice::NoDevice() {
     LogWarning("No sound device: playing silently.");
     return false;
 }
 
-void AudioDevice::Close() {
+void SdlAudioDevice::Close() {
     if (m_id == 0) return;
     SDL_CloseAudioDevice(m_id);  // waits for a running callback to return
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     m_id = 0;
-    m_alsa.reset();
 }
 
-void AudioDevice::Callback(void* self, uint8_t* stream, int bytes) {
-    auto& device = *static_cast<AudioDevice*>(self);
+void SdlAudioDevice::Callback(void* self, uint8_t* stream, int bytes) {
+    auto& device = *static_cast<SdlAudioDevice*>(self);
     device.m_feed(device.m_userdata, reinterpret_cast<int16_t*>(stream),
                   bytes / static_cast<int>(kOutputChannels * sizeof(int16_t)));
 }

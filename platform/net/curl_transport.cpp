@@ -1,4 +1,4 @@
-#include "platform/net/curl_transfers.h"
+#include "platform/net/curl_transport.h"
 
 #include <curl/curl.h>
 
@@ -9,7 +9,7 @@
 
 namespace engine {
 
-struct CurlTransfers::Transfer {
+struct CurlTransport::Transfer {
     std::shared_ptr<WebRequestState> request;
     CURL* easy = nullptr;
     std::string body;
@@ -30,7 +30,7 @@ void InitCurlOnce() {
 }
 
 size_t CollectBody(char* data, size_t size, size_t count, void* userdata) {
-    auto& transfer = *static_cast<CurlTransfers::Transfer*>(userdata);
+    auto& transfer = *static_cast<CurlTransport::Transfer*>(userdata);
     const size_t bytes = size * count;
     if (bytes > transfer.maxBodyBytes - transfer.body.size()) {
         transfer.overCap = true;
@@ -40,22 +40,19 @@ size_t CollectBody(char* data, size_t size, size_t count, void* userdata) {
     return bytes;
 }
 
-std::string ErrorText(CURLcode result, const CurlTransfers::Transfer& transfer, long status) {
-    if (transfer.overCap || result == CURLE_FILESIZE_EXCEEDED)
-        return "Response larger than " + std::to_string(transfer.maxBodyBytes) + " bytes";
-    if (result != CURLE_OK) return transfer.errorText[0] ? transfer.errorText : curl_easy_strerror(result);
-    if (status >= 400) return "HTTP " + std::to_string(status);
-    return {};
+std::string FailureText(CURLcode result, const CurlTransport::Transfer& transfer) {
+    if (result == CURLE_OK) return {};
+    return transfer.errorText[0] ? transfer.errorText : curl_easy_strerror(result);
 }
 
 }  // namespace
 
-CurlTransfers::CurlTransfers(const WebClientOptions& options) : m_options(options) {
+CurlTransport::CurlTransport(const WebClientOptions& options) : m_options(options) {
     InitCurlOnce();
     m_multi = curl_multi_init();
 }
 
-CurlTransfers::~CurlTransfers() {
+CurlTransport::~CurlTransport() {
     for (auto& transfer : m_transfers) {
         curl_multi_remove_handle(Multi(m_multi), transfer->easy);
         curl_easy_cleanup(transfer->easy);
@@ -63,7 +60,7 @@ CurlTransfers::~CurlTransfers() {
     curl_multi_cleanup(Multi(m_multi));
 }
 
-bool CurlTransfers::Start(std::shared_ptr<WebRequestState> request, const TransferSpec& spec,
+bool CurlTransport::Start(std::shared_ptr<WebRequestState> request, const TransferSpec& spec,
                           std::string& error) {
     auto transfer = std::make_unique<Transfer>();
     transfer->request = std::move(request);
@@ -110,7 +107,7 @@ bool CurlTransfers::Start(std::shared_ptr<WebRequestState> request, const Transf
     return true;
 }
 
-void CurlTransfers::Perform(std::vector<TransferOutcome>& finished) {
+void CurlTransport::Perform(std::vector<TransferOutcome>& finished) {
     if (m_transfers.empty()) return;
     int running = 0;
     curl_multi_perform(Multi(m_multi), &running);
@@ -123,12 +120,13 @@ void CurlTransfers::Perform(std::vector<TransferOutcome>& finished) {
     }
 }
 
-void CurlTransfers::Finish(Transfer& transfer, int result, std::vector<TransferOutcome>& finished) {
+void CurlTransport::Finish(Transfer& transfer, int result, std::vector<TransferOutcome>& finished) {
     long status = 0;
     curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &status);
     TransferOutcome& outcome = finished.emplace_back();
     outcome.request = std::move(transfer.request);
-    outcome.error = ErrorText(CURLcode(result), transfer, status);
+    outcome.overCap = transfer.overCap || result == CURLE_FILESIZE_EXCEEDED;
+    outcome.failure = FailureText(CURLcode(result), transfer);
     outcome.timedOut = result == CURLE_OPERATION_TIMEDOUT;  // the whole timeout and the stall limit alike
     outcome.status = status;
     outcome.body = std::move(transfer.body);
