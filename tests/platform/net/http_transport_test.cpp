@@ -6,8 +6,8 @@
 
 #include <map>
 
-#include "loopback_server.h"
 #include "platform/net/web_client.h"
+#include "support/loopback_server.h"
 
 using engine::HttpTransport;
 using engine::TransferOutcome;
