@@ -11,10 +11,13 @@
 #include "support/test_engine.h"
 
 TEST(GameContext, EachEngineHasItsOwnSettings) {
-    test_support::TestApp pointed(engine::GraphicsMode::Null, 1, {}, {},
-                                  GameSettings{.contentServer = "http://127.0.0.1:1/cdn/html5-common/"});
-    EXPECT_EQ(GameContext::Of(pointed.engine()).settings().OurGamesFeed(),
-              "http://127.0.0.1:1/cdn/html5-common/ourgames.json");
+    {
+        test_support::TestApp pointed(engine::GraphicsMode::Null, 1, {}, {},
+                                      GameSettings{.contentServer = "http://127.0.0.1:1/cdn/html5-common/"});
+        EXPECT_EQ(GameContext::Of(pointed.engine()).settings().OurGamesFeed(),
+                  "http://127.0.0.1:1/cdn/html5-common/ourgames.json");
+    }
+    // One engine at a time: the next launch starts once the first has ended.
     test_support::TestApp plain;
     EXPECT_EQ(GameContext::Of(plain.engine()).settings().contentServer, build_settings::SERVER_ADDRESS)
         << "nothing of the other launch's settings is left behind";

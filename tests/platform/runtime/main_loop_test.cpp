@@ -52,12 +52,14 @@ double Seconds(std::chrono::steady_clock::time_point since) {
 }  // namespace
 
 TEST(MainLoop, ASteppedSessionEndsExactlyAsABlockingOne) {
-    TestEngine blockingEngine;
-    CountedSession blocking(*blockingEngine, 5);
-    BlockingMainLoop().Run(*blockingEngine, blocking);
-    EXPECT_EQ(blocking.ends, 1);
-    EXPECT_EQ(blocking.framesAtEnd, 5);
-
+    {
+        TestEngine blockingEngine;
+        CountedSession blocking(*blockingEngine, 5);
+        BlockingMainLoop().Run(*blockingEngine, blocking);
+        EXPECT_EQ(blocking.ends, 1);
+        EXPECT_EQ(blocking.framesAtEnd, 5);
+    }
+    // One engine at a time: the stepped session starts once the blocking one has ended.
     TestEngine steppedEngine;
     CountedSession stepped(*steppedEngine, 5);
     SteppedMainLoop loop;
