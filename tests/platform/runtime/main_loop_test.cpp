@@ -52,17 +52,18 @@ double Seconds(std::chrono::steady_clock::time_point since) {
 }  // namespace
 
 TEST(MainLoop, ASteppedSessionEndsExactlyAsABlockingOne) {
-    TestEngine blockingEngine;
-    CountedSession blocking(*blockingEngine, 5);
-    BlockingMainLoop().Run(*blockingEngine, blocking);
-    EXPECT_EQ(blocking.ends, 1);
-    EXPECT_EQ(blocking.framesAtEnd, 5);
-
-    TestEngine steppedEngine;
-    CountedSession stepped(*steppedEngine, 5);
+    {
+        TestEngine engine;
+        CountedSession blocking(*engine, 5);
+        BlockingMainLoop().Run(*engine, blocking);
+        EXPECT_EQ(blocking.ends, 1);
+        EXPECT_EQ(blocking.framesAtEnd, 5);
+    }
+    TestEngine engine;
+    CountedSession stepped(*engine, 5);
     SteppedMainLoop loop;
-    loop.Run(*steppedEngine, stepped);
-    EXPECT_EQ(steppedEngine->frameCount(), 0) << "the host calls the frames, not Run";
+    loop.Run(*engine, stepped);
+    EXPECT_EQ(engine->frameCount(), 0) << "the host calls the frames, not Run";
     int ticks = 0;
     while (loop.Step()) {
         ++ticks;
