@@ -151,19 +151,27 @@ TEST(AlsaLibrary, KeepsAlsaQuietWhileItLives) {
 
 TEST(MixerDevice, TheDummyDriverPlaysButMakesNoSample) {
     ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
-    DesktopMixer mixer;
-    EXPECT_TRUE(mixer.deviceOpen());
-    EXPECT_FALSE(mixer.synthesizes()) << "nobody hears the dummy driver";
-    AudioChannel channel(mixer);
-    auto recipe = std::make_shared<RampRecipe>(44100);
-    channel.SetClip(RecipeClip(recipe, ClipStorage::Memory));
-    channel.SetLoop(true);
-    channel.Play();
-    channel.PlayOneShot(RecipeClip(recipe, ClipStorage::Stream));
-    EXPECT_TRUE(channel.IsPlaying());
-    channel.Stop();
-    EXPECT_FALSE(channel.IsPlaying());
-    EXPECT_EQ(recipe->starts(), 0);
+    // SDL's output as any platform opens it, and as a Linux desktop does after asking ALSA.
+    for (bool desktop : {false, true}) {
+        std::unique_ptr<engine::AudioDevice> device;
+        if (desktop)
+            device = std::make_unique<engine::DesktopAudioDevice>();
+        else
+            device = std::make_unique<engine::SdlAudioDevice>();
+        Mixer mixer(Mixer::Options{}, std::move(device));
+        EXPECT_TRUE(mixer.deviceOpen()) << desktop;
+        EXPECT_FALSE(mixer.synthesizes()) << "nobody hears the dummy driver";
+        AudioChannel channel(mixer);
+        auto recipe = std::make_shared<RampRecipe>(44100);
+        channel.SetClip(RecipeClip(recipe, ClipStorage::Memory));
+        channel.SetLoop(true);
+        channel.Play();
+        channel.PlayOneShot(RecipeClip(recipe, ClipStorage::Stream));
+        EXPECT_TRUE(channel.IsPlaying());
+        channel.Stop();
+        EXPECT_FALSE(channel.IsPlaying());
+        EXPECT_EQ(recipe->starts(), 0);
+    }
 }
 
 TEST(MixerDevice, TheDiskDriverRecordsEveryKindOfClip) {

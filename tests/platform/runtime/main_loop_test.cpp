@@ -53,18 +53,17 @@ double Seconds(std::chrono::steady_clock::time_point since) {
 
 TEST(MainLoop, ASteppedSessionEndsExactlyAsABlockingOne) {
     {
-        TestEngine blockingEngine;
-        CountedSession blocking(*blockingEngine, 5);
-        BlockingMainLoop().Run(*blockingEngine, blocking);
+        TestEngine engine;
+        CountedSession blocking(*engine, 5);
+        BlockingMainLoop().Run(*engine, blocking);
         EXPECT_EQ(blocking.ends, 1);
         EXPECT_EQ(blocking.framesAtEnd, 5);
     }
-    // One engine at a time: the stepped session starts once the blocking one has ended.
-    TestEngine steppedEngine;
-    CountedSession stepped(*steppedEngine, 5);
+    TestEngine engine;
+    CountedSession stepped(*engine, 5);
     SteppedMainLoop loop;
-    loop.Run(*steppedEngine, stepped);
-    EXPECT_EQ(steppedEngine->frameCount(), 0) << "the host calls the frames, not Run";
+    loop.Run(*engine, stepped);
+    EXPECT_EQ(engine->frameCount(), 0) << "the host calls the frames, not Run";
     int ticks = 0;
     while (loop.Step()) {
         ++ticks;
