@@ -51,3 +51,9 @@ tidy:
 
 clean:
 	rm -rf build
+
+# The browser build's toolchain (tools/web/README.md): Debian's emscripten and the game's libraries,
+# built from Debian's source packages into ~/.cache/pello-web; a second run does nothing.
+.PHONY: web-deps
+web-deps:
+	@JOBS=$(JOBS) bash tools/web/build-libs.sh

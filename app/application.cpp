@@ -14,19 +14,19 @@
 #include "app/output_file_check.h"
 #include "app/quoted_text.h"
 #include "app/run_recorder.h"
-#include "common/config.h"
-#include "common/safe_int.h"
-#include "gameplay/play_scene.h"
-#include "manager/alert_manager.h"
-#include "manager/encrypt_prefs.h"
-#include "manager/game_manager.h"
+#include "base/alert_manager.h"
+#include "base/game_context.h"
+#include "base/encrypt_prefs.h"
+#include "base/game_manager.h"
+#include "base/safe_int.h"
 #include "platform/core/log.h"
 #include "platform/device/browser.h"
 #include "platform/device/device_calendar.h"
 #include "platform/device/local_date.h"
 #include "platform/device/system_language.h"
 #include "platform/net/web_client.h"
-#include "platform/render/graphics_device.h"
+#include "platform/render/display.h"
+#include "platform/runtime/back_ends.h"
 #include "platform/runtime/engine.h"
 #include "platform/runtime/engine_options.h"
 #include "platform/runtime/frame_times.h"
@@ -39,6 +39,7 @@
 #include "platform/services/services.h"
 #include "platform/storage/png.h"
 #include "platform/storage/settings_store.h"
+#include "play/play_scene.h"
 #include "scenes/scene_names.h"
 
 Application::Application(LaunchOptions options) : m_options(std::move(options)) {}
@@ -71,7 +72,7 @@ bool Application::Finished() {
     return m_engine->frameCount() - m_lastRunEndFrame > kResultGraceFrames;
 }
 
-int Application::Run() {
+bool Application::SetUp() {
     if (!m_options.language.empty()) engine::SetLocaleOverride(m_options.language);
     if (m_options.headless) engine::SetLogQuiet(true);
 
@@ -88,11 +89,13 @@ int Application::Run() {
     // A second copy on one folder would write over the first one's saves, and it touches nothing there.
     if (m_engine->dataFolder().inUse()) {
         TellDataFolderInUse(*m_engine, options.graphics == engine::GraphicsMode::Window);
-        return 1;
+        m_status = 1;
+        return false;
     }
     if (!m_engine->Open()) {
         std::fprintf(stderr, "pello: cannot open the display: %s\n", m_engine->openFailure());
-        return 1;
+        m_status = 1;
+        return false;
     }
     // A headless run has nobody watching: only the frame that is read back gets rasterised.
     m_engine->SetRasterize(options.graphics == engine::GraphicsMode::Window);
@@ -103,34 +106,57 @@ int Application::Run() {
     m_engine->services().SetOptions(ads);
     m_engine->services().SetOptions(engine::GameServicesOptions{.signInSucceeds = !m_options.signInFails});
     if (!m_options.date.empty()) m_engine->calendar().SetOverride(engine::ParseLocalDate(m_options.date));
-    if (!m_options.contentServer.empty()) Config::UseServerAddress(m_options.contentServer);
+    GameSettings settings;
+    if (!m_options.contentServer.empty()) settings.contentServer = m_options.contentServer;
+    GameContext::Create(*m_engine, std::move(settings));
     SetUpGame(*m_engine);
     m_engine->world().LoadSceneNow(scene_names::kBoot);
     AddSessionObjects();
-    m_manager = m_engine->FindObjectOfType<GameManager>();
+    m_manager = &GameManager::Instance();
     if (!m_options.frameLog.empty()) {
         std::string why;
         m_frameLog = std::make_unique<FrameLog>(m_options.frameLog, why);
         if (!m_frameLog->isOpen()) {
             std::fprintf(stderr, "pello: cannot write the frame log %s: %s\n",
                          Quoted(m_options.frameLog).c_str(), why.c_str());
-            return 1;
+            m_status = 1;
+            return false;
         }
     }
+    return true;
+}
 
-    while (!Finished()) {
-        m_engine->RunFrame();
-        LogFrame();
+int Application::Run() {
+    std::unique_ptr<engine::MainLoop> loop = engine::MakeMainLoop();
+    Start(*loop);
+    return m_status;
+}
+
+void Application::Start(engine::MainLoop& loop) {
+    if (!SetUp()) {
+        m_finished = true;
+        return;
     }
-    m_frameLog.reset();  // every line written before the summary
+    loop.Run(*m_engine, *this);
+}
 
+bool Application::Frame() {
+    if (Finished()) return false;
+    m_engine->RunFrame();
+    LogFrame();
+    return true;
+}
+
+void Application::End() {
+    m_frameLog.reset();  // every line written before the summary
     int status = 0;
     if (!m_options.screenshot.empty() && !WriteScreenshot()) status = 1;
     if (m_options.summary) std::printf("%s\n", Summary().c_str());
     m_engine->NotifyQuit();
     // Stopped from outside: the shell's convention of 128 + the signal's number.
-    if (int signal = engine::CaughtStopSignal()) return 128 + signal;
-    return status;
+    if (int signal = engine::CaughtStopSignal()) status = 128 + signal;
+    m_status = status;
+    m_finished = true;
 }
 
 void Application::LogFrame() {
@@ -174,8 +200,9 @@ int32_t Application::StoredBestScore() const {
 
 std::string Application::Summary() const {
     nlohmann::json s;
-    auto* manager = m_engine->FindObjectOfType<GameManager>();
-    auto* play = m_engine->FindObjectOfType<PlayScene>();
+    const GameContext& context = GameContext::Of(*m_engine);
+    auto* manager = context.Find<GameManager>();
+    auto* play = context.Find<PlayScene>();
     s["gameState"] = CustomEnum::ToString(manager ? manager->GetGameState() : CustomEnum::GameState::NONE);
     s["playState"] = CustomEnum::ToString(play ? play->GetPlayState() : CustomEnum::PlayState::NONE);
     // A long session keeps its last scenes and runs only; the counts then say how many there were.
@@ -209,7 +236,7 @@ std::string Application::Summary() const {
     s["netRequests"] = m_engine->net().requestsStarted();
     s["netFailures"] = m_engine->net().requestsFailed();
     nlohmann::json alerts = nlohmann::json::object();
-    if (auto* alertManager = m_engine->FindObjectOfType<AlertManager>())
+    if (auto* alertManager = context.Find<AlertManager>())
         for (const auto& [key, count] : alertManager->shownCounts()) alerts[key] = count;
     s["alerts"] = alerts;
     s["opened"] = m_engine->browser().openedUrls();

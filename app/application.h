@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/command_line.h"
+#include "platform/runtime/main_loop.h"
 
 namespace engine {
 class Engine;
@@ -14,14 +15,26 @@ class RunRecorder;
 
 /// One launch of the game: sets up the engine, the assets and the scenes, runs the frames the
 /// command line asks for and reports what happened.
-class Application {
+class Application : private engine::FrameSession {
 public:
     explicit Application(LaunchOptions options);
-    ~Application();
-    /// The process's exit status.
+    ~Application() override;
+    /// Runs the launch on the platform's main loop (MakeMainLoop); the process's exit status once it has
+    /// finished, which the desktop's loop has when it returns.
     int Run();
+    /// Sets the launch up and hands its session to `loop`. It has finished at once when the set-up fails;
+    /// otherwise once its last frame has run: before Start returns with a blocking loop, on a later tick
+    /// with one its host drives.
+    void Start(engine::MainLoop& loop);
+    bool finished() const { return m_finished; }
+    /// The process's exit status, once finished.
+    int status() const { return m_status; }
 
 private:
+    /// The set-up; false when the launch cannot go on (the status then says why).
+    bool SetUp();
+    bool Frame() override;
+    void End() override;
     void AddSessionObjects();
     bool Finished();
     void LogFrame();
@@ -38,4 +51,6 @@ private:
     GameManager* m_manager = nullptr;  // made by the boot scene; it outlives every scene change
     int64_t m_lastRunEndFrame = -1;
     int64_t m_resultShownFrame = -1;
+    bool m_finished = false;
+    int m_status = 0;
 };

@@ -3,24 +3,25 @@
 #include <string_view>
 #include <vector>
 
-#include "gameplay/game_over_ui.h"
-#include "gameplay/play_scene.h"
-#include "gameplay/player.h"
-#include "manager/popup_curve.h"
-#include "online/game_banner_popup.h"
-#include "online/net_manager.h"
-#include "online/our_games_ui.h"
-#include "online/scroll_view.h"
+#include "base/services/net_manager.h"
+#include "platform/core/random.h"
 #include "platform/core/time.h"
 #include "platform/input/input.h"
 #include "platform/native/alert_dialog.h"
-#include "platform/render/graphics_device.h"
+#include "platform/render/display.h"
 #include "platform/runtime/engine.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/world.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_button.h"
 #include "platform/ui/ui_system.h"
+#include "play/play_scene.h"
+#include "play/player.h"
+#include "screens/banner/game_banner_popup.h"
+#include "screens/more_games/our_games_ui.h"
+#include "screens/result/game_over_ui.h"
+#include "widgets/popup_curve.h"
+#include "widgets/scroll_view.h"
 
 namespace {
 // Buttons the bot presses when it sees them, most urgent first: an advertisement's close, then
@@ -60,7 +61,7 @@ void AutoplayBot::Update() {
         --m_cooldownFrames;
         return;
     }
-    PlayScene* play = e.FindObjectOfType<PlayScene>();
+    PlayScene* play = PlayScene::Instance();
     bool playing = play && play->GetPlayState() == CustomEnum::PlayState::PLAY;
     if (playing) {
         m_waited = 0;
@@ -70,8 +71,9 @@ void AutoplayBot::Update() {
         if (m_slipFrames > 0) {
             tap = tap || --m_slipFrames == 0;
         } else if (shouldJump && shouldJump()) {
-            if (slipOdds > 0 && std::uniform_int_distribution<int>(0, slipOdds - 1)(m_slips) == 0)
-                m_slipFrames = std::uniform_int_distribution<int>(kSlipFramesMin, kSlipFramesMax)(m_slips);
+            if (slipOdds > 0 && engine::UniformBelow(m_slips, uint64_t(slipOdds)) == 0)
+                m_slipFrames =
+                    kSlipFramesMin + int(engine::UniformBelow(m_slips, kSlipFramesMax - kSlipFramesMin + 1));
             else
                 tap = true;
         }

@@ -31,7 +31,8 @@ public:
     /// Like a person the bot sometimes slips: about one good moment in this many it taps a little
     /// late instead (0: never). Without slips a run could climb for ever.
     int slipOdds = 150;
-    /// Seeds the bot's own draws, which leave the game's random sequence alone.
+    /// Seeds the bot's own draws, which leave the game's random sequence alone. They are mapped as the
+    /// shared generator's are, so a seed slips alike on every build.
     void SeedSlips(uint64_t seed) {
         std::seed_seq mixed{uint32_t(seed), uint32_t(seed >> 32)};
         m_slips.seed(mixed);

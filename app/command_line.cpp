@@ -61,7 +61,8 @@ std::string KnownLanguages() {
 }
 
 std::string ReadLanguage(std::string_view text, std::string& out) {
-    if (std::ranges::find(kLanguageTags, text) == kLanguageTags.end()) return "one of " + KnownLanguages();
+    if (std::find(kLanguageTags.begin(), kLanguageTags.end(), text) == kLanguageTags.end())
+        return "one of " + KnownLanguages();
     out = text;
     return {};
 }
@@ -178,7 +179,7 @@ std::optional<LaunchOptions> ParseCommandLine(const std::vector<std::string>& ar
             error = "unknown option " + Quoted(name) + " (try --help)";
             return std::nullopt;
         }
-        if (std::ranges::find(given, flag) != given.end()) {
+        if (std::find(given.begin(), given.end(), flag) != given.end()) {
             error = std::string(name) + " given twice";
             return std::nullopt;
         }

@@ -3,9 +3,9 @@
 #include <cstdio>
 
 #include "assets/register_resources.h"
-#include "common/replace_all.h"
-#include "manager/language_text.h"
-#include "manager/screen_text.h"
+#include "base/language_text.h"
+#include "base/replace_all.h"
+#include "base/screen_text.h"
 #include "platform/native/message_box.h"
 #include "platform/runtime/engine.h"
 #include "platform/storage/data_folder.h"

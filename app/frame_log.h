@@ -8,7 +8,7 @@
 #include <string>
 #include <thread>
 
-#include "common/custom_enum.h"
+#include "base/custom_enum.h"
 
 /// One line per frame in a file: the frame's number, the game's state and the milliseconds of work
 /// the frame took. A frame only puts a small record in a ring; a writer thread formats and writes

@@ -1,15 +1,15 @@
 #include "app/run_recorder.h"
 
-#include "gameplay/game_over_ui.h"
-#include "gameplay/play_scene.h"
-#include "gameplay/player.h"
-#include "manager/popup_curve.h"
-#include "online/game_banner_popup.h"
-#include "online/our_games_ui.h"
-#include "online/scroll_view.h"
 #include "platform/runtime/engine.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene_manager.h"
+#include "play/play_scene.h"
+#include "play/player.h"
+#include "screens/banner/game_banner_popup.h"
+#include "screens/more_games/our_games_ui.h"
+#include "screens/result/game_over_ui.h"
+#include "widgets/popup_curve.h"
+#include "widgets/scroll_view.h"
 
 namespace {
 std::string DeathName(const PlayScene& play) {
@@ -33,7 +33,7 @@ void RunRecorder::LateUpdate() {
     const int64_t loads = engine().scenes().activationCount();
     if (loads != m_sceneLoads) {
         m_sceneLoads = loads;
-        m_play = engine().FindObjectOfType<PlayScene>();
+        m_play = PlayScene::Instance();
         m_lastState = CustomEnum::PlayState::NONE;  // a fresh load of the play scene: a new run
         m_bannerWasOpen = m_ourGamesWasOpen = m_ourGamesListWasShown = false;
     }

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "common/custom_enum.h"
+#include "base/custom_enum.h"
 #include "platform/core/recent_items.h"
 #include "platform/scene/component.h"
 

@@ -1,7 +1,7 @@
 // Counts heap allocations by replacing operator new/delete with malloc/free, for the benchmarks that
 // check that a steady frame allocates nothing. Each thread counts its own: the frame runs on the
 // calling thread, while picture, network and log workers allocate as they please beside it.
-#include "allocation_counter.h"
+#include "bench/allocation_counter.h"
 
 #include <cstdlib>
 #include <new>

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "assets/audio/sound_bank.h"
-#include "common/custom_enum.h"
+#include "base/custom_enum.h"
 #include "platform/audio/audio_channel.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/mixer.h"

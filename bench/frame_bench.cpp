@@ -4,80 +4,58 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <filesystem>
 #include <memory>
 
-#include "allocation_counter.h"
 #include "app/autoplay_bot.h"
 #include "app/autoplay_session.h"
 #include "app/game_setup.h"
-#include "gameplay/play_scene.h"
+#include "bench/allocation_counter.h"
 #include "platform/render/assets.h"
 #include "platform/render/camera.h"
 #include "platform/render/draw_list.h"
-#include "platform/render/graphics_device.h"
+#include "platform/render/display.h"
 #include "platform/runtime/engine.h"
 #include "platform/runtime/engine_options.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/scene/world.h"
+#include "play/play_scene.h"
 #include "scenes/scene_names.h"
+#include "support/test_app.h"
 
 namespace {
 
-/// The game from start-up to its first frame, in a data folder of its own.
-class Game {
-public:
-    explicit Game(engine::GraphicsMode mode) {
-        m_folder = std::filesystem::temp_directory_path() / "pello-bench";
-        engine::EngineOptions options;
-        options.graphics = mode;
-        options.fixedDeltaTime = 1.0 / 60.0;
-        options.seed = 7;
-        options.dataFolder = m_folder;
-        m_engine = std::make_unique<engine::Engine>(options);
-        m_engine->Open();
-        SetUpGame(*m_engine);
-        m_engine->world().LoadSceneNow(scene_names::kBoot);
-        m_engine->RunFrame();
-    }
-    ~Game() {
-        m_engine.reset();
-        std::filesystem::remove_all(m_folder);
-    }
-    engine::Engine& engine() { return *m_engine; }
+using test_support::TestApp;
 
-private:
-    std::filesystem::path m_folder;
-    std::unique_ptr<engine::Engine> m_engine;
-};
+/// The game from start-up through its first frame, in a data folder of its own.
+std::unique_ptr<TestApp> StartGame(engine::GraphicsMode mode) {
+    auto game = std::make_unique<TestApp>(mode, 7);
+    game->Step();
+    return game;
+}
+
+bool Playing(TestApp& game) {
+    return game.play() && game.play()->GetPlayState() == CustomEnum::PlayState::PLAY;
+}
 
 /// The game at a steady moment of play: Pello riding his first carpet, the HUD showing. Frames are
 /// drawn and rasterised only with drawFrames, as in a windowed run.
-class PlayingGame : public Game {
-public:
-    PlayingGame(engine::GraphicsMode mode, bool drawFrames) : Game(mode) {
-        engine().SetRasterize(false);
-        for (int i = 0; i < 2000 && !Playing(); ++i) {
-            PlayScene* play = engine().FindObjectOfType<PlayScene>();
-            if (play && play->GetPlayState() == CustomEnum::PlayState::HOME)
-                play->SetPlayState(CustomEnum::PlayState::READY);
-            engine().RunFrame();
-        }
+std::unique_ptr<TestApp> PlayingGame(engine::GraphicsMode mode, bool drawFrames) {
+    auto game = StartGame(mode);
+    game->engine().SetRasterize(false);
+    if (game->StartRun()) {
         // Long enough for the firework pool to grow to its working size.
-        for (int i = 0; i < 600; ++i) engine().RunFrame();
-        engine().SetRasterize(drawFrames);
-        engine().DrawFrame();  // labels rasterise their text when first drawn
+        game->Step(600);
     }
-    bool Playing() {
-        PlayScene* play = engine().FindObjectOfType<PlayScene>();
-        return play && play->GetPlayState() == CustomEnum::PlayState::PLAY;
-    }
-};
+    game->engine().SetRasterize(drawFrames);
+    game->engine().DrawFrame();  // labels rasterise their text when first drawn
+    return game;
+}
 
 /// Runs `frame` once an iteration and reports the heap allocations it made per iteration.
 template <class Frame>
-void MeasureSteadyFrames(benchmark::State& state, PlayingGame& game, Frame frame) {
+void MeasureSteadyFrames(benchmark::State& state, TestApp& game, Frame frame) {
+    if (!Playing(game)) return state.SkipWithError("the run did not start");
     long allocations = 0;
     for (auto _ : state) {
         const long before = bench::AllocationCount();
@@ -85,13 +63,13 @@ void MeasureSteadyFrames(benchmark::State& state, PlayingGame& game, Frame frame
         allocations += bench::AllocationCount() - before;
     }
     state.counters["allocs_per_frame"] = double(allocations) / double(state.iterations());
-    state.counters["playing"] = game.Playing() ? 1 : 0;
+    state.counters["playing"] = Playing(game) ? 1 : 0;
 }
 
 // What `--no-render` runs: the whole frame without a draw list.
 void BM_PlayFrameSimulated(benchmark::State& state) {
-    PlayingGame game(engine::GraphicsMode::Null, false);
-    MeasureSteadyFrames(state, game, [&] { game.engine().RunFrame(); });
+    auto game = PlayingGame(engine::GraphicsMode::Null, false);
+    MeasureSteadyFrames(state, *game, [&] { game->engine().RunFrame(); });
 }
 BENCHMARK(BM_PlayFrameSimulated)->Unit(benchmark::kMicrosecond);
 
@@ -100,20 +78,16 @@ BENCHMARK(BM_PlayFrameSimulated)->Unit(benchmark::kMicrosecond);
 // of play from that landing on are timed, and should it fall, it climbs back there untimed.
 void BM_PlayFrameAtLanding(benchmark::State& state) {
     const int landing = int(state.range(0));
-    Game game(engine::GraphicsMode::Null);
-    AddAutoplayBot(game.engine().scenes().persistentScene().CreateObject("Bot"), 7).slipOdds = 0;
-    auto playingFromLanding = [&] {
-        const PlayScene* play = game.engine().FindObjectOfType<PlayScene>();
-        return play && play->GetPlayState() == CustomEnum::PlayState::PLAY &&
-               play->GetCarpetStep() >= landing;
-    };
+    auto game = StartGame(engine::GraphicsMode::Null);
+    AddAutoplayBot(game->engine().scenes().persistentScene().CreateObject("Bot"), 7).slipOdds = 0;
+    auto playingFromLanding = [&] { return Playing(*game) && game->play()->GetCarpetStep() >= landing; };
     for (auto _ : state) {
         for (int i = 0; !playingFromLanding(); ++i) {
             if (i == 400000) return state.SkipWithError("the bot did not climb so far");
-            game.engine().RunFrame();
+            game->Step();
         }
         const auto start = std::chrono::steady_clock::now();
-        game.engine().RunFrame();
+        game->Step();
         state.SetIterationTime(
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
@@ -127,24 +101,24 @@ BENCHMARK(BM_PlayFrameAtLanding)
 
 // What a windowed run does each frame, into the software renderer: simulate, draw, rasterise.
 void BM_PlayFrameDrawn(benchmark::State& state) {
-    PlayingGame game(engine::GraphicsMode::Headless, true);
-    MeasureSteadyFrames(state, game, [&] { game.engine().RunFrame(); });
-    state.counters["vertices"] = double(game.engine().DrawFrame().vertices().size());
+    auto game = PlayingGame(engine::GraphicsMode::Headless, true);
+    MeasureSteadyFrames(state, *game, [&] { game->engine().RunFrame(); });
+    state.counters["vertices"] = double(game->engine().DrawFrame().vertices().size());
 }
 BENCHMARK(BM_PlayFrameDrawn)->Unit(benchmark::kMicrosecond);
 
 // The drawing steps of a frame on their own: the draw list, then its rasterisation.
 void BM_PlayFrameDrawList(benchmark::State& state) {
-    PlayingGame game(engine::GraphicsMode::Headless, false);
-    MeasureSteadyFrames(state, game, [&] { benchmark::DoNotOptimize(game.engine().DrawFrame()); });
+    auto game = PlayingGame(engine::GraphicsMode::Headless, false);
+    MeasureSteadyFrames(state, *game, [&] { benchmark::DoNotOptimize(game->engine().DrawFrame()); });
 }
 BENCHMARK(BM_PlayFrameDrawList)->Unit(benchmark::kMicrosecond);
 
 void BM_PlayFrameRasterization(benchmark::State& state) {
-    PlayingGame game(engine::GraphicsMode::Headless, false);
-    const engine::DrawList& list = game.engine().DrawFrame();
-    const engine::Color background = game.engine().mainCamera()->backgroundColor;
-    MeasureSteadyFrames(state, game, [&] { game.engine().graphics().Render(list, background); });
+    auto game = PlayingGame(engine::GraphicsMode::Headless, false);
+    const engine::DrawList& list = game->engine().DrawFrame();
+    const engine::Color background = game->engine().mainCamera()->backgroundColor;
+    MeasureSteadyFrames(state, *game, [&] { game->engine().graphics().Render(list, background); });
     state.counters["batches"] = double(list.batches().size());
 }
 BENCHMARK(BM_PlayFrameRasterization)->Unit(benchmark::kMicrosecond);
@@ -155,7 +129,7 @@ void BM_StartUpToFirstFrame(benchmark::State& state) {
     const auto mode = engine::GraphicsMode(state.range(0));
     state.SetLabel(mode == engine::GraphicsMode::Null ? "no display" : "software renderer");
     for (auto _ : state) {
-        auto game = std::make_unique<Game>(mode);
+        auto game = StartGame(mode);
         state.PauseTiming();  // tearing down is not part of starting up
         game.reset();
         state.ResumeTiming();
@@ -171,7 +145,7 @@ BENCHMARK(BM_StartUpToFirstFrame)
 // logo's seconds hide it.
 void BM_StartUpUntilPlayPicturesDrawn(benchmark::State& state) {
     for (auto _ : state) {
-        auto game = std::make_unique<Game>(engine::GraphicsMode::Headless);
+        auto game = StartGame(engine::GraphicsMode::Headless);
         game->engine().assets().FinishRequested();
         state.PauseTiming();
         game.reset();

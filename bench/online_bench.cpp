@@ -4,47 +4,41 @@
 // shown. The goals: under 16.7 ms (the game's work; rasterising is measured by the frame benchmark), and
 // none.
 #include <benchmark/benchmark.h>
-#include <httplib.h>
 
 #include <algorithm>
 #include <chrono>
-#include <filesystem>
-#include <fstream>
 #include <memory>
-#include <sstream>
+#include <string>
 #include <thread>
 
-#include "allocation_counter.h"
 #include "app/game_setup.h"
-#include "common/config.h"
-#include "gameplay/game_over_ui.h"
-#include "gameplay/play_scene.h"
-#include "online/game_banner_popup.h"
-#include "online/net_manager.h"
-#include "online/our_games_badge.h"
-#include "online/our_games_ui.h"
-#include "online/scroll_view.h"
+#include "base/config.h"
+#include "base/services/net_manager.h"
+#include "base/services/our_games_badge.h"
+#include "bench/allocation_counter.h"
 #include "platform/net/web_client.h"
-#include "platform/render/graphics_device.h"
+#include "platform/render/display.h"
 #include "platform/runtime/engine.h"
 #include "platform/runtime/engine_options.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/world.h"
+#include "play/play_scene.h"
 #include "scenes/scene_names.h"
+#include "screens/banner/game_banner_popup.h"
+#include "screens/more_games/our_games_ui.h"
+#include "screens/result/game_over_ui.h"
+#include "support/promotion_server.h"
+#include "support/test_app.h"
+#include "widgets/scroll_view.h"
 
 namespace {
+
+using test_support::PromotionServer;
+using test_support::TestApp;
 
 constexpr int kListedPictures = 10;
 const char* const kSamplePictures[] = {"star_fisher.png", "genie_rush.png", "lantern_drift.png",
                                        "pebble_pop.png"};
-
-std::string ReadSample(const std::string& path) {
-    std::ifstream in(std::filesystem::path(PELLO_SOURCE_DIR) / "content/cdn/html5-common" / path,
-                     std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
 
 /// Feeds just under the 1 MiB cap: 9,000 entries, none of them active, so nothing is shown from them.
 std::string LargeFeed() {
@@ -55,93 +49,42 @@ std::string LargeFeed() {
     return feed + "]}";
 }
 
-/// A content server on loopback whose list feed names ten pictures of its own (and a last entry, never
-/// listed), each one of the sample pictures under its own name. With `largeFeeds`, the list and the
-/// popup's feed are LargeFeed's instead.
-class BenchServer {
-public:
-    explicit BenchServer(bool largeFeeds = false) {
-        if (largeFeeds) {
-            m_server.Get(R"(/cdn/html5-common/(ourgames|GameBanner)\.json)",
-                         [](const httplib::Request&, httplib::Response& res) {
-                             res.set_content(LargeFeed(), "application/json");
-                         });
-        }
-        m_server.Get(R"(/cdn/html5-common/ourgames\.json)", [this](const httplib::Request&,
-                                                                   httplib::Response& res) {
-            std::string feed = R"({"games":[)";
-            for (int i = 0; i <= kListedPictures; ++i)
-                feed += std::string(i ? "," : "") + R"({"name":"Game )" + std::to_string(i) +
-                        R"(","description":"A game of ours","aosBundleID":"bench.)" + std::to_string(i) +
-                        R"(","imagePath":")" + base() + "ourgames/picture" + std::to_string(i) + R"(.png"})";
-            res.set_content(feed + "]}", "application/json");
-        });
-        m_server.Get(R"(/cdn/html5-common/ourgames/picture(\d+)\.png)", [](const httplib::Request& req,
-                                                                           httplib::Response& res) {
-            const int i = std::stoi(req.matches[1]);
-            res.set_content(ReadSample(std::string("ourgames/") + kSamplePictures[i % 4]), "image/png");
-        });
-        m_server.Get(R"(/cdn/html5-common/(.+\.json))", [](const httplib::Request&, httplib::Response& res) {
-            res.set_content(R"({"isActive":false})", "application/json");  // no banners: the list alone
-        });
-        m_port = m_server.bind_to_any_port("127.0.0.1");
-        m_thread = std::thread([this] { m_server.listen_after_bind(); });
-        while (!m_server.is_running()) std::this_thread::yield();
+/// Has the server answer with a list feed that names ten pictures of its own (and a last entry, never
+/// listed), each one of the sample pictures under its own name, and with no banner. With `largeFeeds`,
+/// the list and the popup's feed are LargeFeed's instead.
+void ServeBenchFeeds(PromotionServer& server, bool largeFeeds = false) {
+    std::string list = R"({"games":[)";
+    for (int i = 0; i <= kListedPictures; ++i) {
+        const std::string picture = "ourgames/picture" + std::to_string(i) + ".png";
+        list += std::string(i ? "," : "") + R"({"name":"Game )" + std::to_string(i) +
+                R"(","description":"A game of ours","aosBundleID":"bench.)" + std::to_string(i) +
+                R"(","imagePath":")" + server.base() + picture + R"("})";
+        server.AnswerSample(picture, std::string("ourgames/") + kSamplePictures[i % 4]);
     }
-    ~BenchServer() {
-        m_server.stop();
-        m_thread.join();
-    }
-    std::string base() const { return "http://127.0.0.1:" + std::to_string(m_port) + "/cdn/html5-common/"; }
+    const std::string noBanner = R"({"isActive":false})";
+    server.AnswerText("ourgames.json", largeFeeds ? LargeFeed() : list + "]}");
+    server.AnswerText("GameBanner.json", largeFeeds ? LargeFeed() : noBanner);
+    server.AnswerText("ourgames_banner.json", noBanner);
+}
 
-private:
-    httplib::Server m_server;
-    std::thread m_thread;
-    int m_port = 0;
-};
+/// The game at its home screen, against the server, once the start-up requests have answered and
+/// settled. Frames build their draw lists and upload the pictures as textures; rasterising them is the
+/// renderer's cost, measured by the frame benchmark.
+std::unique_ptr<TestApp> GameAtHome(const PromotionServer& server) {
+    auto game = std::make_unique<TestApp>(engine::GraphicsMode::Headless, 7, std::filesystem::path{},
+                                          engine::WebClientOptions{}, server.settings());
+    game->engine().SetRasterize(false);
+    game->ReachHome();
+    for (int i = 0; i < 180; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        game->Step();
+    }
+    return game;
+}
 
-/// The game at its home screen, against the bench server. Frames build their draw lists and upload the
-/// pictures as textures; rasterising them is the renderer's cost, measured by the frame benchmark.
-class Game {
-public:
-    explicit Game(const std::string& server) {
-        Config::UseServerAddress(server);
-        m_folder = std::filesystem::temp_directory_path() / "pello-online-bench";
-        std::filesystem::remove_all(m_folder);
-        engine::EngineOptions options;
-        options.graphics = engine::GraphicsMode::Headless;
-        options.fixedDeltaTime = 1.0 / 60.0;
-        options.seed = 7;
-        options.dataFolder = m_folder;
-        m_engine = std::make_unique<engine::Engine>(options);
-        m_engine->Open();
-        m_engine->SetRasterize(false);
-        SetUpGame(*m_engine);
-        m_engine->world().LoadSceneNow(scene_names::kBoot);
-        for (int i = 0; i < 2000 && !AtHome(); ++i) m_engine->RunFrame();
-        // The start-up requests answer and settle before anything is measured.
-        for (int i = 0; i < 180; ++i) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            m_engine->RunFrame();
-        }
-    }
-    ~Game() {
-        m_engine.reset();
-        std::filesystem::remove_all(m_folder);
-        Config::UseServerAddress(build_settings::SERVER_ADDRESS);
-    }
-    engine::Engine& engine() { return *m_engine; }
-    PlayScene& play() { return *m_engine->FindObjectOfType<PlayScene>(); }
-    bool AtHome() {
-        PlayScene* p = m_engine->FindObjectOfType<PlayScene>();
-        return p && p->GetPlayState() == CustomEnum::PlayState::HOME;
-    }
-    OurGamesUI& ourGames() { return *play().m_gameOverUI->m_ourGameUI; }
-
-private:
-    std::filesystem::path m_folder;
-    std::unique_ptr<engine::Engine> m_engine;
-};
+OurGamesUI& OurGames(TestApp& game) {
+    return *game.play()->m_gameOverUI->m_ourGameUI;
+}
 
 double FrameMs(engine::Engine& e) {
     const auto start = std::chrono::steady_clock::now();
@@ -150,21 +93,23 @@ double FrameMs(engine::Engine& e) {
 }
 
 void BM_MoreGamesLoadingWorstFrame(benchmark::State& state) {
-    BenchServer server;
+    PromotionServer server;
+    ServeBenchFeeds(server);
     double worst = 0, total = 0;
     int frames = 0, listed = 0;
     for (auto _ : state) {
-        Game game(server.base());
-        game.ourGames().ShowOurGamesUI();
+        auto game = GameAtHome(server);
+        OurGamesUI& ourGames = OurGames(*game);
+        ourGames.ShowOurGamesUI();
         // Frames come at their own pace, as in a window: about one every 16.7 ms of wall time.
-        for (int i = 0; i < 1200 && !game.ourGames().m_ourGamesObj->activeSelf(); ++i) {
-            const double ms = FrameMs(game.engine());
+        for (int i = 0; i < 1200 && !ourGames.m_ourGamesObj->activeSelf(); ++i) {
+            const double ms = FrameMs(game->engine());
             worst = std::max(worst, ms);
             total += ms;
             ++frames;
             std::this_thread::sleep_for(std::chrono::microseconds(std::max(0, int((16.7 - ms) * 1000))));
         }
-        listed = game.ourGames().m_gameScrollView->GetChildCount();
+        listed = ourGames.m_gameScrollView->GetChildCount();
     }
     state.counters["worst_frame_ms"] = worst;
     state.counters["mean_frame_ms"] = frames ? total / frames : 0;
@@ -174,14 +119,15 @@ void BM_MoreGamesLoadingWorstFrame(benchmark::State& state) {
 BENCHMARK(BM_MoreGamesLoadingWorstFrame)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_LargeFeedsWorstFrame(benchmark::State& state) {
-    BenchServer server(true);
+    PromotionServer server;
+    ServeBenchFeeds(server, true);
     double worst = 0;
     for (auto _ : state) {
-        Game game(server.base());
+        auto game = GameAtHome(server);
         OurGamesBadge::CheckOurGamesState();
-        game.play().m_gameBannerPopup->ShowGameBannerPopup();
+        game->play()->m_gameBannerPopup->ShowGameBannerPopup();
         for (int i = 0; i < 1200 && NetManager::Instance().waitingCount() > 0; ++i) {
-            const double ms = FrameMs(game.engine());
+            const double ms = FrameMs(game->engine());
             worst = std::max(worst, ms);
             std::this_thread::sleep_for(std::chrono::microseconds(std::max(0, int((16.7 - ms) * 1000))));
         }
@@ -191,25 +137,27 @@ void BM_LargeFeedsWorstFrame(benchmark::State& state) {
 BENCHMARK(BM_LargeFeedsWorstFrame)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_PlayFramesAfterThePromotions(benchmark::State& state) {
-    BenchServer server;
-    Game game(server.base());
-    game.ourGames().ShowOurGamesUI();
-    for (int i = 0; i < 1200 && !game.ourGames().m_ourGamesObj->activeSelf(); ++i) {
+    PromotionServer server;
+    ServeBenchFeeds(server);
+    auto game = GameAtHome(server);
+    OurGamesUI& ourGames = OurGames(*game);
+    ourGames.ShowOurGamesUI();
+    for (int i = 0; i < 1200 && !ourGames.m_ourGamesObj->activeSelf(); ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        game.engine().RunFrame();
+        game->Step();
     }
-    game.ourGames().OnTouchButton("CLOSE");
-    for (int i = 0; i < 60; ++i) game.engine().RunFrame();
-    game.play().SetPlayState(CustomEnum::PlayState::READY);
-    for (int i = 0; i < 240; ++i) game.engine().RunFrame();  // playing, pools and caches settled
+    ourGames.OnTouchButton("CLOSE");
+    game->Step(60);
+    game->play()->SetPlayState(CustomEnum::PlayState::READY);
+    game->Step(240);  // playing, pools and caches settled
     long allocations = 0;
     for (auto _ : state) {
         const long before = bench::AllocationCount();
-        game.engine().RunFrame();
+        game->Step();
         allocations += bench::AllocationCount() - before;
     }
     state.counters["allocs_per_frame"] = benchmark::Counter(double(allocations) / double(state.iterations()));
-    state.counters["playing"] = game.play().GetPlayState() == CustomEnum::PlayState::PLAY;
+    state.counters["playing"] = game->play()->GetPlayState() == CustomEnum::PlayState::PLAY;
 }
 BENCHMARK(BM_PlayFramesAfterThePromotions)->Unit(benchmark::kMicrosecond)->Iterations(600);
 

@@ -1,7 +1,8 @@
 # Fails when a file includes a header it may not use: a header of a game folder it may not use
 # (cmake/modules.cmake), a header of an engine module its module does not build on, or another module's
-# private header (cmake/engine_modules.cmake); and when the game includes an engine header that is not
-# public, or a public engine header includes a private, internal or third-party one.
+# private header (cmake/engine_modules.cmake); when the game includes an engine header that is not
+# public, or a public engine header includes a private, internal or third-party one; and when a folder
+# that holds modules holds anything else, which no module would own.
 # Run as: cmake -DSOURCE_DIR=... -DSTAMP=... -P check_includes.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/modules.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/engine_modules.cmake)
@@ -21,13 +22,12 @@ foreach(module ${PELLO_MODULES})
     file(RELATIVE_PATH rel ${SOURCE_DIR} ${file})
     file(STRINGS ${file} includes REGEX "${quoted_include}")
     foreach(line ${includes})
-      string(REGEX REPLACE "${quoted_include}.*" "\\1" target "${line}")
-      string(REGEX REPLACE "${quoted_include}.*" "\\2" rest "${line}")
-      list(FIND PELLO_MODULES ${target} known)
-      list(FIND allowed ${target} ok)
-      if(known GREATER -1 AND ok EQUAL -1)
+      string(REGEX REPLACE "${quoted_include}.*" "\\1/\\2" path "${line}")
+      pello_module_of(${path} target)
+      list(FIND allowed "${target}" ok)
+      if(target AND ok EQUAL -1)
         list(APPEND violations "${rel}: ${module}/ may not include ${target}/ (${line})")
-      elseif(target STREQUAL "platform" AND rest MATCHES "^[a-z_]+/(private|internal)/")
+      elseif(path MATCHES "^platform/[a-z_]+/(private|internal)/")
         list(APPEND violations "${rel}: the game may include only public engine headers (${line})")
       endif()
     endforeach()
@@ -52,9 +52,9 @@ foreach(module ${ENGINE_MODULES})
     foreach(line ${includes})
       string(REGEX REPLACE "${quoted_include}.*" "\\1" top "${line}")
       string(REGEX REPLACE "${quoted_include}.*" "\\2" rest "${line}")
-      list(FIND PELLO_MODULES ${top} game_folder)
       if(NOT top STREQUAL "platform")
-        if(game_folder GREATER -1)
+        pello_module_of(${top}/${rest} game_folder)
+        if(game_folder)
           list(APPEND violations "${rel}: the engine may not include the game's ${top}/ (${line})")
         endif()
         continue()
@@ -80,8 +80,21 @@ foreach(module ${ENGINE_MODULES})
   endforeach()
 endforeach()
 
+# A folder that holds modules holds nothing else.
+pello_module_parents(parents)
+foreach(parent ${parents})
+  file(GLOB entries LIST_DIRECTORIES true RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/${parent}/*)
+  foreach(entry ${entries})
+    list(FIND PELLO_MODULES ${entry} known)
+    if(known EQUAL -1)
+      list(APPEND violations "${entry}: ${parent}/ holds only its modules' folders")
+    endif()
+  endforeach()
+endforeach()
+
 if(violations)
   list(JOIN violations "\n  " text)
-  message(FATAL_ERROR "Includes against the module graph:\n  ${text}")
+  message(FATAL_ERROR "Against the folder graph (cmake/modules.cmake) or the engine's module graph "
+                      "(cmake/engine_modules.cmake):\n  ${text}")
 endif()
 file(TOUCH ${STAMP})

@@ -1,13 +1,11 @@
 #include "scenes/boot_scene.h"
 
 #include "assets/audio/sound_bank.h"
-#include "common/sorting_order.h"
-#include "gameplay/play_scene.h"
-#include "manager/bgm_player.h"
-#include "manager/fade_in_out.h"
-#include "manager/game_manager.h"
-#include "manager/sound_player.h"
-#include "online/online_hooks.h"
+#include "base/bgm_player.h"
+#include "base/fade_in_out.h"
+#include "base/game_manager.h"
+#include "base/sorting_order.h"
+#include "base/sound_player.h"
 #include "platform/audio/audio_source.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/game_object.h"
@@ -42,11 +40,6 @@ void BuildManager(engine::Scene& scene) {
     manager.m_fadeInOut = &fade;
     manager.m_soundPlayer = &soundPlayer;
     manager.m_bgmPlayer = &bgmPlayer;
-    WireOnlineServices(manager);
-    // The loading indicator belongs to whichever play scene is loaded when a request asks for it.
-    manager.m_online.showLoadingUI = [](bool isShow) {
-        if (PlayScene* play = PlayScene::Instance()) play->ShowLoadingUI(isShow);
-    };
 }
 }  // namespace
 

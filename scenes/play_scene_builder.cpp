@@ -2,12 +2,13 @@
 
 #include <memory>
 
-#include "gameplay/play_scene.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
-#include "scenes/play/play_builders.h"
-#include "ui/home_panel.h"
-#include "ui/pause_ui.h"
+#include "play/play_builders.h"
+#include "play/play_scene.h"
+#include "scenes/play_screens.h"
+#include "screens/home/home_panel.h"
+#include "screens/pause/pause_ui.h"
 
 engine::SceneSteps PlaySceneSteps() {
     // The controller, made by the first step: every step fills its fields for what it builds.

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages the project builds and runs with; `install-deps.sh fuzz` also installs
 # clang and its libFuzzer runtime for the fuzz targets, `install-deps.sh tidy` clang-tidy for `make tidy`.
-# Idempotent and quiet when everything is there.
+# Xvfb gives the window tests a display of their own. Idempotent and quiet when everything is there.
 set -euo pipefail
 
 PACKAGES=(
@@ -10,6 +10,7 @@ PACKAGES=(
   libbox2d-dev nlohmann-json3-dev libcurl4-openssl-dev libssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
   fonts-dejavu-core fonts-noto-cjk openssl
+  xvfb
 )
 # Recommended by clang, so not pulled in by --no-install-recommends: the runtime holds libFuzzer.
 [ "${1:-}" = "fuzz" ] && PACKAGES+=(clang libclang-rt-dev)

@@ -19,7 +19,6 @@ constexpr Color kSlipper = Hex(0xB8358C);
 constexpr Color kTurban = Hex(0xFFF6E6);
 constexpr Color kTurbanShade = Hex(0xE4C9A8, 0.9f);
 constexpr Color kRuby = Hex(0xFF3F6E);
-constexpr Color kPlume = Hex(0x53E0D0);
 constexpr float kLine = 1.6f;  // outline half-width: a 3.2 px ink line around every piece
 
 /// A picture window onto figure space: soles at y 0, y up, x centred on Pello.

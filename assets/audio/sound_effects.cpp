@@ -5,7 +5,7 @@
 #include "assets/audio/note_sequence.h"
 #include "assets/audio/sound_bank.h"
 #include "assets/audio/tone_clip.h"
-#include "common/custom_enum.h"
+#include "base/custom_enum.h"
 
 using CustomEnum::Sound;
 

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "platform/audio/audio_clip.h"
-#include "platform/audio/private/audio_device.h"
+#include "platform/audio/audio_device.h"
 #include "platform/audio/private/pcm16.h"
 #include "platform/audio/private/sample_stream.h"
 #include "platform/audio/private/soft_limiter.h"
@@ -19,11 +19,10 @@ constexpr int kBlockFrames = 4096;
 constexpr int64_t kOneShotPatienceFrames = AudioClip::kSampleRate / 10;
 }  // namespace
 
-Mixer::Mixer(Options options)
+Mixer::Mixer(Options options, std::unique_ptr<AudioDevice> device)
     : m_voices(static_cast<size_t>(std::max(options.voiceCount, 1))), m_mono(kBlockFrames) {
     bool heard = options.output == MixerOutput::Offline;
-    if (options.output == MixerOutput::Device) {
-        auto device = std::make_unique<AudioDevice>();
+    if (options.output == MixerOutput::Device && device) {
         if (device->Open(&Mixer::Feed, this)) {
             heard = device->audible();
             m_device = std::move(device);
@@ -33,10 +32,9 @@ Mixer::Mixer(Options options)
     if (m_device) m_device->Start();
 }
 
-Mixer::Mixer() : Mixer(Options{}) {}
-
 Mixer::~Mixer() {
     // The callback stops before the streams it reads go with the worker.
+    if (m_device) m_device->Close();
     m_device.reset();
 }
 

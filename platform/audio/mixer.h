@@ -6,15 +6,16 @@
 #include <span>
 #include <vector>
 
+#include "platform/audio/audio_device.h"
+
 namespace engine {
 
 class AudioClip;
-class AudioDevice;
 class SampleStream;
 class SynthesisWorker;
 
 enum class MixerOutput {
-    /// The system's sound output; Silent when there is none.
+    /// The sound output the mixer is given; Silent when none is given or it cannot be opened.
     Device,
     /// No device: the owner calls Render (offline rendering, tests, benchmarks). Clips are made as
     /// for a device.
@@ -29,7 +30,7 @@ struct MixerOptions {
     int voiceCount = 32;
 };
 
-/// Our own small mixer on SDL audio. It owns a fixed pool of voices, so starting a sound never
+/// Our own small mixer, on any AudioDevice. It owns a fixed pool of voices, so starting a sound never
 /// allocates. Sounds are started through AudioChannel.
 ///
 /// Clips made from recipes are synthesised on a worker thread when first played, and only by a mixer
@@ -50,8 +51,8 @@ public:
     /// Every voice is scaled by this before the limiter: one loud sound alone passes untouched.
     static constexpr float kHeadroom = 0.5f;
 
-    explicit Mixer(Options options);
-    Mixer();
+    /// Plays through `device` with the Device output.
+    explicit Mixer(Options options, std::unique_ptr<AudioDevice> device = nullptr);
     ~Mixer();
     Mixer(const Mixer&) = delete;
     Mixer& operator=(const Mixer&) = delete;

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <optional>
 
+#include "platform/core/det_math.h"
 #include "platform/core/math.h"
 
 namespace engine {
@@ -20,10 +21,11 @@ struct Affine {
     static Affine RotateAbout(float degrees, Vector2 p) {
         return Translate(p) * Rotate(degrees) * Translate(-p);
     }
-    /// Scale, then rotate by degrees, then move by t: how a transform places what it holds.
+    /// Scale, then rotate by degrees, then move by t: how a transform places what it holds. Alike on every
+    /// build, as the touch targets of the interface are found with it.
     static Affine TRS(Vector2 t, float degrees, Vector2 s) {
-        float cs = std::cos(degrees * math::kDeg2Rad), sn = std::sin(degrees * math::kDeg2Rad);
-        return {cs * s.x, sn * s.x, -sn * s.y, cs * s.y, t.x, t.y};
+        const det::SineCosine turn = det::SinCos(degrees * math::kDeg2Rad);
+        return {turn.cos * s.x, turn.sin * s.x, -turn.sin * s.y, turn.cos * s.y, t.x, t.y};
     }
 
     /// Composition: (A * B)(p) = A(B(p)), so the right-hand map applies first.

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "platform/core/det_math.h"
+
 namespace engine {
 
 struct Vector2 {
@@ -97,10 +99,10 @@ inline Vector3 Lerp(Vector3 a, Vector3 b, float t) {
     t = Clamp01(t);
     return a + (b - a) * t;
 }
-/// Rotates v by degrees counter-clockwise.
+/// Rotates v by degrees counter-clockwise, alike on every build (transforms and colliders turn with it).
 inline Vector2 Rotate(Vector2 v, float degrees) {
-    float c = std::cos(degrees * kDeg2Rad), s = std::sin(degrees * kDeg2Rad);
-    return {v.x * c - v.y * s, v.x * s + v.y * c};
+    const det::SineCosine turn = det::SinCos(degrees * kDeg2Rad);
+    return {v.x * turn.cos - v.y * turn.sin, v.x * turn.sin + v.y * turn.cos};
 }
 }  // namespace math
 

@@ -1,8 +1,5 @@
 #include "platform/device/clipboard.h"
 
-#include <SDL.h>
-
-#include "platform/core/log.h"
 #include "platform/core/utf8.h"
 
 namespace engine {
@@ -23,10 +20,7 @@ std::string Clipboard::PlainText(std::string_view text) {
 
 bool Clipboard::SetText(std::string_view text) {
     std::string plain = PlainText(text);
-    if (!m_recordOnly && SDL_SetClipboardText(plain.c_str()) != 0) {
-        LogWarning(std::string("Could not put the text on the clipboard: ") + SDL_GetError());
-        return false;
-    }
+    if (!Put(plain)) return false;
     m_lastText = std::move(plain);
     return true;
 }

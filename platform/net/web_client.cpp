@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "platform/core/log.h"
-#include "platform/net/private/curl_transfers.h"
+#include "platform/net/internal/http_transport.h"
 #include "platform/net/private/image_decoder.h"
 #include "platform/net/private/image_worker.h"
 #include "platform/net/private/web_request_state.h"
@@ -14,11 +14,25 @@
 namespace engine {
 
 namespace {
+
 constexpr const char* kRefusedAddress = "Refused address: only http and https are fetched";
+
+// The request's error: empty for an answer with a status below 400. A body past its cap fails the
+// request whatever the transport did with it, and keeps no more than the cap.
+std::string TransferError(TransferOutcome& outcome, size_t maxBodyBytes) {
+    if (outcome.overCap || outcome.body.size() > maxBodyBytes) {
+        if (outcome.body.size() > maxBodyBytes) outcome.body.resize(maxBodyBytes);
+        return "Response larger than " + std::to_string(maxBodyBytes) + " bytes";
+    }
+    if (!outcome.failure.empty()) return std::move(outcome.failure);
+    if (outcome.status >= 400) return "HTTP " + std::to_string(outcome.status);
+    return {};
+}
+
 }  // namespace
 
-WebClient::WebClient(const WebClientOptions& options)
-    : m_options(options), m_transfers(std::make_unique<CurlTransfers>(options)) {
+WebClient::WebClient(const WebClientOptions& options, std::unique_ptr<HttpTransport> transport)
+    : m_options(options), m_transport(std::move(transport)) {
     m_pending.reserve(16);
     m_doneTransfers.reserve(16);
     m_doneWork.reserve(16);
@@ -30,7 +44,7 @@ WebClient::WebClient(const WebClientOptions& options)
 WebClient::~WebClient() {
     // The worker first, so that nothing it still holds is touched again; then no transfer runs either.
     m_worker.reset();
-    m_transfers.reset();
+    m_transport.reset();
     while (!m_pending.empty()) Finish(*m_pending.back(), "Request cancelled: the HTTP client closed");
 }
 
@@ -104,7 +118,7 @@ WebRequest WebClient::StartTransfer(const std::shared_ptr<WebRequestState>& requ
     }
     std::string error;
     TransferSpec spec{request->url, std::move(formBody), request->maxBodyBytes};
-    if (!m_transfers->Start(request, spec, error)) Finish(*request, error);
+    if (!m_transport->Start(request, spec, error)) Finish(*request, error);
     return handle;
 }
 
@@ -123,7 +137,7 @@ void WebClient::Submit(ImageJob job) {
 
 void WebClient::Pump() {
     if (m_pending.empty()) return;
-    m_transfers->Perform(m_doneTransfers);
+    m_transport->Perform(m_doneTransfers);
     for (TransferOutcome& outcome : m_doneTransfers) OnTransferDone(outcome);
     m_doneTransfers.clear();
     if (m_worker) {
@@ -137,10 +151,11 @@ void WebClient::OnTransferDone(TransferOutcome& outcome) {
     WebRequestState& request = *outcome.request;
     request.status = outcome.status;
     request.timedOut = outcome.timedOut;
+    std::string error = TransferError(outcome, request.maxBodyBytes);
     const bool readsBody = request.decodesImage || request.reader;
-    if (!outcome.error.empty() || !readsBody) {
+    if (!error.empty() || !readsBody) {
         if (!request.decodesImage) request.body = std::move(outcome.body);
-        Finish(request, std::move(outcome.error));
+        Finish(request, std::move(error));
         return;
     }
     ImageJob job;

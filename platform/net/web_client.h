@@ -14,7 +14,7 @@
 
 namespace engine {
 
-class CurlTransfers;
+class HttpTransport;
 class ImageWorker;
 struct ImageJob;
 struct ImageOutcome;
@@ -44,10 +44,13 @@ struct ImageRequestOptions {
 ///
 /// Network requests go to http and https addresses only, follow at most `maxRedirects` redirects to
 /// http and https only, verify TLS peers and host names, end after the timeout or a stall, and are
-/// aborted past their body cap. Main thread only.
+/// aborted past their body cap. The transport moves them over the network the platform's way; what a
+/// request's answer becomes (its error, its body, a picture) is decided here, the same on every
+/// platform. Main thread only.
 class WebClient : public EngineSystem {
 public:
-    explicit WebClient(const WebClientOptions& options = {});
+    /// `transport` is made with the same options.
+    WebClient(const WebClientOptions& options, std::unique_ptr<HttpTransport> transport);
     /// Requests still running are done with an error.
     ~WebClient() override;
     WebClient(const WebClient&) = delete;
@@ -93,7 +96,7 @@ private:
     void Finish(WebRequestState& request, std::string error);
 
     WebClientOptions m_options;
-    std::unique_ptr<CurlTransfers> m_transfers;
+    std::unique_ptr<HttpTransport> m_transport;
     std::unique_ptr<ImageWorker> m_worker;  // started with the first picture
     std::vector<std::shared_ptr<WebRequestState>> m_pending;
     std::vector<TransferOutcome> m_doneTransfers;  // reused from frame to frame

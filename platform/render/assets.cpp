@@ -5,8 +5,8 @@
 #include <thread>
 
 #include "platform/core/log.h"
+#include "platform/render/display.h"
 #include "platform/render/draw_list.h"
-#include "platform/render/graphics_device.h"
 #include "platform/render/private/picture_workers.h"
 
 namespace engine {
@@ -22,17 +22,17 @@ int WorkerThreads() {
 }
 }  // namespace
 
-Assets::Assets(GraphicsDevice& device) : m_device(device) {}
+Assets::Assets(Display& display) : m_display(display) {}
 
 Assets::~Assets() {
     m_workers.reset();  // no picture lands after this
-    for (auto& t : m_textures) m_device.DestroyTexture(*t);
-    for (auto& p : m_pictures) m_device.DestroyTexture(p->texture);
+    for (auto& t : m_textures) m_display.DestroyTexture(*t);
+    for (auto& p : m_pictures) m_display.DestroyTexture(p->texture);
 }
 
 const Sprite& Assets::AddSprite(const std::string& name, const Image& image, Vector2 pivot,
                                 float pixelsPerUnit) {
-    m_textures.push_back(m_device.CreateTexture(image));
+    m_textures.push_back(m_display.CreateTexture(image));
     m_imageSprites.push_back(std::make_unique<Sprite>(Sprite{
         m_textures.back().get(), {0, 0, float(image.width), float(image.height)}, pivot, pixelsPerUnit}));
     m_sprites[name] = m_imageSprites.back().get();
@@ -55,13 +55,13 @@ const Sprite& Assets::AddPicture(const std::string& name, int width, int height,
 std::shared_ptr<const Sprite> Assets::CreateSprite(const Image& image, Vector2 pivot, float pixelsPerUnit) {
     // The sprite owns its texture; both go when the last widget lets go of the sprite.
     struct OwningSprite {
-        OwningSprite(GraphicsDevice& d, std::unique_ptr<Texture> t) : device(d), texture(std::move(t)) {}
-        ~OwningSprite() { device.DestroyTexture(*texture); }
-        GraphicsDevice& device;
+        OwningSprite(Display& d, std::unique_ptr<Texture> t) : display(d), texture(std::move(t)) {}
+        ~OwningSprite() { display.DestroyTexture(*texture); }
+        Display& display;
         std::unique_ptr<Texture> texture;
         Sprite sprite;
     };
-    auto owner = std::make_shared<OwningSprite>(m_device, m_device.CreateTexture(image));
+    auto owner = std::make_shared<OwningSprite>(m_display, m_display.CreateTexture(image));
     owner->sprite = {
         owner->texture.get(), {0, 0, float(image.width), float(image.height)}, pivot, pixelsPerUnit};
     return std::shared_ptr<const Sprite>(owner, &owner->sprite);
@@ -90,12 +90,12 @@ void Assets::Request(const Sprite& sprite) {
 
 void Assets::RequestDrawnBy(const DrawList& list) {
     for (const DrawBatch& batch : list.batches())
-        // Only a texture without a device handle can be a picture still to draw.
+        // Only a texture without a display handle can be a picture still to draw.
         if (batch.texture && !batch.texture->native) RequestPictureOf(batch.texture);
 }
 
 void Assets::RequestPictureOf(const Texture* texture) {
-    if (m_device.mode() == GraphicsMode::Null) return;
+    if (m_display.mode() == GraphicsMode::Null) return;
     auto it = m_pictureOfTexture.find(texture);
     if (it == m_pictureOfTexture.end()) return;
     Picture& picture = *m_pictures[size_t(it->second)];
@@ -132,7 +132,7 @@ bool Assets::UploadFinished() {
     Picture& p = *m_pictures[size_t(id)];
     if (image.width != p.texture.width || image.height != p.texture.height)
         LogError("a picture was drawn at another size than it was declared with");
-    m_device.Upload(p.texture, image);
+    m_display.Upload(p.texture, image);
     --m_pending;
     return true;
 }  // the pixels go with `image`: the texture holds the only copy now

@@ -12,19 +12,19 @@
 namespace engine {
 
 class DrawList;
-class GraphicsDevice;
+class Display;
 class PictureWorkers;
 
 /// The game's pictures, looked up by name. A picture is either uploaded at once from an image, or
 /// declared with its size and the function that draws it: its sprite exists (and lays out) at once, and
 /// the picture is drawn on a worker thread when asked for, then turned into its texture on the main
-/// thread, its pixels freed there and then. Until then the sprite draws nothing. The null device
-/// never draws a declared picture.
+/// thread, its pixels freed there and then. Until then the sprite draws nothing. On a display
+/// that draws nothing a declared picture is never drawn.
 class Assets {
 public:
     using Draw = std::function<Image()>;
 
-    explicit Assets(GraphicsDevice& device);
+    explicit Assets(Display& display);
     ~Assets();
 
     /// Uploads the image and names a sprite covering all of it.
@@ -47,7 +47,7 @@ public:
     const Sprite& Get(const std::string& name) const;
 
     /// Starts drawing the sprite's picture, after those asked for before it. Nothing happens for a
-    /// picture already asked for, an uploaded image, or on the null device.
+    /// picture already asked for, an uploaded image, or on a display that draws nothing.
     void Request(const Sprite& sprite);
     /// Asks for the declared pictures that the list draws but that are not drawn yet: their first use.
     void RequestDrawnBy(const DrawList& list);
@@ -71,7 +71,7 @@ private:
     /// Uploads one picture the workers have drawn, if there is one.
     bool UploadFinished();
 
-    GraphicsDevice& m_device;
+    Display& m_display;
     std::vector<std::unique_ptr<Texture>> m_textures;  // uploaded from images
     std::vector<std::unique_ptr<Picture>> m_pictures;  // declared; a sprite points into its picture
     std::unordered_map<const Texture*, int> m_pictureOfTexture;

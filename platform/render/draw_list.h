@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/core/blend_mode.h"
 #include "platform/core/math.h"
 #include "platform/render/texture.h"
 
@@ -13,11 +14,6 @@ struct Vertex {
     uint8_t r, g, b, a;
     float u, v;
 };
-
-/// How a batch's pixels combine with what is already drawn: straight-alpha blending, or adding
-/// colour × alpha (glows and sparks that brighten what they cover). Opaque replaces what is under
-/// it; the list picks it for alpha-blended geometry that has nothing to blend.
-enum class BlendMode : uint8_t { Alpha, Additive, Opaque };
 
 /// Triangles sharing one texture (or none, for flat colour) and one blend mode, drawn in order.
 struct DrawBatch {

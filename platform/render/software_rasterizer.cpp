@@ -111,21 +111,30 @@ void FillBox(const PixelTarget& t, const Box& box, uint32_t src) {
     }
 }
 
-/// A copy at the texture's own size: texel (sx, sy) lands on the box's first pixel, and each pixel
-/// further on takes the next texel in the direction (dx, dy), which is 1 or -1 (a mirrored sprite).
+/// Where a box's pixels read its texture: (u, v), the texel position at the box's first pixel, steps by
+/// du from one pixel to the next across a row and by dv from one row to the next. Each box function says
+/// in what units.
+template <class T>
+struct TexelWalk {
+    T u, du, v, dv;
+};
+
+/// A copy at the texture's own size, the walk in whole texels: texel (u, v) lands on the box's first
+/// pixel, and du and dv are 1 or -1 (-1 for a mirrored sprite).
 template <BlendMode kBlend, bool kTinted>
-void CopyBox(const PixelTarget& t, const Box& box, const SoftwareTexture& tex, int sx, int sy, int dx, int dy,
+void CopyBox(const PixelTarget& t, const Box& box, const SoftwareTexture& tex, TexelWalk<int> walk,
              const Tint& tint) {
     const int width = box.x1 - box.x0;
     for (int y = box.y0; y < box.y1; ++y) {
         uint32_t* row = Row(t, y) + box.x0;
-        const uint32_t* src = tex.pixels.data() + ptrdiff_t(sy + dy * (y - box.y0)) * tex.width + sx;
-        if (kBlend == BlendMode::Opaque && !kTinted && dx == 1) {
+        const uint32_t* src =
+            tex.pixels.data() + ptrdiff_t(walk.v + walk.dv * (y - box.y0)) * tex.width + walk.u;
+        if (kBlend == BlendMode::Opaque && !kTinted && walk.du == 1) {
             std::copy_n(src, width, row);
             continue;
         }
         for (int x = 0; x < width; ++x) {
-            uint32_t texel = src[ptrdiff_t(dx) * x];
+            uint32_t texel = src[ptrdiff_t(walk.du) * x];
             if (kBlend != BlendMode::Opaque && (texel >> 24) == 0) continue;
             if constexpr (kTinted) texel = Apply(tint, texel);
             Put<kBlend>(row[x], texel);
@@ -184,18 +193,17 @@ private:
     uint32_t m_rows[2][kRunPixels];
 };
 
-/// A scaled copy, filtered between the four nearest texels. (u, v) is the texel position sampled at the
-/// box's first pixel, measured from texel centres, 16.16 fixed point, and (du, dv) its step a pixel.
-/// Drawn in runs of columns, each filtered across once per texel row it meets.
+/// A scaled copy, filtered between the four nearest texels. The walk is measured from texel centres, in
+/// 16.16 fixed point. Drawn in runs of columns, each filtered across once per texel row it meets.
 template <BlendMode kBlend, bool kTinted>
-void SampleBox(const PixelTarget& t, const Box& box, const SoftwareTexture& tex, int32_t u, int32_t du,
-               int32_t v, int32_t dv, const Tint& tint) {
+void SampleBox(const PixelTarget& t, const Box& box, const SoftwareTexture& tex, TexelWalk<int32_t> walk,
+               const Tint& tint) {
     const int lastY = tex.height - 1;
     for (int runX = box.x0; runX < box.x1; runX += kRunPixels) {
         const int pixels = std::min(kRunPixels, box.x1 - runX);
-        FilteredRows filtered(tex, u + du * (runX - box.x0), du, pixels);
-        int32_t sv = v;
-        for (int y = box.y0; y < box.y1; ++y, sv += dv) {
+        FilteredRows filtered(tex, walk.u + walk.du * (runX - box.x0), walk.du, pixels);
+        int32_t sv = walk.v;
+        for (int y = box.y0; y < box.y1; ++y, sv += walk.dv) {
             const int ty = sv >> 16;
             const uint32_t wy = uint32_t(sv >> 8) & 0xFF;
             const uint32_t *above = nullptr, *below = nullptr;
@@ -214,19 +222,19 @@ void SampleBox(const PixelTarget& t, const Box& box, const SoftwareTexture& tex,
 
 /// A picture within a hair of its own size, drawn texel for texel: each pixel takes the texel its centre
 /// falls in, so one line repeats or drops out where the difference adds up to a texel. Filtering would
-/// blur the whole picture by up to half a texel for that line's sake, at three times the cost. (u, v) is
-/// the texel position at the box's first pixel centre, 16.16 fixed point, and (du, dv) its step a pixel.
+/// blur the whole picture by up to half a texel for that line's sake, at three times the cost. The walk
+/// is measured from the texture's top-left corner, in 16.16 fixed point.
 template <BlendMode kBlend, bool kTinted>
-void NearestBox(const PixelTarget& t, const Box& box, const SoftwareTexture& tex, int32_t u, int32_t du,
-                int32_t v, int32_t dv, const Tint& tint) {
+void NearestBox(const PixelTarget& t, const Box& box, const SoftwareTexture& tex, TexelWalk<int32_t> walk,
+                const Tint& tint) {
     const int lastX = tex.width - 1, lastY = tex.height - 1;
     int column[kRunPixels];
     for (int runX = box.x0; runX < box.x1; runX += kRunPixels) {
         const int pixels = std::min(kRunPixels, box.x1 - runX);
-        int32_t su = u + du * (runX - box.x0);
-        for (int x = 0; x < pixels; ++x, su += du) column[x] = std::clamp(su >> 16, 0, lastX);
-        int32_t sv = v;
-        for (int y = box.y0; y < box.y1; ++y, sv += dv) {
+        int32_t su = walk.u + walk.du * (runX - box.x0);
+        for (int x = 0; x < pixels; ++x, su += walk.du) column[x] = std::clamp(su >> 16, 0, lastX);
+        int32_t sv = walk.v;
+        for (int y = box.y0; y < box.y1; ++y, sv += walk.dv) {
             const uint32_t* texels =
                 tex.pixels.data() + ptrdiff_t(std::clamp(sv >> 16, 0, lastY)) * tex.width;
             uint32_t* row = Row(t, y) + runX;
@@ -244,6 +252,11 @@ int32_t Fixed(float value) {
     return int32_t(std::lround(value * 65536.0f));
 }
 
+/// The walk in 16.16 fixed point, its start moved back by `shift` texels.
+TexelWalk<int32_t> Fixed(const TexelWalk<float>& walk, float shift) {
+    return {Fixed(walk.u - shift), Fixed(walk.du), Fixed(walk.v - shift), Fixed(walk.dv)};
+}
+
 /// A texel step of one a pixel, near enough that the whole span stays on its texels.
 bool OwnSize(float step, int pixels) {
     return std::fabs(std::fabs(step) - 1.0f) * float(pixels) < 0.01f;
@@ -255,21 +268,22 @@ bool NearOwnSize(float step) {
     return std::fabs(std::fabs(step) - 1.0f) < 0.01f;
 }
 
+/// The walk in texels, measured from the texture's top-left corner.
 template <BlendMode kBlend, bool kTinted>
-void DrawTexturedBox(const PixelTarget& t, const Box& box, const SoftwareTexture& tex, float u, float du,
-                     float v, float dv, const Tint& tint) {
+void DrawTexturedBox(const PixelTarget& t, const Box& box, const SoftwareTexture& tex, TexelWalk<float> walk,
+                     const Tint& tint) {
     const int w = box.x1 - box.x0, h = box.y1 - box.y0;
-    if (OwnSize(du, w) && OwnSize(dv, h)) {
-        const int dx = du > 0 ? 1 : -1, dy = dv > 0 ? 1 : -1;
-        const int sx = int(std::floor(u)), sy = int(std::floor(v));
-        const int endX = sx + dx * (w - 1), endY = sy + dy * (h - 1);
-        if (std::min(sx, endX) >= 0 && std::max(sx, endX) < tex.width && std::min(sy, endY) >= 0 &&
-            std::max(sy, endY) < tex.height)
-            return CopyBox<kBlend, kTinted>(t, box, tex, sx, sy, dx, dy, tint);
+    if (OwnSize(walk.du, w) && OwnSize(walk.dv, h)) {
+        const TexelWalk<int> texels{int(std::floor(walk.u)), walk.du > 0 ? 1 : -1, int(std::floor(walk.v)),
+                                    walk.dv > 0 ? 1 : -1};
+        const int endX = texels.u + texels.du * (w - 1), endY = texels.v + texels.dv * (h - 1);
+        if (std::min(texels.u, endX) >= 0 && std::max(texels.u, endX) < tex.width &&
+            std::min(texels.v, endY) >= 0 && std::max(texels.v, endY) < tex.height)
+            return CopyBox<kBlend, kTinted>(t, box, tex, texels, tint);
     }
-    if (NearOwnSize(du) && NearOwnSize(dv))
-        return NearestBox<kBlend, kTinted>(t, box, tex, Fixed(u), Fixed(du), Fixed(v), Fixed(dv), tint);
-    SampleBox<kBlend, kTinted>(t, box, tex, Fixed(u - 0.5f), Fixed(du), Fixed(v - 0.5f), Fixed(dv), tint);
+    if (NearOwnSize(walk.du) && NearOwnSize(walk.dv))
+        return NearestBox<kBlend, kTinted>(t, box, tex, Fixed(walk, 0), tint);
+    SampleBox<kBlend, kTinted>(t, box, tex, Fixed(walk, 0.5f), tint);
 }
 
 bool SamePlace(const Vertex& a, const Vertex& b) {
@@ -311,12 +325,12 @@ void DrawQuad(const PixelTarget& t, const Box& frame, const Vertex* q, const Sof
     // Texel coordinates at the first pixel's centre, and their step from pixel to pixel.
     const float du = (u1 - u0) * float(tex->width) / (x1 - x0),
                 dv = (v1 - v0) * float(tex->height) / (y1 - y0);
-    const float u = u0 * float(tex->width) + (float(box.x0) + 0.5f - x0) * du;
-    const float v = v0 * float(tex->height) + (float(box.y0) + 0.5f - y0) * dv;
+    const TexelWalk<float> walk{u0 * float(tex->width) + (float(box.x0) + 0.5f - x0) * du, du,
+                                v0 * float(tex->height) + (float(box.y0) + 0.5f - y0) * dv, dv};
     if (tint.plain)
-        DrawTexturedBox<kBlend, false>(t, box, *tex, u, du, v, dv, tint);
+        DrawTexturedBox<kBlend, false>(t, box, *tex, walk, tint);
     else
-        DrawTexturedBox<kBlend, true>(t, box, *tex, u, du, v, dv, tint);
+        DrawTexturedBox<kBlend, true>(t, box, *tex, walk, tint);
 }
 
 /// Texel coordinates along a row of pixels, 16.16 fixed point: at its first pixel and their step a pixel.
@@ -496,6 +510,8 @@ void RasterizeDrawList(const DrawList& list, Color clear, const PixelTarget& tar
         const size_t count = end - first;
         switch (batch.blend) {
             case BlendMode::Alpha:
+            case BlendMode::SourceAtop:  // picture modes: a frame is drawn over
+            case BlendMode::Erase:
                 DrawPrimitives<BlendMode::Alpha>(target, frame, vertices + first, count, tex);
                 break;
             case BlendMode::Additive:

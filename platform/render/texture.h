@@ -5,8 +5,8 @@
 
 namespace engine {
 
-/// A picture uploaded to the graphics device. `native` is the device's own handle (none on the
-/// null device, which keeps sizes only).
+/// A picture uploaded to the display. `native` is the display back end's own handle (none on a
+/// display that draws nothing, which keeps sizes only).
 struct Texture {
     int width = 0;
     int height = 0;

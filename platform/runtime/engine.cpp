@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <cassert>
-#include <thread>
 #include <utility>
 
 #include "platform/core/log.h"
 #include "platform/core/shared_random.h"
+#include "platform/net/internal/http_transport.h"
 #include "platform/render/camera.h"
+#include "platform/render/internal/null_display.h"
+#include "platform/render/internal/open_display.h"
+#include "platform/runtime/back_ends.h"
 #include "platform/runtime/private/engine_parts.h"
 #include "platform/storage/save_failure.h"
 
@@ -20,74 +23,21 @@ constexpr int kMaxFixedStepsPerFrame = 8;
 constexpr double kPictureUploadBudgetMs = 3;
 constexpr const char* kSettingsFile = "settings.json";
 
-MixerOptions MixerFor(const EngineOptions& options, const DataFolder& folder) {
-    // A launch that cannot go on has no sound to play.
-    const bool device = options.audioDevice && !folder.inUse();
-    return {.output = device ? MixerOutput::Device : MixerOutput::Silent};
-}
-
-/// Frames keep to the wall clock while the HTTP client waits for an answer (see PaceFrame).
-void PaceFixedStepToNetwork(EngineParts& p, std::chrono::steady_clock::time_point frameStart) {
-    WebClient& net = p.net;
-    const int startedBefore = std::exchange(p.netStartedBefore, net.requestsStarted());
-    if (net.pendingCount() == 0) return;
-    // A fixed step outruns the wall clock; while an answer is awaited the frames keep to it, so a
-    // server's delay and a time-out span the same game time as in a window. The client is pumped
-    // meanwhile: an answer that comes within the frame's time is in before the next frame, so a
-    // reachable server answers on the same frame in every run. A request made in this frame gets a
-    // little longer (a first connection); a feed being read or a picture being decoded or cached is local
-    // work that ends by itself, and is waited for within a bound. A server that never answers costs no
-    // more than the wall clock, bar one grace a request.
-    constexpr auto kFirstFrameGrace = std::chrono::milliseconds(100);
-    constexpr auto kPictureWorkBound = std::chrono::seconds(2);
-    auto next = frameStart + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                                 std::chrono::duration<double>(*p.options.fixedDeltaTime));
-    if (net.requestsStarted() != startedBefore) next += kFirstFrameGrace;
-    for (;;) {
-        const auto clock = std::chrono::steady_clock::now();
-        const bool transfers = net.pendingCount() > size_t(net.workerJobs());
-        const bool pictures = net.workerJobs() > 0;
-        if (!(transfers && clock < next) && !(pictures && clock < frameStart + kPictureWorkBound)) break;
-        std::this_thread::sleep_for(std::chrono::microseconds(250));
-        net.Pump();
-    }
-}
-
-void PaceFrame(EngineParts& p, std::chrono::steady_clock::time_point frameStart) {
-    if (p.options.fixedDeltaTime) {
-        if (p.options.realTimeWhileNetworking) PaceFixedStepToNetwork(p, frameStart);
-        return;
-    }
-    if (p.targetFrameRate <= 0) return;
-    if (p.windowHidden) {
-        // Nothing to show: wake for the event that brings the window back (or for quitting).
-        WaitForWindowEvent(0.25);
-        return;
-    }
-    // Out of focus the game is paused; a few frames a second keep the window's picture alive.
-    constexpr int kUnfocusedFrameRate = 10;
-    const int fps =
-        p.applicationPaused ? std::min(p.targetFrameRate, kUnfocusedFrameRate) : p.targetFrameRate;
-    auto next = frameStart + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                                 std::chrono::duration<double>(1.0 / fps));
-    std::this_thread::sleep_until(next);
-}
-
 /// Whether a built scene's activation waits for pictures still being drawn.
 bool HoldActivationForPictures(EngineParts& p) {
-    if (!p.world.scenes().isBuilt() || p.assets.pendingCount() == 0) return false;
+    if (!p.world.scenes().isBuilt() || p.assets->pendingCount() == 0) return false;
     // A scene comes to life with the pictures asked for so far. A fixed-step run waits for them inside
     // the frame, so it activates on the same frame on any machine; a real-time one holds the activation
     // for a frame or two (the fader keeps the screen dark meanwhile).
     if (!p.options.fixedDeltaTime) return true;
-    p.assets.FinishRequested();
+    p.assets->FinishRequested();
     return false;
 }
 
 void RenderDrawList(EngineParts& p) {
     Camera* cam = p.composer.mainCamera();
-    p.graphics.Render(p.drawList, cam ? cam->backgroundColor : Color::Black());
-    p.graphics.Present();
+    p.display->Render(p.drawList, cam ? cam->backgroundColor : Color::Black());
+    p.display->Present();
 }
 
 }  // namespace
@@ -107,26 +57,28 @@ EngineParts::EngineParts(Engine& engine, const EngineOptions& given)
     : options(given),
       dataFolder(given.dataFolder),
       current(engine, random),
-      assets(graphics),
-      mixer(MixerFor(given, dataFolder)),
-      net(given.net),
-      browser(/*recordOnly=*/given.graphics != GraphicsMode::Window),
-      clipboard(/*recordOnly=*/given.graphics != GraphicsMode::Window),
-      composer(ui, graphics),
+      display(std::make_unique<NullDisplay>(given.screenWidth, given.screenHeight)),
+      assets(std::make_unique<Assets>(*display)),
+      // A launch that cannot go on has no sound to play.
+      mixer(MixerOptions{}, MakeAudioDevice(given.audioDevice && !dataFolder.inUse())),
+      net(given.net, MakeHttpTransport(given.net)),
+      browser(MakeBrowser(given.graphics)),
+      clipboard(MakeClipboard(given.graphics)),
+      composer(ui, *display),
       world(time, &engine) {
     if (given.seed) random.Seed(*given.seed);
     // Another copy's settings are not ours to read, nor to set aside.
     if (!dataFolder.inUse()) settings = std::make_unique<SettingsStore>(dataFolder.path() / kSettingsFile);
     world.Watch(composer);
     world.Provide(random);
-    world.Provide(graphics);
+    world.Provide(*display);
     world.Provide(fonts);
     world.Provide(mixer);
     world.Provide(ui);
     world.Provide(physics);
-    services = std::make_unique<Services>(ServiceContext{world, input, graphics, dataFolder.path()});
+    services = std::make_unique<Services>(ServiceContext{world, input, dataFolder.path()});
     alerts = std::make_unique<AlertDialogs>(world, fonts, input);
-    systems = {services.get(), &net, alerts.get(), &browser, &physics};
+    systems = {services.get(), &net, alerts.get(), browser.get(), &physics};
 }
 
 Engine& Engine::Current() {
@@ -146,11 +98,16 @@ Engine::~Engine() {
 
 bool Engine::Open() {
     EngineParts& p = *m_parts;
-    if (!p.graphics.Open(p.options.graphics, p.options.screenWidth, p.options.screenHeight, p.options.title,
-                         p.openFailure))
-        return false;
-    if (p.graphics.mode() == GraphicsMode::Window)
-        p.window = std::make_unique<WindowSession>(p.graphics, p.dataFolder.path());
+    std::unique_ptr<Display> display = OpenDisplay(p.options.graphics, p.options.screenWidth,
+                                                   p.options.screenHeight, p.options.title, p.openFailure);
+    if (!display) return false;
+    // The assets made with the engine hold nothing yet; they are made anew on the display opened.
+    p.assets = std::make_unique<Assets>(*display);
+    p.display = std::move(display);
+    p.composer.SetDisplay(*p.display);
+    p.world.Provide(*p.display);
+    if (p.display->mode() == GraphicsMode::Window)
+        p.window = std::make_unique<WindowSession>(*p.display, p.dataFolder.path());
     return true;
 }
 
@@ -179,11 +136,19 @@ RoutineScheduler& Engine::routines() {
 InvokeScheduler& Engine::invokes() {
     return m_parts->world.invokes();
 }
-GraphicsDevice& Engine::graphics() {
-    return m_parts->graphics;
+const EngineOptions& Engine::options() const {
+    return m_parts->options;
+}
+
+void Engine::WaitForWindowEvent(double seconds) {
+    engine::WaitForWindowEvent(seconds);
+}
+
+Display& Engine::graphics() {
+    return *m_parts->display;
 }
 Assets& Engine::assets() {
-    return m_parts->assets;
+    return *m_parts->assets;
 }
 UISystem& Engine::ui() {
     return m_parts->ui;
@@ -220,10 +185,10 @@ WebClient& Engine::net() {
     return m_parts->net;
 }
 Browser& Engine::browser() {
-    return m_parts->browser;
+    return *m_parts->browser;
 }
 Clipboard& Engine::clipboard() {
-    return m_parts->clipboard;
+    return *m_parts->clipboard;
 }
 DeviceCalendar& Engine::calendar() {
     return m_parts->calendar;
@@ -236,6 +201,13 @@ SaveFailure Engine::saveFailure() const {
           p.window ? p.window->saveFailure() : SaveFailure::None})
         if (failure != SaveFailure::None) return failure;
     return SaveFailure::None;
+}
+
+OwnerContext* Engine::ownerContext() const {
+    return m_parts->ownerContext.get();
+}
+void Engine::SetOwnerContext(OwnerContext* context) {
+    m_parts->ownerContext.reset(context);
 }
 
 void Engine::AddSystem(EngineSystem& system) {
@@ -255,7 +227,7 @@ Camera* Engine::mainCamera() const {
 }
 
 void Engine::SetResolution(int width, int height) {
-    m_parts->graphics.SetResolution(width, height);
+    m_parts->display->SetResolution(width, height);
 }
 void Engine::SetTargetFrameRate(int fps) {
     m_parts->targetFrameRate = fps;
@@ -264,10 +236,10 @@ int Engine::targetFrameRate() const {
     return m_parts->targetFrameRate;
 }
 int Engine::screenWidth() const {
-    return m_parts->graphics.screenWidth();
+    return m_parts->display->screenWidth();
 }
 int Engine::screenHeight() const {
-    return m_parts->graphics.screenHeight();
+    return m_parts->display->screenHeight();
 }
 
 void Engine::SetApplicationPaused(bool paused) {
@@ -319,14 +291,14 @@ void Engine::RunFrame() {
     p.lastFrame = now;
     p.time.BeginFrame(real);
 
-    if (p.graphics.mode() == GraphicsMode::Window)
-        PumpWindowEvents(*this, p.input, p.graphics, p.windowHidden);
+    if (p.display->mode() == GraphicsMode::Window)
+        PumpWindowEvents(*this, p.input, *p.display, p.windowHidden);
     p.input.BeginFrame();
     p.ui.ProcessInput(p.input);
     for (size_t i = 0; i < p.systems.size(); ++i) p.systems[i]->BeginFrame(p.time.unscaledDeltaTime());
     p.mixer.Update(p.time.unscaledDeltaTime());
 
-    p.assets.Update(kPictureUploadBudgetMs);
+    p.assets->Update(kPictureUploadBudgetMs);
 
     p.fixedAccumulator = std::min(p.fixedAccumulator + p.time.deltaTime(),
                                   double(kMaxFixedStepsPerFrame) * p.time.fixedDeltaTime());
@@ -342,10 +314,10 @@ void Engine::RunFrame() {
     // A frame nobody sees gets no draw list; its interface is still laid out, for the touches of the next.
     // Nor does a window draw the frame a scene came to life in: nothing of it has started yet (popups
     // not yet hidden, the fader not yet in front of its camera), so the last frame stays on screen.
-    const bool unstarted = activated && p.graphics.mode() == GraphicsMode::Window;
-    if (p.rasterize && p.graphics.mode() != GraphicsMode::Null && !p.windowHidden && !unstarted) {
+    const bool unstarted = activated && p.display->mode() == GraphicsMode::Window;
+    if (p.rasterize && p.display->mode() != GraphicsMode::Null && !p.windowHidden && !unstarted) {
         p.composer.Build(&p.drawList, true);
-        p.assets.RequestDrawnBy(p.drawList);  // drawn in a frame or two; until then they are left out
+        p.assets->RequestDrawnBy(p.drawList);  // drawn in a frame or two; until then they are left out
         RenderDrawList(p);
     } else {
         p.composer.Build(nullptr, true);
@@ -353,7 +325,6 @@ void Engine::RunFrame() {
     p.lastFrameWorkMs =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - now).count();
     p.frameTimes.Record(p.lastFrameWorkMs);
-    PaceFrame(p, now);
 }
 
 const DrawList& Engine::DrawFrame() {
@@ -363,14 +334,14 @@ const DrawList& Engine::DrawFrame() {
 
 void Engine::RasterizeFrame() {
     EngineParts& p = *m_parts;
-    if (p.graphics.mode() == GraphicsMode::Null) return;
+    if (p.display->mode() == GraphicsMode::Null) return;
     // A frame that is read back shows every label and picture it draws, so the output does not depend
     // on timing: it is drawn without the text budget, and waits for its pictures.
     p.ui.SetTextBudget(false);
     DrawFrame();
     p.ui.SetTextBudget(true);
-    p.assets.RequestDrawnBy(p.drawList);
-    p.assets.FinishRequested();
+    p.assets->RequestDrawnBy(p.drawList);
+    p.assets->FinishRequested();
     RenderDrawList(p);
 }
 

@@ -11,15 +11,16 @@ class Clipboard;
 class Component;
 class DataFolder;
 class DeviceCalendar;
+class Display;
 class DrawList;
 class EngineSystem;
 class FontLibrary;
 class FrameTimes;
 class GameObject;
-class GraphicsDevice;
 class Input;
 class InvokeScheduler;
 class Mixer;
+class OwnerContext;
 class PhysicsWorld;
 class Random;
 class Resources;
@@ -49,7 +50,8 @@ public:
     static Engine& Current();
     static Engine* TryCurrent();
 
-    /// Opens the display the options ask for; false when it cannot, openFailure() saying why.
+    /// Opens the display the options ask for (OpenDisplay), with the assets on it; false when it cannot,
+    /// openFailure() saying why.
     bool Open();
     const char* openFailure() const;
 
@@ -61,7 +63,8 @@ public:
     SceneManager& scenes();
     RoutineScheduler& routines();
     InvokeScheduler& invokes();
-    GraphicsDevice& graphics();
+    /// The display frames go to; one that draws nothing until the engine opens.
+    Display& graphics();
     Assets& assets();
     UISystem& ui();
     /// The fonts' files are opened on first use: a run that draws no text never loads them.
@@ -88,7 +91,7 @@ public:
     Services& services();
     /// The HTTP client, pumped at the start of every frame.
     WebClient& net();
-    /// Opens web pages; a run without a window only records the addresses.
+    /// Opens web pages; a run without a window only records the addresses (back_ends.h).
     Browser& browser();
     /// The system clipboard for plain text; a run without a window only records what was copied.
     Clipboard& clipboard();
@@ -96,6 +99,10 @@ public:
     DeviceCalendar& calendar();
     /// A system of the caller's own (a service made apart from the engine's, in a test) takes part in
     /// the frames after the engine's own, until it is removed.
+    /// The context of the program running the engine, or null until it sets one.
+    OwnerContext* ownerContext() const;
+    /// The engine owns the context from now on, and deletes it after the scenes at its end.
+    void SetOwnerContext(OwnerContext* context);
     void AddSystem(EngineSystem& system);
     void RemoveSystem(EngineSystem& system);
 
@@ -124,15 +131,19 @@ public:
     /// before tearing the engine down.
     void NotifyQuit();
 
-    /// Runs one whole frame.
+    /// Runs one whole frame, and returns without waiting for the next: pacing the frames is the main
+    /// loop's (main_loop.h).
     void RunFrame();
+    const EngineOptions& options() const;
+    /// Sleeps until the window system has an event or `seconds` have passed.
+    void WaitForWindowEvent(double seconds);
     int64_t frameCount() const;
     /// Milliseconds of work of the last frame: everything it did before waiting for the next one.
     double lastFrameWorkMs() const;
     /// The work times of every frame so far.
     const FrameTimes& frameTimes() const;
     /// When false, frames are neither drawn nor rasterised (headless runs, benchmarks); the interface is
-    /// still laid out every frame, so touches find their buttons. The null device never draws.
+    /// still laid out every frame, so touches find their buttons. The null display never draws.
     void SetRasterize(bool on);
     /// Draws the scene as it stands into the draw list and returns it, leaving touch targets alone.
     const DrawList& DrawFrame();

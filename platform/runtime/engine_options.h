@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/net/web_client_options.h"
-#include "platform/render/graphics_device.h"
+#include "platform/render/display.h"
 
 namespace engine {
 

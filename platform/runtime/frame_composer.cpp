@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/render/camera.h"
-#include "platform/render/graphics_device.h"
+#include "platform/render/display.h"
 #include "platform/render/world_renderer.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/canvas.h"
@@ -11,7 +11,7 @@
 
 namespace engine {
 
-FrameComposer::FrameComposer(UISystem& ui, const GraphicsDevice& graphics) : m_ui(ui), m_graphics(graphics) {
+FrameComposer::FrameComposer(UISystem& ui, const Display& graphics) : m_ui(ui), m_graphics(&graphics) {
     m_renderers.reserve(1024);
     m_canvases.reserve(64);
     m_cameras.reserve(8);
@@ -40,7 +40,7 @@ Camera* FrameComposer::mainCamera() const {
 void FrameComposer::Build(DrawList* list, bool collectTouchTargets) {
     if (list) {
         list->Clear();
-        list->SetFrameSize(float(m_graphics.width()), float(m_graphics.height()));
+        list->SetFrameSize(float(m_graphics->width()), float(m_graphics->height()));
     }
     m_drawItems.clear();
     if (collectTouchTargets) m_ui.BeginFrame();
@@ -59,8 +59,8 @@ void FrameComposer::Build(DrawList* list, bool collectTouchTargets) {
         return a.sequence < b.sequence;
     });
     WorldView view;
-    view.screenWidth = float(m_graphics.width());
-    view.screenHeight = float(m_graphics.height());
+    view.screenWidth = float(m_graphics->width());
+    view.screenHeight = float(m_graphics->height());
     if (cam) {
         view.center = cam->transform().position().xy();
         view.pixelsPerUnit = view.screenHeight / (2.0f * cam->orthographicSize);

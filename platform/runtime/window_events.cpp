@@ -6,7 +6,7 @@
 
 #include "platform/core/log.h"
 #include "platform/input/input.h"
-#include "platform/render/graphics_device.h"
+#include "platform/render/display.h"
 #include "platform/render/internal/x11_window_watch.h"
 #include "platform/runtime/engine.h"
 
@@ -52,7 +52,7 @@ std::optional<Key> KeyOf(SDL_GameControllerButton button) {
 
 }  // namespace
 
-WindowSession::WindowSession(GraphicsDevice& graphics, const std::filesystem::path& dataFolder)
+WindowSession::WindowSession(Display& graphics, const std::filesystem::path& dataFolder)
     : m_graphics(graphics), m_stateFile(dataFolder / kWindowStateFile) {
     // Gamepads come and go while the game runs; each one plugged in is opened by its added event.
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
@@ -72,7 +72,7 @@ void WaitForWindowEvent(double seconds) {
 
 // Window events become input, application pause and quit. Mouse coordinates arrive in the
 // renderer's logical pixels (y down); the game's screen space has its origin at the bottom left.
-void PumpWindowEvents(Engine& engine, Input& input, GraphicsDevice& graphics, bool& windowHidden) {
+void PumpWindowEvents(Engine& engine, Input& input, Display& graphics, bool& windowHidden) {
     SDL_Event e;
     const float height = float(graphics.height());
     while (SDL_PollEvent(&e)) {

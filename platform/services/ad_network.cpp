@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "platform/core/time.h"
-#include "platform/render/graphics_device.h"
+#include "platform/render/display.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/world.h"
 #include "platform/ui/rect_transform.h"
@@ -134,7 +134,7 @@ void BannerView::OnLoaded() {
     const ServiceContext& context = m_network.m_context;
     GameObject& root = m_view.Open(context.world, "Banner", AdNetwork::kBannerSortingOrder);
     // The smart banner's height follows the screen's, as phone networks pick 50 or 90 points.
-    const float height = std::max(50.0f, std::round(float(context.graphics.height()) * 0.08f));
+    const float height = std::max(50.0f, std::round(float(context.world.Get<Display>().height()) * 0.08f));
     const float edge = m_position == AdPosition::Top ? 1.0f : 0.0f;
     GameObject& strip = root.CreateChild("Strip");
     RectTransform& rect = strip.AddComponent<RectTransform>();

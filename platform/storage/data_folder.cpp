@@ -2,12 +2,10 @@
 
 #include <errno.h>
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <limits>
 #include <random>
 #include <string>
@@ -15,7 +13,6 @@
 #include <system_error>
 
 #include "platform/core/log.h"
-#include "platform/storage/save_failure.h"
 
 namespace engine {
 
@@ -26,63 +23,6 @@ namespace {
 constexpr std::string_view kTemporaryMarker = ".tmp-";
 constexpr size_t kTemporarySuffixLength = 6;
 constexpr std::string_view kSuffixAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-
-// Where nothing can ever be created: a launch left without any usable folder plays on and reports every
-// save as failed, rather than writing into the working folder.
-constexpr const char* kNowhere = "/dev/null/pello";
-
-// Makes each missing folder of the path with mode 0700, as the preference path of earlier versions did.
-bool MakePrivateFolders(const fs::path& folder) {
-    std::error_code error;
-    if (fs::is_directory(folder, error)) return true;
-    fs::path partial;
-    for (const fs::path& part : folder) {
-        partial /= part;
-        if (::mkdir(partial.c_str(), 0700) != 0 && errno != EEXIST) return false;
-    }
-    return fs::is_directory(folder, error);
-}
-
-// A name in /tmp can be taken first by anyone: it is used only as a real folder (not a link) that this
-// user owns and nobody else may enter.
-bool IsOwnPrivateFolder(const fs::path& folder) {
-    struct stat info {};
-    return ::lstat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == ::getuid() &&
-           (info.st_mode & 077) == 0;
-}
-
-// The system's temporary folder ($TMPDIR when it is an absolute path, else /tmp).
-fs::path TemporaryFolder() {
-    std::error_code error;
-    const fs::path folder = fs::temp_directory_path(error);
-    return !error && folder.is_absolute() ? folder : "/tmp";
-}
-
-fs::path TemporaryDataFolder() {
-    fs::path shared = TemporaryFolder() / ("pello-" + std::to_string(::getuid()));
-    ::mkdir(shared.c_str(), 0700);  // or already there: whose it is decides
-    if (IsOwnPrivateFolder(shared)) {
-        LogWarning("data folder: neither XDG_DATA_HOME nor HOME gives a usable folder; saving in " +
-                   shared.string() + ", which the system may clear");
-        return shared;
-    }
-    std::string fresh = shared.string() + "-XXXXXX";
-    if (::mkdtemp(fresh.data())) {
-        LogWarning("data folder: " + shared.string() + " is not this user's private folder; saving in " +
-                   fresh + ", which the next launch will not find");
-        return fresh;
-    }
-    LogError("data folder: no folder can be made, not even in " + TemporaryFolder().string() +
-             "; nothing will be saved");
-    return kNowhere;
-}
-
-// Makes a rename inside the folder survive a power cut. Best effort: when it fails the file already holds
-// the new content, and a power cut could at worst bring back the old one.
-void SyncFolder(const fs::path& folder) {
-    UniqueFd fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (fd) ::fsync(fd.get());
-}
 
 // A fresh, unused "<file>.tmp-XXXXXX", created with the access asked for (the umask applies).
 UniqueFd CreateTemporary(const fs::path& file, FileAccess access, std::string& name) {
@@ -157,25 +97,6 @@ int WalkFolders(const fs::path& folder, bool make) {
 
 }  // namespace
 
-fs::path DefaultDataFolder() {
-    // The places of the usual per-user data folder, so the saves of earlier versions are found.
-    struct Place {
-        const char* variable;
-        const char* below;
-    };
-    for (Place place : {Place{"XDG_DATA_HOME", ""}, Place{"HOME", ".local/share"}}) {
-        const char* base = std::getenv(place.variable);
-        if (!base || base[0] != '/') continue;
-        fs::path folder = (fs::path(base) / place.below / "studio" / "Pello").lexically_normal();
-        if (MakePrivateFolders(folder)) {
-            LogInfo("data folder: " + folder.string());
-            return folder;
-        }
-        LogWarning("data folder: cannot make " + folder.string() + " (from " + place.variable + ")");
-    }
-    return TemporaryDataFolder();
-}
-
 fs::path ResolveDataFolder(const fs::path& folder) {
     std::error_code error;
     fs::create_directories(folder, error);
@@ -185,32 +106,9 @@ fs::path ResolveDataFolder(const fs::path& folder) {
     return real;
 }
 
-DataFolderLock::DataFolderLock(const fs::path& folder) {
-    const fs::path file = folder / kFileName;
-    // Never through a link; read-only where the folder may not be written but the file is there already.
-    constexpr int kFlags = O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK;
-    m_fd = UniqueFd(::open(file.c_str(), O_RDWR | O_CREAT | kFlags, 0600));
-    if (!m_fd && (errno == EACCES || errno == EROFS))
-        m_fd = UniqueFd(::open(file.c_str(), O_RDONLY | kFlags));
-    int error = errno;
-    if (m_fd) {
-        if (::flock(m_fd.get(), LOCK_EX | LOCK_NB) == 0) {
-            m_state = State::Held;
-            return;
-        }
-        error = errno;
-        if (error == EWOULDBLOCK) {
-            m_state = State::InUse;
-            return;
-        }
-        m_fd.Close();
-    }
-    LogWarning("data folder: " + file.string() + " cannot be locked (" + SaveErrorText(error) +
-               "); another copy of the game on this folder would not be kept out");
-}
-
 DataFolder::DataFolder(const fs::path& given)
-    : m_path(ResolveDataFolder(given.empty() ? DefaultDataFolder() : given)), m_lock(m_path) {
+    : m_path(ResolveDataFolder(given.empty() ? PlatformFiles().DefaultDataFolder() : given)),
+      m_lock(PlatformFiles().LockDataFolder(m_path)) {
     // What another copy is writing at this moment looks just like what a killed write left behind.
     if (m_lock.state() == DataFolderLock::State::Held) RemoveOrphanTemporaryFiles(m_path);
 }
@@ -228,12 +126,13 @@ bool FileExists(const fs::path& file) {
     return fs::is_regular_file(file, error);
 }
 
-bool WriteFileAtomically(const fs::path& file, std::span<const uint8_t> bytes, FileAccess access) {
+bool WriteFileAtomically(const fs::path& file, std::span<const uint8_t> bytes, FileAccess access,
+                         const FileStore& store) {
     std::string temp;
     UniqueFd fd = CreateTemporary(file, access, temp);
     if (!fd) return false;
     // Closed before the rename: a close that fails may mean the content is not all there.
-    const bool complete = WriteAll(fd.get(), bytes) && ::fsync(fd.get()) == 0 && fd.Close() &&
+    const bool complete = WriteAll(fd.get(), bytes) && store.SyncFile(fd.get()) && fd.Close() &&
                           ::rename(temp.c_str(), file.c_str()) == 0;
     if (!complete) {
         const int error = errno;
@@ -242,7 +141,7 @@ bool WriteFileAtomically(const fs::path& file, std::span<const uint8_t> bytes, F
         errno = error;
         return false;
     }
-    SyncFolder(file.has_parent_path() ? file.parent_path() : ".");
+    store.Committed(file);
     return true;
 }
 

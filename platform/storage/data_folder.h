@@ -6,54 +6,21 @@
 #include <vector>
 
 #include "platform/storage/file_io.h"
+#include "platform/storage/file_store.h"
 
 namespace engine {
-
-/// The per-user folder for saved data, made (0700) if missing, and logged. In order of preference:
-///   $XDG_DATA_HOME/studio/Pello, when XDG_DATA_HOME is an absolute path;
-///   $HOME/.local/share/studio/Pello, when HOME is an absolute path;
-///   /tmp/pello-<uid> (in $TMPDIR when set), when neither can be used: made 0700, and only taken when it
-///   is this user's own private folder; otherwise a fresh /tmp/pello-<uid>-XXXXXX that only this launch
-///   will find.
-/// An unset, empty or relative variable is skipped, so the data never lands in the filesystem root or
-/// the working folder.
-std::filesystem::path DefaultDataFolder();
 
 /// The data folder as a launch uses it: made if missing, and with every symbolic link of its path resolved.
 /// The folder given may well be a link (the user's choice); once resolved, any link met below it lies
 /// inside the folder, where links are refused. As given when it cannot be made.
 std::filesystem::path ResolveDataFolder(const std::filesystem::path& folder);
 
-/// Keeps every other copy of the game out of a data folder for as long as it lives: an advisory lock
-/// (flock) on the file "pello.lock" in the folder, which the system also lets go of when the process
-/// dies. Two copies on one folder would each write over the other's saves with what it read at launch.
-class DataFolderLock {
-public:
-    static constexpr const char* kFileName = "pello.lock";
-    enum class State {
-        Held,      ///< this copy holds the folder
-        InUse,     ///< another copy holds it: this one must not touch the folder
-        Unlocked,  ///< no lock can be had here (no lock file can be made, a link in its place, a file system
-                   ///< without locks): the folder is used without one
-    };
-
-    DataFolderLock() = default;
-    /// Takes the folder's lock without waiting; logs a warning when it is Unlocked.
-    explicit DataFolderLock(const std::filesystem::path& folder);
-
-    State state() const { return m_state; }
-
-private:
-    UniqueFd m_fd;
-    State m_state = State::Unlocked;
-};
-
 /// The data folder of a launch: resolved once (ResolveDataFolder) and held against other copies of the game
 /// (DataFolderLock) for as long as it lives. The copy that holds it removes the temporary files of writes
 /// that were interrupted.
 class DataFolder {
 public:
-    /// The per-user folder (DefaultDataFolder) when `given` is empty.
+    /// The file store's per-user folder (FileStore::DefaultDataFolder) when `given` is empty.
     explicit DataFolder(const std::filesystem::path& given);
 
     const std::filesystem::path& path() const { return m_path; }
@@ -85,11 +52,11 @@ enum class FileAccess {
 };
 
 /// Replaces the file's content so that a crash at any moment leaves either the old or the new content:
-/// writes a temporary file "<file>.tmp-XXXXXX" beside it, syncs it, renames it over the file and syncs the
-/// folder. The folder must exist. True when the file holds the new content; false, with errno telling
-/// why, the old content untouched and no temporary file left, on any failure.
+/// writes a temporary file "<file>.tmp-XXXXXX" beside it, has the store sync it, renames it over the file
+/// and tells the store it is committed. The folder must exist. True when the file holds the new content;
+/// false, with errno telling why, the old content untouched and no temporary file left, on any failure.
 bool WriteFileAtomically(const std::filesystem::path& file, std::span<const uint8_t> bytes,
-                         FileAccess access = FileAccess::OwnerOnly);
+                         FileAccess access = FileAccess::OwnerOnly, const FileStore& store = PlatformFiles());
 
 /// Deletes the temporary files that writes killed half-way left behind, in the folder and in the folders
 /// directly inside it; returns how many. For start-up only, and only by the copy that holds the folder

@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-#include "platform/render/graphics_device.h"
+#include "platform/render/display.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/world.h"
 #include "platform/ui/rect_transform.h"
@@ -59,7 +59,7 @@ UIText::Fitted UIText::Fit(FontLibrary& fonts, Vector2 box) const {
 }
 
 void UIText::Rebuild(const Layout& layout) {
-    GraphicsDevice& graphics = world().Get<GraphicsDevice>();
+    Display& graphics = world().Get<Display>();
     FontLibrary& fonts = world().Get<FontLibrary>();
     if (m_texture) m_textureDevice->DestroyTexture(*m_texture);
     m_texture.reset();

@@ -8,7 +8,7 @@
 
 namespace engine {
 
-class GraphicsDevice;
+class Display;
 
 /// A text label. The text is rasterised when it or its layout changes, never on a steady frame.
 /// By default it is drawn as it is, spilling over its rectangle when too large; `wrap` and
@@ -69,7 +69,7 @@ private:
     Layout m_builtLayout;
     bool m_built = false;
     std::unique_ptr<Texture> m_texture;
-    GraphicsDevice* m_textureDevice = nullptr;  // the device the texture lives on
+    Display* m_textureDevice = nullptr;  // the device the texture lives on
     Sprite m_sprite;
 };
 

@@ -93,7 +93,7 @@ template <BlendMode M>
 [[gnu::always_inline]] inline void BlendPixel(uint32_t& dst, float r, float g, float b, float a) {
     const auto& unit = ByteToUnit();
     float da = unit[Image::A(dst)];
-    if constexpr (M == BlendMode::SourceOver) {
+    if constexpr (M == BlendMode::Alpha) {
         if (a >= 1.0f || da <= 0.0f) {
             float inv = a > 0 ? 1.0f / a : 0.0f;
             dst = a > 0 ? Image::Pack(UnitToByte(r * inv), UnitToByte(g * inv), UnitToByte(b * inv),
@@ -135,15 +135,17 @@ struct Blender {
 
 template <class B>
 constexpr bool IsSourceOver(const B&) {
-    return B::kMode == BlendMode::SourceOver;
+    return B::kMode == BlendMode::Alpha;
 }
 
 /// Runs `body` with the pixel blend of `mode` as a callable, so inner loops are compiled per mode.
 template <class Body>
 void WithBlend(BlendMode mode, Body&& body) {
     switch (mode) {
-        case BlendMode::SourceOver:
-            body(Blender<BlendMode::SourceOver>{});
+        case BlendMode::Alpha:
+        case BlendMode::Additive:  // frame modes: a picture is painted over
+        case BlendMode::Opaque:
+            body(Blender<BlendMode::Alpha>{});
             return;
         case BlendMode::SourceAtop:
             body(Blender<BlendMode::SourceAtop>{});

@@ -2,6 +2,7 @@
 #include <optional>
 
 #include "platform/core/affine.h"
+#include "platform/core/blend_mode.h"
 #include "platform/core/image.h"
 #include "platform/core/math.h"
 #include "platform/vector/mask.h"
@@ -10,13 +11,6 @@
 #include "platform/vector/rasterizer.h"
 
 namespace engine {
-
-/// How new paint meets what is already in the picture (straight alpha on both sides).
-enum class BlendMode {
-    SourceOver,  // paint on top
-    SourceAtop,  // paint on top, only where the picture already has alpha (shading inside a shape)
-    Erase,       // remove alpha where painted (cutting holes)
-};
 
 /// An anti-aliased software painter over an Image, for drawing the game's pictures at start-up.
 /// Coordinates are picture pixels, x right and y down, (0, 0) the top-left corner of the top-left pixel.
@@ -60,7 +54,7 @@ private:
     bool ClipSpan(int y, int& x0, int& x1) const;
 
     Image& m_target;
-    BlendMode m_blend = BlendMode::SourceOver;
+    BlendMode m_blend = BlendMode::Alpha;
     std::optional<Mask> m_clip;
     int m_clipX = 0, m_clipY = 0;
 };

@@ -3,18 +3,18 @@
 #include <gtest/gtest.h>
 
 #include "app/autoplay_session.h"
-#include "gameplay/player.h"
-#include "manager/popup_curve.h"
-#include "online/game_banner_popup.h"
-#include "online/online_app.h"
+#include "base/services/online_app.h"
 #include "platform/core/time.h"
 #include "platform/device/browser.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_button.h"
+#include "play/player.h"
+#include "screens/banner/game_banner_popup.h"
 #include "support/service_views.h"
 #include "support/test_app.h"
+#include "widgets/popup_curve.h"
 
 using CustomEnum::PlayerState;
 using CustomEnum::PlayState;

@@ -2,7 +2,7 @@
 
 #include "assets/art/art_catalogue.h"
 #include "platform/render/assets.h"
-#include "platform/render/graphics_device.h"
+#include "platform/render/display.h"
 #include "platform/render/texture.h"
 #include "support/test_app.h"
 

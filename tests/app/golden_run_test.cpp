@@ -6,12 +6,12 @@
 #include <cstdio>
 
 #include "app/autoplay_session.h"
-#include "gameplay/carpet.h"
-#include "gameplay/carpet_root.h"
-#include "gameplay/player.h"
-#include "platform/render/graphics_device.h"
+#include "platform/render/display.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
+#include "play/carpet.h"
+#include "play/carpet_root.h"
+#include "play/player.h"
 #include "support/test_app.h"
 
 namespace {

@@ -24,6 +24,7 @@
 #include "app/run_recorder.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/storage/data_folder.h"
+#include "platform/storage/private/local_file_store.h"
 #include "platform/storage/png.h"
 #include "support/temp_folder.h"
 
@@ -88,14 +89,14 @@ pid_t SpawnLongSession(const std::string& out, const std::string& data,
     std::vector<char*> argv, envp;
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
-    // A variable given replaces the inherited one: the child would read the first of two.
-    auto given = [&](std::string_view inherited) {
-        return std::any_of(environment.begin(), environment.end(), [&](const std::string& e) {
-            return inherited.substr(0, inherited.find('=')) == std::string_view(e).substr(0, e.find('='));
-        });
+    // The entries given replace the inherited ones of the same names: the first of two would win.
+    const auto overridden = [&](std::string_view entry) {
+        const std::string_view name = entry.substr(0, entry.find('=') + 1);
+        return std::any_of(environment.begin(), environment.end(),
+                           [&](const std::string& e) { return e.starts_with(name); });
     };
     for (char** e = environ; *e; ++e)
-        if (!given(*e)) envp.push_back(*e);
+        if (!overridden(*e)) envp.push_back(*e);
     for (std::string& e : environment) envp.push_back(e.data());
     envp.push_back(nullptr);
     posix_spawn_file_actions_t files;
@@ -148,6 +149,12 @@ TEST(Launch, AScreenshotThatCannotBeWrittenIsRefusedBeforeTheSession) {
 
 // A long session stopped from outside still ends the usual way: summary printed, status 128 + signal.
 TEST(Launch, AStopSignalEndsTheSessionCleanly) {
+#if defined(__SANITIZE_THREAD__)
+    // ThreadSanitizer, told to skip SDL's own calls (tools/tsan.supp), now and then never runs the handler
+    // of a signal the game caught: about one stop signal in a few hundred under load. The handler is one
+    // atomic store; the default and AddressSanitizer builds run this test.
+    GTEST_SKIP() << "ThreadSanitizer now and then loses a caught signal";
+#endif
     const std::vector<std::pair<int, int>> cases = {{SIGTERM, 143}, {SIGINT, 130}, {SIGHUP, 129}};
     for (const auto& [signal, status] : cases) {
         test_support::TempFolder folder;
@@ -215,7 +222,7 @@ TEST(Launch, ASecondCopyOnAFolderInUseSaysSoInOneLineAndTouchesNothing) {
     // The first copy's saves, one of them being written.
     std::ofstream(folder / "settings.json") << "{}";
     std::ofstream(folder / "leaderboard.json.tmp-Q1w2E3") << "{\"boards";
-    const engine::DataFolderLock firstCopy(folder.path());
+    const engine::DataFolderLock firstCopy = engine::LocalFileStore().LockDataFolder(folder.path());
     ASSERT_EQ(firstCopy.state(), engine::DataFolderLock::State::Held);
     const auto before = Contents(folder.path());
     // The windowed launch runs without a display to show its message box on, so nothing waits for a click.

@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "online/promotion_server.h"
+#include "support/promotion_server.h"
 #include "support/temp_folder.h"
 
 namespace {

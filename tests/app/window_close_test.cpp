@@ -122,6 +122,10 @@ Ending DestroyTheWindowOf(const std::string& display, const std::vector<std::str
     args.insert(args.end(), extraArgs.begin(), extraArgs.end());
     std::vector<std::string> env = {"DISPLAY=" + display, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy"};
     if (const char* home = getenv("HOME")) env.push_back(std::string("HOME=") + home);
+    // A windowed game loads the desktop's libraries (D-Bus, the X drivers), whose allocations held to the
+    // end LeakSanitizer takes for leaks; the headless launches check the game's own.
+    const char* asan = getenv("ASAN_OPTIONS");
+    env.push_back(std::string("ASAN_OPTIONS=") + (asan ? asan : "") + ":detect_leaks=0");
     posix_spawn_file_actions_t files;
     posix_spawn_file_actions_init(&files);
     posix_spawn_file_actions_addopen(&files, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
@@ -131,6 +135,10 @@ Ending DestroyTheWindowOf(const std::string& display, const std::vector<std::str
     Ending ending;
     if (pid <= 0) return ending;
 
+    // The game's own windows come and go while they are looked at (SDL makes and remakes them at
+    // start): an error about one of them here is no failure of the test, and Xlib's default handler
+    // would end this process on it.
+    XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
     Display* x = XOpenDisplay(display.c_str());
     Window window = 0;
     const bool started = x && WaitFor(

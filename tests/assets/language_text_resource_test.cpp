@@ -5,7 +5,7 @@
 #include <set>
 
 #include "assets/register_resources.h"
-#include "manager/language_text.h"
+#include "base/language_text.h"
 #include "platform/core/resources.h"
 #include "platform/device/system_language.h"
 

@@ -5,7 +5,7 @@
 #include <set>
 
 #include "assets/register_resources.h"
-#include "manager/screen_text.h"
+#include "base/screen_text.h"
 #include "platform/core/resources.h"
 
 namespace {

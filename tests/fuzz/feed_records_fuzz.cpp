@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "common/promotion_json.h"
+#include "base/services/promotion_json.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "fuzz/fuzz_folder.h"
-#include "platform/render/graphics_device.h"
+#include "platform/render/display.h"
 #include "platform/runtime/engine.h"
 #include "platform/runtime/engine_options.h"
 #include "platform/scene/scene_manager.h"

@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "common/custom_enum.h"
-#include "manager/language_text.h"
+#include "base/custom_enum.h"
+#include "base/language_text.h"
 #include "platform/core/resources.h"
 #include "platform/core/utf8.h"
 #include "platform/device/system_language.h"

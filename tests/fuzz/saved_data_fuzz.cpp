@@ -9,11 +9,11 @@
 #include <fstream>
 #include <string>
 
-#include "common/custom_enum.h"
-#include "common/safe_int.h"
+#include "base/custom_enum.h"
+#include "base/encrypt_prefs.h"
+#include "base/game_data.h"
+#include "base/safe_int.h"
 #include "fuzz/fuzz_folder.h"
-#include "manager/encrypt_prefs.h"
-#include "manager/game_data.h"
 #include "platform/storage/settings_store.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
+#include "base/encrypt_prefs.h"
+#include "base/stored_entry_names.h"
 #include "fuzz/fuzz_folder.h"
-#include "manager/encrypt_prefs.h"
-#include "manager/stored_entry_names.h"
 #include "platform/core/utf8.h"
 #include "platform/crypto/base64.h"
 #include "platform/crypto/md5.h"

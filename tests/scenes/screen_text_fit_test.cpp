@@ -5,21 +5,21 @@
 #include <regex>
 #include <sstream>
 
-#include "common/config.h"
-#include "gameplay/game_over_ui.h"
-#include "manager/alert_manager.h"
-#include "online/leaderboard_ui.h"
-#include "online/our_games_ui.h"
-#include "online/social_manager.h"
+#include "base/alert_manager.h"
+#include "base/config.h"
+#include "base/services/social_manager.h"
 #include "platform/device/system_language.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
 #include "platform/storage/data_folder.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_text.h"
+#include "screens/leaderboard/leaderboard_ui.h"
+#include "screens/more_games/our_games_ui.h"
+#include "screens/result/game_over_ui.h"
+#include "screens/share/share_ui.h"
 #include "support/screen_probe.h"
 #include "support/test_app.h"
-#include "ui/share_ui.h"
 
 using CustomEnum::GameDataKey;
 using CustomEnum::LanguageTextType;
@@ -102,7 +102,7 @@ TEST_P(ScreenTextFit, EveryLabelFitsItsBox) {
     result.m_shareUI->ShowShareUI(true, kScore);
     app.Step(30);
     ASSERT_TRUE(test_support::Press(result.m_shareUI->gameObject(), "FACEBOOK"));
-    SocialManager::Instance().ShowLeaderboardUI();
+    result.m_leaderboardUI->ShowLeaderboardUI();
     app.Step();
 
     engine::Scene& scene = *engine.scenes().activeScene();

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "manager/bgm_player.h"
-#include "manager/game_manager.h"
-#include "manager/sound_player.h"
+#include "base/bgm_player.h"
+#include "base/game_manager.h"
+#include "base/sound_player.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/mixer.h"

@@ -5,7 +5,7 @@
 
 #include "platform/core/engine_system.h"
 #include "platform/input/input.h"
-#include "platform/render/graphics_device.h"
+#include "platform/render/display.h"
 #include "platform/runtime/engine.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
@@ -30,7 +30,7 @@ inline engine::GameObject* FindServiceView(engine::Engine& engine, const std::st
 
 /// What the engine gives its own services, for one a test makes apart from them.
 inline engine::ServiceContext ServiceContextOf(engine::Engine& engine) {
-    return {engine.world(), engine.input(), engine.graphics(), engine.dataFolder().path()};
+    return {engine.world(), engine.input(), engine.dataFolder().path()};
 }
 
 /// A service a test makes apart from the engine's own (a game-services client, an ad network), run with

@@ -2,9 +2,10 @@
 #include <string>
 
 #include "app/game_setup.h"
-#include "gameplay/play_scene.h"
+#include "base/game_context.h"
 #include "platform/net/web_client_options.h"
 #include "platform/scene/world.h"
+#include "play/play_scene.h"
 #include "scenes/scene_names.h"
 #include "support/test_engine.h"
 
@@ -14,8 +15,10 @@ namespace test_support {
 class TestApp {
 public:
     explicit TestApp(engine::GraphicsMode mode = engine::GraphicsMode::Null, uint64_t seed = 1,
-                     const std::filesystem::path& dataFolder = {}, const engine::WebClientOptions& net = {})
+                     const std::filesystem::path& dataFolder = {}, const engine::WebClientOptions& net = {},
+                     GameSettings settings = {})
         : m_engine(mode, seed, dataFolder, net) {
+        GameContext::Create(*m_engine, std::move(settings));
         SetUpGame(*m_engine);
         m_engine->world().LoadSceneNow(scene_names::kBoot);
     }
@@ -30,7 +33,7 @@ public:
         }
         return pred();
     }
-    PlayScene* play() { return m_engine->FindObjectOfType<PlayScene>(); }
+    PlayScene* play() { return PlayScene::Instance(); }
     /// Runs start-up until the play scene sits in its home state.
     bool ReachHome() {
         return StepUntil([&] { return play() && play()->GetPlayState() == CustomEnum::PlayState::HOME; });

@@ -19,9 +19,10 @@
 #include "platform/render/assets.h"
 #include "platform/render/draw_list.h"
 #include "platform/render/font_library.h"
-#include "platform/render/graphics_device.h"
+#include "platform/render/display.h"
 #include "platform/runtime/engine_options.h"
 #include "platform/runtime/frame_times.h"
+#include "platform/runtime/owner_context.h"
 #include "platform/runtime/private/frame_composer.h"
 #include "platform/runtime/private/window_events.h"
 #include "platform/scene/world.h"
@@ -57,15 +58,15 @@ struct EngineParts {
     Input input;
     Resources resources;
     DeviceCalendar calendar;
-    GraphicsDevice graphics;
-    Assets assets;
+    std::unique_ptr<Display> display;  // a null one until Open
+    std::unique_ptr<Assets> assets;    // made anew on the display Open opens
     FontLibrary fonts;
     Mixer mixer;
     UISystem ui;
     PhysicsWorld physics;
     WebClient net;
-    Browser browser;
-    Clipboard clipboard;
+    std::unique_ptr<Browser> browser;
+    std::unique_ptr<Clipboard> clipboard;
     SharePlugin sharePlugin;
     std::unique_ptr<SettingsStore> settings;  // none on a data folder in use
     std::unique_ptr<WindowSession> window;    // a window's, from Open
@@ -86,13 +87,13 @@ struct EngineParts {
     std::chrono::steady_clock::time_point lastFrame;
     double lastFrameWorkMs = 0;
     FrameTimes frameTimes;
-    int netStartedBefore = 0;  // the HTTP client's request count at the end of the last frame
 
     // The services and the alert dialogs put their views into the world's persistent scene, and the
     // scenes' objects hold the services' ads and callbacks: both are made once the world is, and go after
     // it.
     std::unique_ptr<Services> services;
     std::unique_ptr<AlertDialogs> alerts;
+    std::unique_ptr<OwnerContext> ownerContext;  // set by the program; goes after the scenes
     World world;  // last: its objects go first, while everything they use still exists
 };
 

@@ -9,7 +9,7 @@ namespace engine {
 
 class Camera;
 class Canvas;
-class GraphicsDevice;
+class Display;
 class UISystem;
 class WorldRenderer;
 
@@ -17,7 +17,9 @@ class WorldRenderer;
 /// the main camera, then the canvases, in sorting order. Lays out the interface as it goes.
 class FrameComposer : public ComponentWatcher {
 public:
-    FrameComposer(UISystem& ui, const GraphicsDevice& graphics);
+    FrameComposer(UISystem& ui, const Display& graphics);
+    /// The display frames are laid out for, from the engine's open on.
+    void SetDisplay(const Display& graphics) { m_graphics = &graphics; }
 
     void ComponentAdded(Component& component) override;
     void ComponentRemoved(Component& component) override;
@@ -38,7 +40,7 @@ private:
     };
 
     UISystem& m_ui;
-    const GraphicsDevice& m_graphics;
+    const Display* m_graphics;
     std::vector<WorldRenderer*> m_renderers;
     std::vector<Canvas*> m_canvases;
     std::vector<Camera*> m_cameras;

@@ -6,14 +6,14 @@
 namespace engine {
 
 class Engine;
-class GraphicsDevice;
+class Display;
 class Input;
 
 /// What a window brings besides its pictures: gamepads, and the size the player left it at, put back
 /// when it opens and saved when the session ends.
 class WindowSession {
 public:
-    WindowSession(GraphicsDevice& graphics, const std::filesystem::path& dataFolder);
+    WindowSession(Display& graphics, const std::filesystem::path& dataFolder);
     ~WindowSession();
     WindowSession(const WindowSession&) = delete;
     WindowSession& operator=(const WindowSession&) = delete;
@@ -22,12 +22,12 @@ public:
     SaveFailure saveFailure() const { return m_stateFile.failure(); }
 
 private:
-    GraphicsDevice& m_graphics;
+    Display& m_graphics;
     WindowStateFile m_stateFile;
 };
 
 /// Turns the window's events into input, application pause and quit.
-void PumpWindowEvents(Engine& engine, Input& input, GraphicsDevice& graphics, bool& windowHidden);
+void PumpWindowEvents(Engine& engine, Input& input, Display& graphics, bool& windowHidden);
 /// Sleeps until the window system has an event or `seconds` have passed.
 void WaitForWindowEvent(double seconds);
 

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "common/custom_enum.h"
+#include "base/custom_enum.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/sound_recipe.h"
 

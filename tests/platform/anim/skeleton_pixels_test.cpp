@@ -5,7 +5,7 @@
 #include "platform/core/image.h"
 #include "platform/render/assets.h"
 #include "platform/render/camera.h"
-#include "platform/render/graphics_device.h"
+#include "platform/render/display.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
 #include "support/test_engine.h"

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/audio/audio_channel.h"
+#include "platform/audio/internal/desktop_audio_device.h"
 #include "platform/audio/mixer.h"
 #include "platform/audio/private/alsa_library.h"
 #include "platform/audio/scoped_env.h"
@@ -28,14 +29,75 @@ namespace {
 
 const std::string kNoDeviceLine = "[warning] No sound device: playing silently.\n";
 
+// A mixer on the desktop's sound output, as a launch with sound has.
+struct DesktopMixer : Mixer {
+    DesktopMixer() : Mixer(Mixer::Options{}, std::make_unique<engine::DesktopAudioDevice>()) {}
+};
+
 fs::path TempPath(const std::string& name) {
     return fs::temp_directory_path() / ("pello_" + name + "_" + std::to_string(getpid()));
+}
+
+// An output of another platform: it opens as told and plays when its test pulls frames.
+class ScriptedDevice final : public engine::AudioDevice {
+public:
+    ScriptedDevice(bool opens, bool audible, bool& started)
+        : m_opens(opens), m_audible(audible), m_started(started) {}
+    bool Open(Feed feed, void* userdata) override {
+        m_feed = feed;
+        m_userdata = userdata;
+        return m_opens;
+    }
+    void Start() override { m_started = true; }
+    void Close() override { m_started = false; }
+    bool isOpen() const override { return m_opens; }
+    bool audible() const override { return m_audible; }
+    std::vector<int16_t> Pull(int frames) {
+        std::vector<int16_t> stereo(size_t(frames) * 2);
+        m_feed(m_userdata, stereo.data(), frames);
+        return stereo;
+    }
+
+private:
+    bool m_opens, m_audible;
+    bool& m_started;
+    Feed m_feed = nullptr;
+    void* m_userdata = nullptr;
+};
+
+TEST(MixerDevice, AnyOutputPlaysTheMixThroughItsFeed) {
+    const struct {
+        const char* what;
+        bool opens, audible, open, synthesizes;
+    } cases[] = {
+        {"an output that is heard", true, true, true, true},
+        {"one that plays into nothing", true, false, true, false},
+        {"one that cannot open", false, true, false, false},
+    };
+    for (const auto& c : cases) {
+        bool started = false;
+        auto device = std::make_unique<ScriptedDevice>(c.opens, c.audible, started);
+        ScriptedDevice& output = *device;
+        {
+            Mixer mixer(Mixer::Options{}, std::move(device));
+            EXPECT_EQ(mixer.deviceOpen(), c.open) << c.what;
+            EXPECT_EQ(mixer.synthesizes(), c.synthesizes) << c.what;
+            EXPECT_EQ(started, c.open) << c.what << ": started once open, never otherwise";
+            if (!c.open) continue;
+            AudioChannel channel(mixer);
+            channel.PlayOneShot(std::make_shared<const AudioClip>("half", std::vector<float>(64, 0.5f)));
+            const std::vector<int16_t> stereo = output.Pull(64);
+            EXPECT_EQ(stereo.front(), std::lrint(Mixer::kHeadroom * 0.5f * 32768)) << c.what;
+            EXPECT_EQ(stereo.front(), stereo.back()) << c.what;
+        }
+        EXPECT_FALSE(started) << c.what << ": closed with the mixer";
+    }
 }
 
 TEST(MixerDevice, WithoutAnyDriverTheGameSaysOnceThatItPlaysSilentlyAndGoesOn) {
     ScopedEnv driver("SDL_AUDIODRIVER", "no-such-driver");
     StderrCapture stderrText;
-    Mixer mixer;
+    DesktopMixer mixer;
     EXPECT_EQ(stderrText.Take(), kNoDeviceLine);
     EXPECT_FALSE(mixer.deviceOpen());
     EXPECT_FALSE(mixer.synthesizes());
@@ -57,7 +119,7 @@ TEST(MixerDevice, WithoutASoundCardAlsaPrintsNothingOfItsOwn) {
     ScopedEnv driver("SDL_AUDIODRIVER", "alsa"), alsaConfig("ALSA_CONFIG_PATH", config.string());
     StderrCapture stderrText;
     {
-        Mixer mixer;
+        DesktopMixer mixer;
         EXPECT_FALSE(mixer.deviceOpen());
     }
     EXPECT_EQ(stderrText.Take(), kNoDeviceLine);
@@ -89,19 +151,27 @@ TEST(AlsaLibrary, KeepsAlsaQuietWhileItLives) {
 
 TEST(MixerDevice, TheDummyDriverPlaysButMakesNoSample) {
     ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
-    Mixer mixer;
-    EXPECT_TRUE(mixer.deviceOpen());
-    EXPECT_FALSE(mixer.synthesizes()) << "nobody hears the dummy driver";
-    AudioChannel channel(mixer);
-    auto recipe = std::make_shared<RampRecipe>(44100);
-    channel.SetClip(RecipeClip(recipe, ClipStorage::Memory));
-    channel.SetLoop(true);
-    channel.Play();
-    channel.PlayOneShot(RecipeClip(recipe, ClipStorage::Stream));
-    EXPECT_TRUE(channel.IsPlaying());
-    channel.Stop();
-    EXPECT_FALSE(channel.IsPlaying());
-    EXPECT_EQ(recipe->starts(), 0);
+    // SDL's output as any platform opens it, and as a Linux desktop does after asking ALSA.
+    for (bool desktop : {false, true}) {
+        std::unique_ptr<engine::AudioDevice> device;
+        if (desktop)
+            device = std::make_unique<engine::DesktopAudioDevice>();
+        else
+            device = std::make_unique<engine::SdlAudioDevice>();
+        Mixer mixer(Mixer::Options{}, std::move(device));
+        EXPECT_TRUE(mixer.deviceOpen()) << desktop;
+        EXPECT_FALSE(mixer.synthesizes()) << "nobody hears the dummy driver";
+        AudioChannel channel(mixer);
+        auto recipe = std::make_shared<RampRecipe>(44100);
+        channel.SetClip(RecipeClip(recipe, ClipStorage::Memory));
+        channel.SetLoop(true);
+        channel.Play();
+        channel.PlayOneShot(RecipeClip(recipe, ClipStorage::Stream));
+        EXPECT_TRUE(channel.IsPlaying());
+        channel.Stop();
+        EXPECT_FALSE(channel.IsPlaying());
+        EXPECT_EQ(recipe->starts(), 0);
+    }
 }
 
 TEST(MixerDevice, TheDiskDriverRecordsEveryKindOfClip) {
@@ -121,7 +191,7 @@ TEST(MixerDevice, TheDiskDriverRecordsEveryKindOfClip) {
         {
             ScopedEnv driver("SDL_AUDIODRIVER", "disk"), file("SDL_DISKAUDIOFILE", path.string()),
                 fast("SDL_DISKAUDIODELAY", "0");  // write as fast as it can, not at real speed
-            Mixer mixer;
+            DesktopMixer mixer;
             ASSERT_TRUE(mixer.deviceOpen());
             ASSERT_TRUE(mixer.synthesizes());
             AudioChannel channel(mixer);

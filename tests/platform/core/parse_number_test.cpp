@@ -66,3 +66,45 @@ TEST(ParseNumber, FloatingPoint) {
     };
     for (const Case& c : cases) EXPECT_EQ(engine::ParseNumber<double>(c.text), c.expected) << c.text;
 }
+
+// What libstdc++'s from_chars reads, kept by the reading of our own: the nearest value, subnormal ones
+// included; nothing for what overflows, or underflows to zero from digits that are not all zero.
+TEST(ParseNumber, FloatingPointReadsAsFromCharsDoes) {
+    struct Case {
+        std::string text;
+        std::optional<double> expected;
+    };
+    const std::vector<Case> doubles = {
+        {"1.e5", 1e5},
+        {"1e+5", 1e5},
+        {"1E5", 1e5},
+        {"0.000000000000000000000000000000000000000000000001e40", 1e-8},
+        {"4e-320", 4e-320},
+        {"1.7976931348623157e308", 1.7976931348623157e308},
+        {"1.7976931348623159e308", std::nullopt},
+        {"1e-400", std::nullopt},
+        {"0e999999999999", 0.0},
+        {"1e", std::nullopt},
+        {"1e+", std::nullopt},
+        {"1e5.0", std::nullopt},
+        {"1.5.", std::nullopt},
+        {"1e 5", std::nullopt},
+    };
+    for (const Case& c : doubles) EXPECT_EQ(engine::ParseNumber<double>(c.text), c.expected) << c.text;
+
+    struct FloatCase {
+        std::string text;
+        std::optional<float> expected;
+    };
+    const std::vector<FloatCase> floats = {
+        {"0.1", 0.1f},
+        {"3.4028235e38", 3.4028235e38f},
+        {"3.4028236e38", std::nullopt},
+        {"1e-45", 1e-45f},
+        {"7e-46", std::nullopt},
+        // Just above halfway between 1 and the next float: read through a double it would round twice,
+        // to the halfway double and then to 1.
+        {"1.0000000596046447753906251", 0x1.000002p+0f},
+    };
+    for (const FloatCase& c : floats) EXPECT_EQ(engine::ParseNumber<float>(c.text), c.expected) << c.text;
+}

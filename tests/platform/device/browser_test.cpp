@@ -1,4 +1,4 @@
-#include "platform/device/browser.h"
+#include "platform/device/internal/desktop_browser.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -10,7 +10,8 @@
 
 #include "support/temp_folder.h"
 
-using engine::Browser;
+using engine::DesktopBrowser;
+using engine::RecordingBrowser;
 using test_support::TempFolder;
 
 namespace {
@@ -25,7 +26,7 @@ std::filesystem::path WriteRecordingOpener(const TempFolder& temp) {
     return script;
 }
 
-bool ReapAll(Browser& browser) {
+bool ReapAll(DesktopBrowser& browser) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
     while (browser.runningOpeners() > 0 && std::chrono::steady_clock::now() < deadline) {
         browser.BeginFrame(0);
@@ -36,9 +37,9 @@ bool ReapAll(Browser& browser) {
 
 }  // namespace
 
-TEST(Browser, HandsTheAddressOverAsOneArgumentWithoutAShell) {
+TEST(DesktopBrowser, HandsTheAddressOverAsOneArgumentWithoutAShell) {
     TempFolder temp;
-    Browser browser(/*recordOnly=*/false, WriteRecordingOpener(temp).string());
+    DesktopBrowser browser(WriteRecordingOpener(temp).string());
     const std::string url = "https://example.org/a?b=1&c=$(touch${IFS}pwned);echo`id`|x'\"";
     ASSERT_TRUE(browser.OpenURL(url));
     EXPECT_EQ(browser.openedUrls(), std::vector<std::string>{url});
@@ -51,9 +52,9 @@ TEST(Browser, HandsTheAddressOverAsOneArgumentWithoutAShell) {
     EXPECT_FALSE(std::filesystem::exists("pwned"));
 }
 
-TEST(Browser, RefusesAddressesThatAreNotWebPages) {
+TEST(DesktopBrowser, RefusesAddressesThatAreNotWebPages) {
     TempFolder temp;
-    Browser browser(/*recordOnly=*/false, WriteRecordingOpener(temp).string());
+    DesktopBrowser browser(WriteRecordingOpener(temp).string());
     for (const char* url : {"file:///etc/passwd", "javascript:alert(1)", "ftp://example.org/", "--help",
                             "-https://example.org", "https://example.org/\n", ""}) {
         EXPECT_FALSE(browser.OpenURL(url)) << url;
@@ -63,20 +64,18 @@ TEST(Browser, RefusesAddressesThatAreNotWebPages) {
     EXPECT_FALSE(std::filesystem::exists(temp / "argv.txt"));
 }
 
-TEST(Browser, AnOpenerThatCannotStartIsAFailure) {
+TEST(DesktopBrowser, AnOpenerThatCannotStartIsAFailure) {
     TempFolder temp;
-    Browser browser(/*recordOnly=*/false, (temp / "no-such-opener").string());
+    DesktopBrowser browser((temp / "no-such-opener").string());
     EXPECT_FALSE(browser.OpenURL("https://example.org/"));
     EXPECT_TRUE(browser.openedUrls().empty());
 }
 
-TEST(Browser, RecordOnlyStartsNothing) {
-    TempFolder temp;
-    Browser browser(/*recordOnly=*/true, WriteRecordingOpener(temp).string());
+TEST(RecordingBrowser, KeepsTheAddressesItTakes) {
+    RecordingBrowser browser;
     EXPECT_TRUE(browser.OpenURL("http://example.org/one"));
+    EXPECT_FALSE(browser.OpenURL("javascript:alert(1)")) << "the same check as every back end";
     EXPECT_TRUE(browser.OpenURL("https://example.org/two"));
     EXPECT_EQ(browser.openedUrls(),
               (std::vector<std::string>{"http://example.org/one", "https://example.org/two"}));
-    EXPECT_EQ(browser.runningOpeners(), 0u);
-    EXPECT_FALSE(std::filesystem::exists(temp / "argv.txt"));
 }

@@ -1,10 +1,11 @@
-#include "platform/device/clipboard.h"
+#include "platform/device/internal/sdl_clipboard.h"
 
 #include <gtest/gtest.h>
 
 #include "support/test_engine.h"
 
 using engine::Clipboard;
+using engine::RecordingClipboard;
 
 TEST(Clipboard, KeepsOnlyPlainText) {
     struct Case {
@@ -27,7 +28,7 @@ TEST(Clipboard, KeepsOnlyPlainText) {
 TEST(Clipboard, ARunWithoutAWindowRecordsWhatWasCopied) {
     test_support::TestEngine engine;
     Clipboard& clipboard = engine->clipboard();
-    EXPECT_TRUE(clipboard.recordOnly());
+    EXPECT_NE(dynamic_cast<RecordingClipboard*>(&clipboard), nullptr);
     EXPECT_FALSE(clipboard.lastText());
     EXPECT_TRUE(clipboard.SetText("first"));
     EXPECT_TRUE(clipboard.SetText("second\x1b"));
@@ -36,7 +37,7 @@ TEST(Clipboard, ARunWithoutAWindowRecordsWhatWasCopied) {
 
 TEST(Clipboard, ASystemThatRefusesKeepsNothing) {
     // No window system was started, so the system clipboard cannot take the text.
-    Clipboard clipboard(/*recordOnly=*/false);
+    engine::SdlClipboard clipboard;
     EXPECT_FALSE(clipboard.SetText("lost"));
     EXPECT_FALSE(clipboard.lastText());
 }

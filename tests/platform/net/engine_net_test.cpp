@@ -3,11 +3,11 @@
 #include <chrono>
 #include <thread>
 
-#include "loopback_server.h"
 #include "platform/device/browser.h"
 #include "platform/device/device_calendar.h"
 #include "platform/scene/component.h"
 #include "platform/scene/game_object.h"
+#include "support/loopback_server.h"
 #include "support/test_engine.h"
 
 using namespace engine;
@@ -55,11 +55,10 @@ TEST(EngineNet, TheFrameLoopPumpsRequestsAndRoutinesAwaitThem) {
 TEST(EngineNet, ARunWithoutAWindowRecordsPagesInsteadOfOpeningThem) {
     TestEngine engine;
     Browser& browser = engine->browser();
-    EXPECT_TRUE(browser.recordOnly());
+    EXPECT_NE(dynamic_cast<RecordingBrowser*>(&browser), nullptr);
     EXPECT_TRUE(browser.OpenURL("https://example.org/game"));
     EXPECT_FALSE(browser.OpenURL("javascript:alert(1)"));
     EXPECT_EQ(browser.openedUrls(), std::vector<std::string>{"https://example.org/game"});
-    EXPECT_EQ(browser.runningOpeners(), 0u);
 }
 
 TEST(EngineNet, TheCalendarTakesAnOverride) {

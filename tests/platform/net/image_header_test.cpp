@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "image_bytes.h"
+#include "platform/net/image_bytes.h"
 #include "platform/storage/data_folder.h"
 #include "platform/storage/jpeg.h"
 #include "platform/storage/png.h"

@@ -14,12 +14,13 @@
 #include <string>
 #include <thread>
 
-#include "image_bytes.h"
-#include "loopback_server.h"
 #include "platform/net/cache_file_name.h"
+#include "platform/net/internal/curl_transport.h"
+#include "platform/net/image_bytes.h"
 #include "platform/storage/data_folder.h"
 #include "platform/storage/jpeg.h"
 #include "platform/storage/png.h"
+#include "support/loopback_server.h"
 #include "support/temp_folder.h"
 
 namespace fs = std::filesystem;
@@ -36,6 +37,12 @@ namespace {
 
 constexpr size_t kCap = engine::kTextBodyLimit;
 
+// The client over libcurl, as the desktop's engine makes it.
+struct CurlClient : WebClient {
+    explicit CurlClient(const WebClientOptions& options = {})
+        : WebClient(options, std::make_unique<engine::CurlTransport>(options)) {}
+};
+
 // A 4 x 2 picture with a distinct colour in each pixel.
 Image Picture() {
     Image image(4, 2);
@@ -51,43 +58,28 @@ std::string PngBytes(const Image& image, const TempFolder& temp) {
     return bytes ? std::string(bytes->begin(), bytes->end()) : std::string();
 }
 
-// A port on loopback that is bound but not listening, so a connection to it is refused at once.
-class ClosedPort {
+// A bound loopback port. Not listening, a connection to it is refused at once; listening, the kernel
+// completes each handshake into the backlog and nobody reads or answers: a peer that never says a word.
+class LoopbackPort {
 public:
-    ClosedPort() {
+    enum class Kind { Closed, Silent };
+    explicit LoopbackPort(Kind kind) {
         m_socket = ::socket(AF_INET, SOCK_STREAM, 0);
         sockaddr_in address{};
         address.sin_family = AF_INET;
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         socklen_t length = sizeof address;
         EXPECT_EQ(::bind(m_socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        if (kind == Kind::Silent) {
+            EXPECT_EQ(::listen(m_socket, 8), 0);
+        }
         EXPECT_EQ(::getsockname(m_socket, reinterpret_cast<sockaddr*>(&address), &length), 0);
         m_port = ntohs(address.sin_port);
     }
-    ~ClosedPort() { ::close(m_socket); }
+    ~LoopbackPort() { ::close(m_socket); }
+    LoopbackPort(const LoopbackPort&) = delete;
+    LoopbackPort& operator=(const LoopbackPort&) = delete;
     int port() const { return m_port; }
-
-private:
-    int m_socket = -1;
-    int m_port = 0;
-};
-
-// A loopback port that takes connections and never says a word: the kernel completes each handshake
-// into the backlog, and nobody reads or answers.
-class SilentPeer {
-public:
-    SilentPeer() {
-        m_socket = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof address;
-        EXPECT_EQ(::bind(m_socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-        EXPECT_EQ(::listen(m_socket, 8), 0);
-        EXPECT_EQ(::getsockname(m_socket, reinterpret_cast<sockaddr*>(&address), &length), 0);
-        m_port = ntohs(address.sin_port);
-    }
-    ~SilentPeer() { ::close(m_socket); }
     std::string Url() const { return "http://127.0.0.1:" + std::to_string(m_port) + "/feed.json"; }
 
 private:
@@ -180,7 +172,7 @@ protected:
     std::string m_jpeg;
     std::atomic<bool> m_release{false};
     LoopbackServer m_server;
-    WebClient m_client;
+    CurlClient m_client;
 };
 
 }  // namespace
@@ -231,7 +223,7 @@ TEST_F(WebClientTest, ErrorStatusesAreErrors) {
 }
 
 TEST_F(WebClientTest, ARefusedConnectionIsAnError) {
-    ClosedPort closed;
+    LoopbackPort closed(LoopbackPort::Kind::Closed);
     const WebRequest request = m_client.Get("http://127.0.0.1:" + std::to_string(closed.port()) + "/", kCap);
     ASSERT_TRUE(PumpUntilDone(m_client, request));
     EXPECT_NE(request.error(), "");
@@ -285,7 +277,7 @@ TEST_F(WebClientTest, OnlyHttpAndHttpsAddressesAreFetched) {
 }
 
 TEST_F(WebClientTest, ATransferEndsAtItsTimeLimit) {
-    WebClient client(WebClientOptions{.timeout = std::chrono::milliseconds(200)});
+    CurlClient client(WebClientOptions{.timeout = std::chrono::milliseconds(200)});
     const WebRequest request = client.Get(Url("/silent"), kCap);
     ASSERT_TRUE(PumpUntilDone(client, request, std::chrono::seconds(3)));
     EXPECT_NE(request.error(), "");
@@ -293,7 +285,7 @@ TEST_F(WebClientTest, ATransferEndsAtItsTimeLimit) {
 }
 
 TEST_F(WebClientTest, AStalledTransferEnds) {
-    WebClient client(WebClientOptions{.stallTime = std::chrono::seconds(1)});
+    CurlClient client(WebClientOptions{.stallTime = std::chrono::seconds(1)});
     const WebRequest request = client.GetImage(Url("/silent"));
     ASSERT_TRUE(PumpUntilDone(client, request, std::chrono::seconds(4)));
     EXPECT_NE(request.error(), "");
@@ -306,10 +298,10 @@ TEST_F(WebClientTest, APeerThatNeverAnswersIsGivenUpAtTheClientsLimitsOnTheWallC
         const char* name;
         WebClientOptions options;
     };
-    SilentPeer peer;
+    LoopbackPort peer(LoopbackPort::Kind::Silent);
     for (const Case& c : {Case{"stall", {.stallTime = 1s}}, Case{"whole transfer", {.timeout = 1000ms}}}) {
         SCOPED_TRACE(c.name);
-        WebClient client(c.options);
+        CurlClient client(c.options);
         const WebRequest request = client.Get(peer.Url(), kCap);
         EXPECT_FALSE(PumpUntilDone(client, request, 700ms)) << "given up before its limit";
         ASSERT_TRUE(PumpUntilDone(client, request, 3s));
@@ -319,7 +311,7 @@ TEST_F(WebClientTest, APeerThatNeverAnswersIsGivenUpAtTheClientsLimitsOnTheWallC
 }
 
 TEST_F(WebClientTest, OnlyTheTimeLimitsCountAsTimedOut) {
-    ClosedPort closed;
+    LoopbackPort closed(LoopbackPort::Kind::Closed);
     const WebRequest refused = m_client.Get("http://127.0.0.1:" + std::to_string(closed.port()) + "/", kCap);
     const WebRequest status = m_client.Get(Url("/status/500"), kCap);
     const WebRequest answered = m_client.Get(Url("/feed.json"), kCap);
@@ -525,7 +517,7 @@ TEST(WebClient, RequestsOutliveTheClient) {
     server.Start();
     WebRequest pending;
     {
-        WebClient client;
+        CurlClient client;
         pending = client.Get(server.Url("/never"), kCap);
         EXPECT_FALSE(pending.isDone());
     }

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "physics_scene.h"
+#include "platform/physics/physics_scene.h"
 #include "platform/scene/game_object.h"
 
 using namespace engine;

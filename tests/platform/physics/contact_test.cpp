@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "physics_scene.h"
+#include "platform/physics/physics_scene.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/scene/world.h"

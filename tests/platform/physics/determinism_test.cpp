@@ -3,7 +3,7 @@
 #include <cstring>
 #include <vector>
 
-#include "physics_scene.h"
+#include "platform/physics/physics_scene.h"
 #include "platform/scene/game_object.h"
 
 using namespace engine;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "physics_scene.h"
+#include "platform/physics/physics_scene.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/world.h"
 

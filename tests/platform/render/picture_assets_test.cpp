@@ -6,7 +6,7 @@
 #include "platform/core/image.h"
 #include "platform/render/assets.h"
 #include "platform/render/camera.h"
-#include "platform/render/graphics_device.h"
+#include "platform/render/display.h"
 #include "platform/render/private/picture_workers.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/runtime/engine_options.h"

@@ -70,6 +70,8 @@ TEST(SoftwareRasterizer, FlatRectanglesBlendAsAsked) {
         {BlendMode::Alpha, {1, 0, 0, 0.5f}, 128, 127},
         {BlendMode::Additive, {1, 0, 0, 0.5f}, 128, 255},
         {BlendMode::Additive, {0, 0, 1, 1}, 0, 255},  // saturates instead of wrapping round
+        {BlendMode::SourceAtop, {1, 0, 0, 0.5f}, 128, 127},  // the painter's modes draw as Alpha
+        {BlendMode::Erase, {1, 0, 0, 0.5f}, 128, 127},
     };
     for (const Case& c : cases) {
         Frame f(8, 8);

@@ -12,9 +12,10 @@
 #include <optional>
 #include <string>
 
-#include "platform/render/graphics_device.h"
+#include "platform/render/display.h"
 #include "platform/runtime/engine.h"
 #include "platform/runtime/engine_options.h"
+#include "platform/storage/private/local_file_store.h"
 #include "platform/storage/settings_store.h"
 #include "support/temp_folder.h"
 
@@ -85,6 +86,31 @@ std::string OwnTemporaryName() {
 
 using LockState = engine::DataFolderLock::State;
 
+engine::DataFolderLock Lock(const fs::path& folder) {
+    return engine::LocalFileStore().LockDataFolder(folder);
+}
+
+// A store of another platform, which notes what each write asks of it.
+class NotingStore final : public engine::FileStore {
+public:
+    explicit NotingStore(bool syncs = true) : m_syncs(syncs) {}
+    fs::path DefaultDataFolder() const override { return {}; }
+    engine::DataFolderLock LockDataFolder(const fs::path&) const override { return engine::DataFolderLock(); }
+    bool SyncFile(int) const override {
+        notes.push_back("sync");
+        errno = EIO;
+        return m_syncs;
+    }
+    void Committed(const fs::path& file) const override {
+        const auto bytes = engine::ReadFile(file);
+        notes.push_back("committed " + (bytes ? std::string(bytes->begin(), bytes->end()) : "nothing"));
+    }
+    mutable std::vector<std::string> notes;
+
+private:
+    bool m_syncs;
+};
+
 engine::EngineOptions NullOptions(const fs::path& folder) {
     engine::EngineOptions options;
     options.graphics = engine::GraphicsMode::Null;
@@ -119,6 +145,26 @@ TEST(DataFolder, FailedWriteLeavesOldContentAndNoTemporaryFile) {
     EXPECT_EQ(Names(temp.path()), std::vector<std::string>{"taken"});
 }
 
+TEST(DataFolder, AWriteIsSyncedBeforeItsRenameAndCommittedAfterIt) {
+    TempFolder temp;
+    const fs::path file = temp / "settings.json";
+    WriteText(file, "old");
+    const std::vector<uint8_t> bytes = Bytes("new");
+
+    NotingStore store;
+    ASSERT_TRUE(engine::WriteFileAtomically(file, bytes, engine::FileAccess::OwnerOnly, store));
+    EXPECT_EQ(store.notes, (std::vector<std::string>{"sync", "committed new"}));
+
+    NotingStore failing(/*syncs=*/false);
+    errno = 0;
+    EXPECT_FALSE(engine::WriteFileAtomically(file, Bytes("lost"), engine::FileAccess::OwnerOnly, failing));
+    EXPECT_EQ(errno, EIO);
+    EXPECT_EQ(failing.notes, std::vector<std::string>{"sync"}) << "never committed";
+    EXPECT_EQ(engine::ReadFile(file), bytes);
+    EXPECT_EQ(std::distance(fs::directory_iterator(temp.path()), fs::directory_iterator()), 1)
+        << "no temporary file left";
+}
+
 TEST(DataFolder, ReadFileFailsOnMissingFileAndFolder) {
     TempFolder temp;
     EXPECT_EQ(engine::ReadFile(temp / "missing"), std::nullopt);
@@ -143,7 +189,7 @@ TEST(DataFolder, EnsureFolderAndFileExists) {
 TEST(DataFolder, DefaultFolderIsThePerUserPreferencePath) {
     TempFolder temp;
     ScopedEnv data_home("XDG_DATA_HOME", temp.path().string());
-    const fs::path folder = engine::DefaultDataFolder();
+    const fs::path folder = engine::LocalFileStore().DefaultDataFolder();
     EXPECT_EQ(folder, temp / "studio" / "Pello");
     EXPECT_TRUE(fs::is_directory(folder));
 }
@@ -154,7 +200,7 @@ TEST(DataFolder, DefaultFolderFallsBackToHome) {
     // No folder can be made below a file.
     ScopedEnv data_home("XDG_DATA_HOME", (temp / "not-a-folder").string());
     ScopedEnv home("HOME", temp.path().string());
-    const fs::path folder = engine::DefaultDataFolder();
+    const fs::path folder = engine::LocalFileStore().DefaultDataFolder();
     EXPECT_EQ(folder, temp / ".local" / "share" / "studio" / "Pello");
     EXPECT_TRUE(fs::is_directory(folder));
     EXPECT_EQ(ModeOf(folder), 0700u);
@@ -178,7 +224,7 @@ TEST(DataFolder, WithoutAnAbsoluteHomeTheDataGoesToAPrivateTemporaryFolder) {
         ScopedEnv tmpdir("TMPDIR", temp.path().string());
         ScopedEnv data_home("XDG_DATA_HOME", c.dataHome);
         ScopedEnv home("HOME", c.home);
-        const fs::path folder = engine::DefaultDataFolder();
+        const fs::path folder = engine::LocalFileStore().DefaultDataFolder();
         fs::current_path(workingFolder);
         const std::string shown = c.dataHome.value_or("(unset)") + " " + c.home.value_or("(unset)");
         EXPECT_EQ(folder, temp / OwnTemporaryName()) << shown;
@@ -214,7 +260,7 @@ TEST(DataFolder, ATemporaryFolderThatIsNotThisUsersPrivateOneIsPassedOver) {
         ScopedEnv tmpdir("TMPDIR", temp.path().string());
         ScopedEnv data_home("XDG_DATA_HOME", std::nullopt);
         ScopedEnv home("HOME", std::nullopt);
-        const fs::path folder = engine::DefaultDataFolder();
+        const fs::path folder = engine::LocalFileStore().DefaultDataFolder();
         EXPECT_NE(folder, taken) << c.name;
         EXPECT_EQ(folder.parent_path(), temp.path()) << c.name;
         EXPECT_EQ(folder.filename().string().rfind(OwnTemporaryName() + "-", 0), 0u) << folder;
@@ -275,16 +321,16 @@ TEST(DataFolder, TheEngineHoldsItsFolderAndClearsInterruptedWritesWhenItStarts) 
         engine::Engine started(NullOptions(temp.path()));
         EXPECT_FALSE(started.dataFolder().inUse());
         EXPECT_FALSE(fs::exists(temp / "settings.json.tmp-Q1w2E3"));
-        EXPECT_EQ(engine::DataFolderLock(temp.path()).state(), LockState::InUse) << "held while it lives";
+        EXPECT_EQ(Lock(temp.path()).state(), LockState::InUse) << "held while it lives";
     }
-    EXPECT_EQ(engine::DataFolderLock(temp.path()).state(), LockState::Held) << "and let go of at its end";
+    EXPECT_EQ(Lock(temp.path()).state(), LockState::Held) << "and let go of at its end";
 }
 
 TEST(DataFolder, AnEngineOnAFolderInUseLeavesTheOtherCopysFilesAlone) {
     TempFolder temp;
     WriteText(temp / "settings.json.tmp-Q1w2E3", "{\"half");
     WriteText(temp / "settings.json", "{\"being written");
-    const engine::DataFolderLock firstCopy(temp.path());
+    const engine::DataFolderLock firstCopy = Lock(temp.path());
     ASSERT_EQ(firstCopy.state(), LockState::Held);
     engine::Engine second(NullOptions(temp.path()));
     EXPECT_TRUE(second.dataFolder().inUse());
@@ -295,21 +341,21 @@ TEST(DataFolder, AnEngineOnAFolderInUseLeavesTheOtherCopysFilesAlone) {
 
 TEST(DataFolder, OneLockAtATimeHoldsAFolder) {
     TempFolder temp, other;
-    std::optional<engine::DataFolderLock> first(std::in_place, temp.path());
+    std::optional<engine::DataFolderLock> first = Lock(temp.path());
     EXPECT_EQ(first->state(), LockState::Held);
     // Two opens of the lock file shut each other out within one process as between two.
-    EXPECT_EQ(engine::DataFolderLock(temp.path()).state(), LockState::InUse);
-    EXPECT_EQ(engine::DataFolderLock(other.path()).state(), LockState::Held) << "another folder is free";
+    EXPECT_EQ(Lock(temp.path()).state(), LockState::InUse);
+    EXPECT_EQ(Lock(other.path()).state(), LockState::Held) << "another folder is free";
     first.reset();
-    EXPECT_EQ(engine::DataFolderLock(temp.path()).state(), LockState::Held);
+    EXPECT_EQ(Lock(temp.path()).state(), LockState::Held);
 
     // Where no lock file can be had, the folder is used without one, and nothing is made elsewhere.
     TempFolder linked;
     WriteText(other / "theirs", "x");
     fs::create_symlink(other / "theirs", linked / engine::DataFolderLock::kFileName);
-    EXPECT_EQ(engine::DataFolderLock(linked.path()).state(), LockState::Unlocked) << "a link in its place";
+    EXPECT_EQ(Lock(linked.path()).state(), LockState::Unlocked) << "a link in its place";
     EXPECT_EQ(engine::ReadFile(other / "theirs"), Bytes("x"));
-    EXPECT_EQ(engine::DataFolderLock(temp / "missing").state(), LockState::Unlocked);
+    EXPECT_EQ(Lock(temp / "missing").state(), LockState::Unlocked);
 }
 
 TEST(DataFolder, LinksInsideTheDataFolderAreNotFollowed) {

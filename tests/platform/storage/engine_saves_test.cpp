@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "platform/render/graphics_device.h"
+#include "platform/render/display.h"
 #include "platform/runtime/engine.h"
 #include "platform/runtime/engine_options.h"
 #include "platform/services/services.h"

@@ -63,6 +63,19 @@ TEST(Painter, SourceOverComposesStraightAlpha) {
     ExpectColorNear(PixelColor(img, 1, 0), {1.0f / 3, 2.0f / 3, 0, 0.75f});
 }
 
+TEST(Painter, TheFrameModesPaintAsAlpha) {
+    auto paint = [](BlendMode mode) {
+        Image img(2, 1);
+        img.At(0, 0) = Image::Pack(0, 0, 255, 255);
+        Painter painter(img);
+        painter.SetBlendMode(mode);
+        painter.Fill(Path().AddRect(0, 0, 2, 1), Paint::Solid({1, 0, 0, 0.5f}));
+        return img.pixels;
+    };
+    for (BlendMode mode : {BlendMode::Additive, BlendMode::Opaque})
+        EXPECT_EQ(paint(mode), paint(BlendMode::Alpha)) << int(mode);
+}
+
 TEST(Painter, AtopShadesOnlyWhereThereIsAlphaAndEraseCutsIt) {
     Image img(3, 1);
     img.At(0, 0) = Image::Pack(0, 0, 255, 128);

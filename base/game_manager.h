@@ -1,0 +1,106 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "base/custom_enum.h"
+#include "platform/core/math.h"
+#include "platform/scene/component.h"
+#include "platform/storage/save_failure.h"
+
+namespace engine {
+class AudioClip;
+}
+class FadeInOut;
+class SoundPlayer;
+class BgmPlayer;
+class GameData;
+class LanguageText;
+class ScreenText;
+
+/// The one long-lived object: fits the resolution, runs INIT (which starts the online services) →
+/// LOGO → PLAY, and is the access point to saved data, texts, sound, the fader and the screen metrics.
+class GameManager : public engine::Component {
+public:
+    GameManager();
+    ~GameManager() override;
+
+    static GameManager& Instance();
+
+    // Set in the first scene.
+    FadeInOut* m_fadeInOut = nullptr;
+    SoundPlayer* m_soundPlayer = nullptr;
+    BgmPlayer* m_bgmPlayer = nullptr;
+
+    CustomEnum::GameState GetGameState() const { return m_gameState; }
+    void SetGameState(CustomEnum::GameState value);
+    CustomEnum::OurGamesState GetOurGamesState() const { return m_ourGamesState; }
+    void SetOurGamesState(CustomEnum::OurGamesState value) { m_ourGamesState = value; }
+    const std::string& ScreenShotPath() const { return m_screenShotPath; }
+    int GetAdCount() const { return m_adCount; }
+    void SetAdCount(int value) { m_adCount = value; }
+    bool IsGameBannerPopup() const { return m_isGameBannerPopup; }
+    void SetIsGameBannerPopup(bool value) { m_isGameBannerPopup = value; }
+    int ScreenWidth() const { return m_screenWidth; }
+    float ScreenRectX() const { return m_screenRectX; }
+
+    void ChangeScene(const std::string& sceneName);
+    void SetFadeInOutPosition(engine::Vector3 pos);
+    void SetResolution();
+    void Init();
+
+    std::string GetLanguageText(CustomEnum::LanguageTextType type) const;
+    /// A screen's label or notice in the player's language (the key itself where there is none).
+    std::string GetScreenText(std::string_view key) const;
+    /// The same with every "{0}" in it replaced by `value`: "BEST {0}" with the best score.
+    std::string GetScreenText(std::string_view key, std::string_view value) const;
+    void SetData(CustomEnum::GameDataKey key, const std::string& value);
+    std::string GetData(CustomEnum::GameDataKey key) const;
+    void AllSaveData();
+
+    void PlayBGM(CustomEnum::BGM bgmIndex, bool isLoop, float time);
+    std::shared_ptr<const engine::AudioClip> GetBGMClip(CustomEnum::BGM bgmIndex) const;
+    void PlaySound(CustomEnum::Sound soundIndex, bool isLoop);
+    void StopBGM();
+    void StopSound();
+    void PauseBGM(bool isPause);
+    void PauseSound(bool isPause);
+    /// Stores the sound setting, then starts the main music from its beginning or silences the game:
+    /// what the sound button and the M key do.
+    void SetSound(bool isSound);
+
+    /// Storage permission of the phone build; a desktop grants file access, so there is nothing to ask.
+    void RequestAndroidPermission();
+    void CheckOurGamesState();
+
+    /// "71deff" or "71deff80" (red, green, blue, optional alpha) to a colour; anything else is white.
+    static engine::Color HexToColor(const std::string& hex);
+    /// The screen text that tells the player why saving fails.
+    static const char* SaveFailedTextKey(engine::SaveFailure failure);
+    /// The fit of the 640 × 1136 reference screen to a device, by integer arithmetic.
+    static void FitResolution(int deviceWidth, int deviceHeight, int& width, int& height);
+
+protected:
+    void Awake() override;
+    void Start() override;
+    /// The M key switches the sound on and off wherever the player is.
+    void Update() override;
+    void OnApplicationPause(bool pause) override;
+    void OnApplicationQuit() override;
+
+private:
+    bool SoundOn() const;
+
+    std::unique_ptr<GameData> m_gameData;
+    std::unique_ptr<LanguageText> m_languageText;
+    std::unique_ptr<ScreenText> m_screenText;
+    /// Saves that failed so far have been told to the player (once a launch).
+    bool m_saveFailureShown = false;
+    void TellOfFailedSaves();
+    CustomEnum::GameState m_gameState = CustomEnum::GameState::NONE;
+    CustomEnum::OurGamesState m_ourGamesState = CustomEnum::OurGamesState::NONE;
+    std::string m_screenShotPath;
+    int m_adCount = 0;
+    bool m_isGameBannerPopup = false;
+    int m_screenWidth = 640;
+    float m_screenRectX = 6.4f;
+};

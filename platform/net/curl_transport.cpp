@@ -1,0 +1,139 @@
+#include "platform/net/internal/curl_transport.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <mutex>
+
+#include "platform/net/private/web_request_state.h"
+
+namespace engine {
+
+struct CurlTransport::Transfer {
+    std::shared_ptr<WebRequestState> request;
+    CURL* easy = nullptr;
+    std::string body;
+    size_t maxBodyBytes = 0;
+    bool overCap = false;
+    char errorText[CURL_ERROR_SIZE] = {};
+};
+
+namespace {
+
+CURLM* Multi(void* multi) {
+    return static_cast<CURLM*>(multi);
+}
+
+void InitCurlOnce() {
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+size_t CollectBody(char* data, size_t size, size_t count, void* userdata) {
+    auto& transfer = *static_cast<CurlTransport::Transfer*>(userdata);
+    const size_t bytes = size * count;
+    if (bytes > transfer.maxBodyBytes - transfer.body.size()) {
+        transfer.overCap = true;
+        return 0;  // anything but `bytes` aborts the transfer
+    }
+    transfer.body.append(data, bytes);
+    return bytes;
+}
+
+std::string FailureText(CURLcode result, const CurlTransport::Transfer& transfer) {
+    if (result == CURLE_OK) return {};
+    return transfer.errorText[0] ? transfer.errorText : curl_easy_strerror(result);
+}
+
+}  // namespace
+
+CurlTransport::CurlTransport(const WebClientOptions& options) : m_options(options) {
+    InitCurlOnce();
+    m_multi = curl_multi_init();
+}
+
+CurlTransport::~CurlTransport() {
+    for (auto& transfer : m_transfers) {
+        curl_multi_remove_handle(Multi(m_multi), transfer->easy);
+        curl_easy_cleanup(transfer->easy);
+    }
+    curl_multi_cleanup(Multi(m_multi));
+}
+
+bool CurlTransport::Start(std::shared_ptr<WebRequestState> request, const TransferSpec& spec,
+                          std::string& error) {
+    auto transfer = std::make_unique<Transfer>();
+    transfer->request = std::move(request);
+    transfer->maxBodyBytes = spec.maxBodyBytes;
+    CURL* easy = curl_easy_init();
+    if (!m_multi || !easy) {
+        error = "HTTP client unavailable";
+        if (easy) curl_easy_cleanup(easy);
+        return false;
+    }
+    transfer->easy = easy;
+
+    // Every option that keeps a server's answer in bounds must take, or the request is not made.
+    bool ok = true;
+    auto set = [&](CURLoption option, auto value) {
+        ok = ok && curl_easy_setopt(easy, option, value) == CURLE_OK;
+    };
+    set(CURLOPT_URL, spec.url.c_str());
+    set(CURLOPT_PROTOCOLS_STR, "http,https");
+    set(CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    set(CURLOPT_FOLLOWLOCATION, 1L);
+    set(CURLOPT_MAXREDIRS, m_options.maxRedirects);
+    set(CURLOPT_TIMEOUT_MS, long(m_options.timeout.count()));
+    set(CURLOPT_LOW_SPEED_LIMIT, m_options.stallBytesPerSecond);
+    set(CURLOPT_LOW_SPEED_TIME, long(m_options.stallTime.count()));
+    set(CURLOPT_MAXFILESIZE_LARGE, curl_off_t(spec.maxBodyBytes));
+    set(CURLOPT_NOSIGNAL, 1L);  // no SIGALRM for name look-ups: we are not alone in the process
+    set(CURLOPT_WRITEFUNCTION, &CollectBody);
+    set(CURLOPT_WRITEDATA, static_cast<void*>(transfer.get()));
+    set(CURLOPT_ERRORBUFFER, transfer->errorText);
+    set(CURLOPT_PRIVATE, static_cast<void*>(transfer.get()));
+    set(CURLOPT_USERAGENT, "Pello");
+    if (spec.formBody) {
+        set(CURLOPT_POST, 1L);
+        set(CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(spec.formBody->size()));
+        set(CURLOPT_COPYPOSTFIELDS, spec.formBody->c_str());
+    }
+    if (!ok || curl_multi_add_handle(Multi(m_multi), easy) != CURLM_OK) {
+        error = "HTTP client could not set up the request";
+        curl_easy_cleanup(easy);
+        return false;
+    }
+    m_transfers.push_back(std::move(transfer));
+    return true;
+}
+
+void CurlTransport::Perform(std::vector<TransferOutcome>& finished) {
+    if (m_transfers.empty()) return;
+    int running = 0;
+    curl_multi_perform(Multi(m_multi), &running);
+    int queued = 0;
+    while (CURLMsg* message = curl_multi_info_read(Multi(m_multi), &queued)) {
+        if (message->msg != CURLMSG_DONE) continue;
+        void* transfer = nullptr;
+        curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
+        Finish(*static_cast<Transfer*>(transfer), message->data.result, finished);
+    }
+}
+
+void CurlTransport::Finish(Transfer& transfer, int result, std::vector<TransferOutcome>& finished) {
+    long status = 0;
+    curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &status);
+    TransferOutcome& outcome = finished.emplace_back();
+    outcome.request = std::move(transfer.request);
+    outcome.overCap = transfer.overCap || result == CURLE_FILESIZE_EXCEEDED;
+    outcome.failure = FailureText(CURLcode(result), transfer);
+    outcome.timedOut = result == CURLE_OPERATION_TIMEDOUT;  // the whole timeout and the stall limit alike
+    outcome.status = status;
+    outcome.body = std::move(transfer.body);
+
+    curl_multi_remove_handle(Multi(m_multi), transfer.easy);
+    curl_easy_cleanup(transfer.easy);
+    std::erase_if(m_transfers, [&](const auto& t) { return t.get() == &transfer; });
+}
+
+}  // namespace engine

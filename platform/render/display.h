@@ -1,0 +1,72 @@
+#pragma once
+#include <memory>
+#include <optional>
+
+#include "platform/core/image.h"
+#include "platform/render/draw_list.h"
+#include "platform/render/texture.h"
+#include "platform/render/window_state.h"
+
+namespace engine {
+
+/// What a launch asks to be shown on.
+enum class GraphicsMode {
+    Window,    // a resizable window, letterboxed to the rendering resolution
+    Headless,  // an off-screen frame; no video driver needed
+    Null       // draws nothing at all (simulation only)
+};
+
+/// Where frames go, at the rendering resolution: a window, an off-screen frame, or nowhere. The back ends
+/// (GpuWindowDisplay, SoftwareWindowDisplay, HeadlessDisplay, NullDisplay) are chosen when the engine
+/// opens (OpenDisplay).
+class Display {
+public:
+    /// The rendering resolution starts as the screen's size.
+    Display(GraphicsMode mode, int screenWidth, int screenHeight);
+    virtual ~Display() = default;
+    Display(const Display&) = delete;
+    Display& operator=(const Display&) = delete;
+
+    /// The mode the display serves; a window's back end is either window display.
+    GraphicsMode mode() const { return m_mode; }
+    /// Size of the "device screen" the game fits itself to: the window's pixels, or the frame's.
+    int screenWidth() const { return m_screenWidth; }
+    int screenHeight() const { return m_screenHeight; }
+    /// The rendering resolution; a window letterboxes it.
+    virtual void SetResolution(int width, int height);
+    int width() const { return m_width; }
+    int height() const { return m_height; }
+
+    std::unique_ptr<Texture> CreateTexture(const Image& image);
+    /// Gives an existing texture the image's pixels and size; on a display that draws nothing, only
+    /// whether it is opaque.
+    void Upload(Texture& texture, const Image& image);
+    virtual void DestroyTexture(Texture& texture) = 0;
+
+    virtual void Render(const DrawList& list, Color clear) = 0;
+    virtual void Present() {}
+    /// The last rendered frame; none where nothing is drawn, or the window is gone.
+    virtual std::optional<Image> ReadPixels() const = 0;
+
+    /// The window's size (when not filling the screen) and whether it fills the screen; nothing without
+    /// a window.
+    virtual WindowState windowState() const { return {}; }
+    /// Puts the window back as the player left it, within the display's and the window's limits.
+    virtual void RestoreWindowState(const WindowState&) {}
+    virtual void ToggleFullscreen() {}
+    /// Another program destroyed the window: the session should end the usual way.
+    virtual bool windowLost() const { return false; }
+
+protected:
+    /// The back end's own handle for the image's pixels, which DestroyTexture frees; null where nothing
+    /// is drawn, or when it cannot be made (logged).
+    virtual void* MakeNative(const Image& image) = 0;
+    void SetScreenSize(int width, int height);
+
+private:
+    GraphicsMode m_mode;
+    int m_width, m_height;
+    int m_screenWidth, m_screenHeight;
+};
+
+}  // namespace engine

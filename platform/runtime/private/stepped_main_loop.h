@@ -1,0 +1,21 @@
+#pragma once
+#include "platform/runtime/main_loop.h"
+
+namespace engine {
+
+/// A loop whose host calls one frame at a time (a browser's animation frame, a phone's display link), so
+/// the host paces the frames and nothing here sleeps. Run only takes the session; the host then calls
+/// Step once per tick of its own until it returns false.
+class SteppedMainLoop final : public MainLoop {
+public:
+    void Run(Engine& engine, FrameSession& session) override;
+    /// Runs the session's next frame; once the session is over, ends it and returns false, as every
+    /// later call does.
+    bool Step();
+    bool running() const { return m_session != nullptr; }
+
+private:
+    FrameSession* m_session = nullptr;
+};
+
+}  // namespace engine

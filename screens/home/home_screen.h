@@ -1,0 +1,9 @@
+#pragma once
+
+namespace engine {
+class GameObject;
+}
+class HomePanel;
+
+/// The home screen: the title, START with its blinking hint, and the more-games, tip and sound buttons.
+HomePanel& BuildHomeScreen(engine::GameObject& canvas);

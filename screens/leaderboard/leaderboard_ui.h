@@ -1,0 +1,47 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/core/math.h"
+#include "platform/scene/component.h"
+
+namespace engine {
+class UIText;
+}
+class PopupCurve;
+
+/// The game's own leaderboard screen: a popup panel with the player's best score on the game's board
+/// and the most recent runs, newest first, as the social manager reads them. Only its layer
+/// (`m_layerObj`) shows and hides; the screen's own object stays active.
+class LeaderboardUI : public engine::Component {
+public:
+    /// A recent run that equals the best is written in this colour.
+    static constexpr engine::Color BEST_COLOR = engine::Color::FromBytes(0xFF, 0xD6, 0x5C);
+
+    // Set in the scene.
+    /// The dimmed layer that holds the panel; the panel's closing hides it.
+    engine::GameObject* m_layerObj = nullptr;
+    PopupCurve* m_popupCurve = nullptr;
+    engine::UIText* m_bestText = nullptr;
+    /// One row per recent run the board keeps: the row's object and its label.
+    struct Row {
+        engine::GameObject* obj = nullptr;
+        engine::UIText* text = nullptr;
+    };
+    std::vector<Row> m_recentRows;
+    /// Shown instead of the best score and the rows while the board holds no score.
+    engine::GameObject* m_noScoresObj = nullptr;
+    /// The colour of rows that are not the best.
+    engine::Color m_rowColor = engine::Color::White();
+
+    /// Once a player is signed in (the social manager asks one to sign in first), fills the screen from
+    /// the board and opens it.
+    void ShowLeaderboardUI();
+    void OnTouchButton(const std::string& name);
+
+protected:
+    void Start() override;
+
+private:
+    void FillAndOpen();
+};

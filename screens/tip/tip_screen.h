@@ -1,0 +1,9 @@
+#pragma once
+
+namespace engine {
+class GameObject;
+}
+class TipPopup;
+
+/// The how-to-play popup.
+TipPopup& BuildTipPopup(engine::GameObject& canvas);

@@ -1,0 +1,148 @@
+#include "base/game_data.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "base/stored_entry_names.h"
+#include "platform/storage/settings_store.h"
+#include "support/temp_folder.h"
+
+using CustomEnum::GameDataKey;
+using engine::SettingsStore;
+using namespace test_support;
+
+namespace {
+
+class GameDataTest : public testing::Test {
+protected:
+    // What a later launch sees: a fresh store read from the file.
+    std::string NextLaunchValue(GameDataKey key) {
+        SettingsStore store(m_file);
+        return GameData(store).GetValue(key);
+    }
+    nlohmann::json FileContent() { return nlohmann::json::parse(std::ifstream(m_file)); }
+
+    TempFolder m_temp;
+    std::filesystem::path m_file = m_temp / "settings.json";
+};
+
+}  // namespace
+
+TEST_F(GameDataTest, FirstLaunchStoresEveryDefault) {
+    SettingsStore store(m_file);
+    GameData data(store);
+    EXPECT_EQ(data.GetValue(GameDataKey::SETTING_SOUND), "1");
+    EXPECT_EQ(data.GetValue(GameDataKey::BEST_SCORE), "0");
+    EXPECT_EQ(data.GetValue(GameDataKey::OURGAMES_LENGTH), "0");
+    EXPECT_EQ(data.GetValue(GameDataKey::OURGAMES_BANG), "0");
+
+    ASSERT_TRUE(store.Flush());
+    SettingsStore on_disk(m_file);
+    EncryptPrefs prefs(on_disk);
+    EXPECT_EQ(FileContent().size(), 4u);
+    EXPECT_EQ(prefs.GetString("SETTING_SOUND"), "1");
+    EXPECT_EQ(prefs.GetString("BEST_SCORE"), "0");
+    EXPECT_EQ(prefs.GetString("OURGAMES_LENGTH"), "0");
+    EXPECT_EQ(prefs.GetString("OURGAMES_BANG"), "0");
+}
+
+TEST_F(GameDataTest, EntryNamesDifferFromEachOtherAndFromKeyNames) {
+    SettingsStore store(m_file);
+    GameData data(store);
+    ASSERT_TRUE(store.Flush());
+    const nlohmann::json content = FileContent();
+    ASSERT_EQ(content.size(), 4u);  // four distinct names
+    for (const auto& [entry, value] : content.items()) {
+        for (std::string_view name : CustomEnum::GameDataKeyNames) EXPECT_NE(entry, name);
+    }
+    for (const std::string& entry :
+         {kSettingSoundEntry, kBestScoreEntry, kOurgamesLengthEntry, kOurgamesBangEntry}) {
+        EXPECT_TRUE(content.contains(entry)) << ToHex(entry);
+    }
+}
+
+TEST_F(GameDataTest, StoredValuesAreWholeCipherBlocksInBase64) {
+    SettingsStore store(m_file);
+    GameData data(store);
+    // 8 cipher bytes give one "=" of padding, 16 give two.
+    struct Case {
+        const char* value;
+        size_t length;
+        const char* padding;
+    } cases[] = {{"0", 12, "="}, {"1234567", 12, "="}, {"12345678", 24, "=="}, {"-2147483648", 24, "=="}};
+    for (const auto& c : cases) {
+        data.SetValue(GameDataKey::BEST_SCORE, c.value);
+        ASSERT_TRUE(store.Flush());
+        const std::string stored = FileContent()[kBestScoreEntry].get<std::string>();
+        EXPECT_EQ(stored.size(), c.length) << c.value;
+        EXPECT_EQ(stored.substr(stored.find('=')), c.padding) << stored;
+    }
+}
+
+TEST_F(GameDataTest, ValueSurvivesAcrossInstances) {
+    SettingsStore store(m_file);
+    {
+        GameData data(store);
+        data.SetValue(GameDataKey::BEST_SCORE, "120");
+        EXPECT_EQ(data.GetValue(GameDataKey::BEST_SCORE), "120");
+    }
+    EXPECT_EQ(GameData(store).GetValue(GameDataKey::BEST_SCORE), "120");
+    ASSERT_TRUE(store.Flush());
+    EXPECT_EQ(NextLaunchValue(GameDataKey::BEST_SCORE), "120");
+    EXPECT_EQ(NextLaunchValue(GameDataKey::SETTING_SOUND), "1");
+}
+
+TEST_F(GameDataTest, CacheKeepsTextButStorageKeepsItsInteger) {
+    struct Case {
+        const char* value;
+        const char* next_launch;
+    } cases[] = {
+        {"abc", "0"},        {" 42 ", "42"}, {"+7", "7"}, {"-15", "-15"},
+        {"2147483648", "0"}, {"12a", "0"},   {"", "0"},   {"-2147483648", "-2147483648"},
+    };
+    for (const auto& c : cases) {
+        SettingsStore store(m_file);
+        GameData data(store);
+        data.SetValue(GameDataKey::OURGAMES_LENGTH, c.value);
+        EXPECT_EQ(data.GetValue(GameDataKey::OURGAMES_LENGTH), c.value);
+        ASSERT_TRUE(store.Flush());
+        EXPECT_EQ(NextLaunchValue(GameDataKey::OURGAMES_LENGTH), c.next_launch) << c.value;
+    }
+}
+
+TEST_F(GameDataTest, EmptyOrDamagedEntriesGiveTheDefaultNextLaunch) {
+    {
+        SettingsStore store(m_file);
+        GameData data(store);
+        data.SetValue(GameDataKey::SETTING_SOUND, "0");
+        data.SetValue(GameDataKey::BEST_SCORE, "99");
+        // The encryption of the empty text, and an entry that is not Base64 at all.
+        EncryptPrefs(store).SetString("SETTING_SOUND", "");
+        store.SetString(kBestScoreEntry, "garbage");
+        ASSERT_TRUE(store.Save());
+    }
+    SettingsStore store(m_file);
+    GameData data(store);
+    EXPECT_EQ(data.GetValue(GameDataKey::SETTING_SOUND), "1");
+    EXPECT_EQ(data.GetValue(GameDataKey::BEST_SCORE), "0");
+    EXPECT_EQ(EncryptPrefs(store).GetString("SETTING_SOUND"), "1") << "the default is written back";
+}
+
+TEST_F(GameDataTest, GetDataReportsEmptyTextAsAbsent) {
+    SettingsStore store(m_file);
+    GameData data(store);
+    EncryptPrefs(store).SetString("OURGAMES_BANG", "");
+    EXPECT_EQ(data.GetData("OURGAMES_BANG"), std::nullopt);
+    EXPECT_EQ(data.GetData("SETTING_SOUND"), "1");
+    EXPECT_EQ(data.GetData("NOT_A_KEY"), std::nullopt);
+}
+
+TEST_F(GameDataTest, SaveDataIgnoresUnknownNames) {
+    SettingsStore store(m_file);
+    GameData data(store);
+    data.SaveData("NOT_A_KEY");
+    ASSERT_TRUE(store.Flush());
+    EXPECT_EQ(FileContent().size(), 4u);
+}

@@ -1,0 +1,130 @@
+// A static file server for the browser build, on loopback only, with the headers a threaded
+// emscripten program needs: cross-origin isolation (COOP same-origin + COEP require-corp), without
+// which the browser gives no SharedArrayBuffer. Node's standard library only.
+//
+//   node tools/web/serve.mjs ROOT [--port N]    prints its address (http://127.0.0.1:PORT/) first
+//
+// Also imported by the probe's runner: startServer(root, port) resolves to { server, url }.
+import { createReadStream } from 'node:fs';
+import { realpath, stat } from 'node:fs/promises';
+import { createServer } from 'node:http';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+
+const MIME_TYPES = {
+  '.html': 'text/html; charset=utf-8',
+  '.js': 'text/javascript; charset=utf-8',
+  '.mjs': 'text/javascript; charset=utf-8',
+  '.wasm': 'application/wasm',
+  '.data': 'application/octet-stream',
+  '.json': 'application/json; charset=utf-8',
+  '.css': 'text/css; charset=utf-8',
+  '.txt': 'text/plain; charset=utf-8',
+  '.png': 'image/png',
+  '.jpg': 'image/jpeg',
+  '.jpeg': 'image/jpeg',
+  '.webp': 'image/webp',
+  '.svg': 'image/svg+xml',
+  '.ico': 'image/x-icon',
+  '.ttf': 'font/ttf',
+  '.otf': 'font/otf',
+  '.ogg': 'audio/ogg',
+  '.wav': 'audio/wav',
+};
+
+const ISOLATION_HEADERS = {
+  'Cross-Origin-Opener-Policy': 'same-origin',
+  'Cross-Origin-Embedder-Policy': 'require-corp',
+  'Cross-Origin-Resource-Policy': 'same-origin',
+  'X-Content-Type-Options': 'nosniff',
+  'Cache-Control': 'no-cache',
+};
+
+function isInside(root, file) {
+  const relative = path.relative(root, file);
+  return relative === '' || (!relative.startsWith('..') && !path.isAbsolute(relative));
+}
+
+// The file a request path names below root, or null. Symbolic links are followed only when they
+// stay inside root; a folder serves its index.html.
+async function resolveFile(root, urlPath) {
+  let decoded;
+  try {
+    decoded = decodeURIComponent(urlPath);
+  } catch {
+    return null;
+  }
+  if (decoded.includes('\0') || decoded.includes('\\')) return null;
+  let file = path.resolve(root, '.' + path.posix.normalize('/' + decoded));
+  if (!isInside(root, file)) return null;
+  try {
+    file = await realpath(file);
+    if (!isInside(root, file)) return null;
+    let info = await stat(file);
+    if (info.isDirectory()) {
+      file = await realpath(path.join(file, 'index.html'));
+      if (!isInside(root, file)) return null;
+      info = await stat(file);
+    }
+    return info.isFile() ? { file, size: info.size } : null;
+  } catch {
+    return null;
+  }
+}
+
+function send(response, status, text) {
+  response.writeHead(status, { ...ISOLATION_HEADERS, 'Content-Type': 'text/plain; charset=utf-8' });
+  response.end(text + '\n');
+}
+
+export async function startServer(rootFolder, port = 0, log = () => {}) {
+  const root = await realpath(rootFolder);
+  const server = createServer(async (request, response) => {
+    if (request.method !== 'GET' && request.method !== 'HEAD') {
+      response.setHeader('Allow', 'GET, HEAD');
+      return send(response, 405, 'method not allowed');
+    }
+    const urlPath = (request.url ?? '/').split('?')[0].split('#')[0];
+    const found = await resolveFile(root, urlPath);
+    log(`${request.method} ${urlPath} ${found ? 200 : 404}`);
+    if (!found) return send(response, 404, 'not found');
+    const type = MIME_TYPES[path.extname(found.file).toLowerCase()] ?? 'application/octet-stream';
+    response.writeHead(200, { ...ISOLATION_HEADERS, 'Content-Type': type, 'Content-Length': found.size });
+    if (request.method === 'HEAD') return response.end();
+    createReadStream(found.file)
+      .on('error', () => response.destroy())
+      .pipe(response);
+  });
+  await new Promise((resolve, reject) => {
+    server.once('error', reject);
+    server.listen(port, '127.0.0.1', resolve);
+  });
+  return { server, url: `http://127.0.0.1:${server.address().port}/` };
+}
+
+async function main(args) {
+  let root = null;
+  let port = 0;
+  for (let i = 0; i < args.length; ++i) {
+    if (args[i] === '--port' && /^\d+$/.test(args[i + 1] ?? '')) {
+      port = Number(args[++i]);
+    } else if (!args[i].startsWith('--') && root === null) {
+      root = args[i];
+    } else {
+      throw new Error(`unexpected argument ${args[i]}`);
+    }
+  }
+  if (root === null) throw new Error('usage: serve.mjs ROOT [--port N]');
+  const { server, url } = await startServer(root, port, (line) => console.log(line));
+  console.log(url);
+  const stop = () => server.close(() => process.exit(0));
+  process.on('SIGINT', stop);
+  process.on('SIGTERM', stop);
+}
+
+if (process.argv[1] && path.resolve(process.argv[1]) === fileURLToPath(import.meta.url)) {
+  main(process.argv.slice(2)).catch((error) => {
+    console.error(`serve: ${error.message}`);
+    process.exit(2);
+  });
+}
