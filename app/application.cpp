@@ -30,6 +30,7 @@
 #include "platform/services/game_services.h"
 #include "platform/services/services.h"
 #include "platform/storage/png.h"
+#include "platform/storage/settings_store.h"
 #include "play/play_scene.h"
 #include "scenes/scene_names.h"
 

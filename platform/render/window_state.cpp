@@ -8,6 +8,7 @@
 
 #include "platform/core/log.h"
 #include "platform/storage/data_folder.h"
+#include "platform/storage/saved_file.h"
 
 namespace engine {
 

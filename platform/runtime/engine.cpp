@@ -20,6 +20,7 @@
 #include "platform/render/world_renderer.h"
 #include "platform/runtime/back_ends.h"
 #include "platform/services/services.h"
+#include "platform/storage/settings_store.h"
 #include "platform/ui/canvas.h"
 
 namespace engine {

@@ -26,7 +26,7 @@
 #include "platform/scene/scene_manager.h"
 #include "platform/storage/data_folder.h"
 #include "platform/storage/save_failure.h"
-#include "platform/storage/settings_store.h"
+#include "platform/storage/save_failure.h"
 #include "platform/ui/ui_system.h"
 
 namespace engine {
@@ -39,6 +39,7 @@ class Clipboard;
 class PhysicsWorld;
 class SharePlugin;
 class Services;
+class SettingsStore;
 class WebClient;
 class WindowStateFile;
 class WorldRenderer;

@@ -6,6 +6,7 @@
 #include <regex>
 
 #include "base/game_manager.h"
+#include "platform/storage/settings_store.h"
 #include "support/test_app.h"
 
 TEST(SavedDataFile, HoldsFourEncryptedEntriesAndNoPlainText) {

@@ -14,6 +14,7 @@
 
 #include "platform/runtime/engine.h"
 #include "platform/storage/local_file_store.h"
+#include "platform/storage/settings_store.h"
 #include "support/temp_folder.h"
 
 namespace fs = std::filesystem;
