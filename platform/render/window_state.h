@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "platform/storage/save_failure.h"
-#include "platform/storage/saved_file.h"
+#include "platform/storage/saved_file_state.h"
 
 namespace engine {
 
