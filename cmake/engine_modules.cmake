@@ -39,16 +39,7 @@ set(ENGINE_MODULE_DEPS_runtime  "audio;device;native;net;physics;services")
 set(ENGINE_MODULES core crypto routine input storage vector scene render audio physics net device ui fx anim
     native services runtime)
 
-# Every module a module may include: its own folder and everything below it.
-function(engine_module_reach MODULE OUT_VAR)
-  set(reach ${MODULE})
-  foreach(dep ${ENGINE_MODULE_DEPS_${MODULE}})
-    engine_module_reach(${dep} dep_reach)
-    list(APPEND reach ${dep_reach})
-  endforeach()
-  list(REMOVE_DUPLICATES reach)
-  set(${OUT_VAR} ${reach} PARENT_SCOPE)
-endfunction()
+# module_reach(ENGINE ...) in cmake/modules.cmake gives what each module may include.
 
 # Third-party headers, which only .cpp files and the headers of internal/ and private/ may include.
 set(ENGINE_THIRD_PARTY_HEADERS "SDL|box2d/|curl/|openssl/|nlohmann/|X11/|alsa/")

@@ -27,11 +27,12 @@ set(PELLO_MODULES platform base assets widgets
     screens/tip screens/pause screens/share screens/logo screens/loading screens/leaderboard
     screens/more_games screens/banner screens/home screens/result play scenes app)
 
-# Every module a module may include: its own folder and everything below it.
-function(pello_module_reach MODULE OUT_VAR)
+# Every module a module of GRAPH (PELLO: the game's folders, ENGINE: the engine's modules) may include:
+# its own folder and everything below it in that graph.
+function(module_reach GRAPH MODULE OUT_VAR)
   set(reach ${MODULE})
-  foreach(dep ${PELLO_MODULE_DEPS_${MODULE}})
-    pello_module_reach(${dep} dep_reach)
+  foreach(dep ${${GRAPH}_MODULE_DEPS_${MODULE}})
+    module_reach(${GRAPH} ${dep} dep_reach)
     list(APPEND reach ${dep_reach})
   endforeach()
   list(REMOVE_DUPLICATES reach)

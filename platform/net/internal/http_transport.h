@@ -21,7 +21,7 @@ struct TransferOutcome {
     std::shared_ptr<WebRequestState> request;
     std::string failure;    // the transport's own words when no answer came; empty when one did
     bool timedOut = false;  // ended by the time limits (the whole transfer's, or a stall)
-    bool overCap = false;   // the body went past the spec's cap: the transfer was aborted there
+    bool overCap = false;   // the body went past its cap: the transfer was aborted there
     long status = 0;        // of the last answer, after redirects
     std::string body;
 };
