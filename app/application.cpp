@@ -147,7 +147,7 @@ bool Application::Frame() {
     return true;
 }
 
-void Application::End() {
+int Application::End() {
     m_frameLog.reset();  // every line written before the summary
     int status = 0;
     if (!m_options.screenshot.empty() && !WriteScreenshot()) status = 1;
@@ -157,6 +157,7 @@ void Application::End() {
     if (int signal = engine::CaughtStopSignal()) status = 128 + signal;
     m_status = status;
     m_finished = true;
+    return status;
 }
 
 void Application::LogFrame() {

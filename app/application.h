@@ -34,7 +34,7 @@ private:
     /// The set-up; false when the launch cannot go on (the status then says why).
     bool SetUp();
     bool Frame() override;
-    void End() override;
+    int End() override;
     void AddSessionObjects();
     bool Finished();
     void LogFrame();

@@ -6,22 +6,6 @@
 #include "app/command_line.h"
 #include "app/output_file_check.h"
 #include "app/quoted_text.h"
-#include "platform/runtime/stop_signal.h"
-
-namespace {
-
-// The stop signals are caught before anything of the program runs: the loader calls the executable's
-// pre-initialisers first, once the libraries are mapped but before their start-up code, the program's
-// static initialisers and main, which take milliseconds in which a signal would kill the launch
-// without its summary.
-void CatchStopSignalsFirst(int, char**, char**) {
-    engine::CatchStopSignals();
-}
-using PreInitialiser = void (*)(int, char**, char**);
-[[gnu::used, gnu::section(".preinit_array")]] const PreInitialiser kCatchStopSignalsFirst =
-    &CatchStopSignalsFirst;
-
-}  // namespace
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);

@@ -4,7 +4,6 @@
 #include <thread>
 #include <utility>
 
-#include "platform/net/web_client.h"
 #include "platform/runtime/engine.h"
 #include "platform/runtime/engine_options.h"
 
@@ -19,8 +18,9 @@ void FramePacer::Pace(Engine& engine) {
 void FramePacer::PaceFrame(Engine& engine, std::chrono::steady_clock::time_point frameStart) {
     const EngineOptions& options = engine.options();
     if (options.fixedDeltaTime) {
-        if (options.realTimeWhileNetworking)
-            PaceFixedStepToNetwork(engine, frameStart, *options.fixedDeltaTime);
+        m_networkHold.FrameEnded(engine, frameStart);
+        while (m_networkHold.Holds(engine, std::chrono::steady_clock::now()))
+            std::this_thread::sleep_for(std::chrono::microseconds(250));
         return;
     }
     const int targetFrameRate = engine.targetFrameRate();
@@ -37,33 +37,6 @@ void FramePacer::PaceFrame(Engine& engine, std::chrono::steady_clock::time_point
     auto next = frameStart + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                                  std::chrono::duration<double>(1.0 / fps));
     std::this_thread::sleep_until(next);
-}
-
-void FramePacer::PaceFixedStepToNetwork(Engine& engine, std::chrono::steady_clock::time_point frameStart,
-                                        double step) {
-    WebClient& net = engine.net();
-    const int startedBefore = std::exchange(m_netStartedBefore, net.requestsStarted());
-    if (net.pendingCount() == 0) return;
-    // A fixed step outruns the wall clock; while an answer is awaited the frames keep to it, so a
-    // server's delay and a time-out span the same game time as in a window. The client is pumped
-    // meanwhile: an answer that comes within the frame's time is in before the next frame, so a
-    // reachable server answers on the same frame in every run. A request made in this frame gets a
-    // little longer (a first connection); a feed being read or a picture being decoded or cached is local
-    // work that ends by itself, and is waited for within a bound. A server that never answers costs no
-    // more than the wall clock, bar one grace a request.
-    constexpr auto kFirstFrameGrace = std::chrono::milliseconds(100);
-    constexpr auto kPictureWorkBound = std::chrono::seconds(2);
-    auto next = frameStart + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                                 std::chrono::duration<double>(step));
-    if (net.requestsStarted() != startedBefore) next += kFirstFrameGrace;
-    for (;;) {
-        const auto clock = std::chrono::steady_clock::now();
-        const bool transfers = net.pendingCount() > size_t(net.workerJobs());
-        const bool pictures = net.workerJobs() > 0;
-        if (!(transfers && clock < next) && !(pictures && clock < frameStart + kPictureWorkBound)) break;
-        std::this_thread::sleep_for(std::chrono::microseconds(250));
-        net.Pump();
-    }
 }
 
 }  // namespace engine

@@ -10,8 +10,8 @@ public:
     virtual ~FrameSession() = default;
     /// Runs one frame; false, running none, once the session is over.
     virtual bool Frame() = 0;
-    /// Ends the session, once, after its last frame.
-    virtual void End() = 0;
+    /// Ends the session, once, after its last frame; returns the process's exit status.
+    virtual int End() = 0;
 };
 
 /// Calls a session's frames the platform's way. A desktop blocks in its own loop and paces the frames

@@ -2,16 +2,22 @@
 
 namespace engine {
 
-void SteppedMainLoop::Run(Engine&, FrameSession& session) {
+void SteppedMainLoop::Run(Engine& engine, FrameSession& session) {
+    m_engine = &engine;
     m_session = &session;
 }
 
 bool SteppedMainLoop::Step() {
     if (!m_session) return false;
-    if (m_session->Frame()) return true;
+    const auto now = NetworkFrameHold::Clock::now();
+    if (m_networkHold.Holds(*m_engine, now)) return true;
+    if (m_session->Frame()) {
+        m_networkHold.FrameEnded(*m_engine, now);
+        return true;
+    }
     FrameSession* ended = m_session;
     m_session = nullptr;
-    ended->End();
+    m_exitStatus = ended->End();
     return false;
 }
 

@@ -9,6 +9,7 @@
 #include "platform/core/log.h"
 #include "platform/runtime/private/blocking_main_loop.h"
 #include "platform/runtime/private/stepped_main_loop.h"
+#include "support/promotion_server.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -69,9 +70,15 @@ Ending RunStepped(const LaunchOptions& options) {
 }  // namespace
 
 TEST(MainLoopLaunch, ALaunchEndsTheSameWayOnABlockingAndASteppedLoop) {
-    const std::vector<std::string> launches[] = {{"--autoplay", "--runs", "1"}, {"--frames", "300"}};
+    // Against a content server a fixed-step run keeps to the wall clock while an answer is awaited: a
+    // stepped loop that ran on would take the feeds and pictures in on other frames.
+    test_support::PromotionServer server;
+    const std::vector<std::string> launches[] = {
+        {"--autoplay", "--runs", "1"},
+        {"--frames", "300"},
+        {"--autoplay", "--runs", "1", "--content-server", server.base()}};
     for (const std::vector<std::string>& launch : launches) {
-        SCOPED_TRACE(launch.front());
+        SCOPED_TRACE(launch.back());
         test_support::TempFolder blockingFolder, steppedFolder;
         const Ending blocking = RunBlocking(Options(launch, blockingFolder));
         const Ending stepped = RunStepped(Options(launch, steppedFolder));

@@ -1,6 +1,8 @@
 #pragma once
 #include <chrono>
 
+#include "platform/runtime/private/network_frame_hold.h"
+
 namespace engine {
 
 class Engine;
@@ -15,12 +17,10 @@ public:
 
 private:
     void PaceFrame(Engine& engine, std::chrono::steady_clock::time_point frameStart);
-    void PaceFixedStepToNetwork(Engine& engine, std::chrono::steady_clock::time_point frameStart,
-                                double step);
 
     // When the frame being paced began: the last Pace's return, the loop running the next frame at once.
     std::chrono::steady_clock::time_point m_frameStart = std::chrono::steady_clock::now();
-    int m_netStartedBefore = 0;  // the HTTP client's request count at the end of the last frame
+    NetworkFrameHold m_networkHold;
 };
 
 }  // namespace engine

@@ -1,21 +1,28 @@
 #pragma once
 #include "platform/runtime/main_loop.h"
+#include "platform/runtime/private/network_frame_hold.h"
 
 namespace engine {
 
 /// A loop whose host calls one frame at a time (a browser's animation frame, a phone's display link), so
 /// the host paces the frames and nothing here sleeps. Run only takes the session; the host then calls
-/// Step once per tick of its own until it returns false.
+/// Step once per tick of its own until it returns false. A fixed-step run's tick runs no frame while the
+/// desktop's loop would still be waiting for an HTTP answer (NetworkFrameHold), so both run alike.
 class SteppedMainLoop final : public MainLoop {
 public:
     void Run(Engine& engine, FrameSession& session) override;
-    /// Runs the session's next frame; once the session is over, ends it and returns false, as every
-    /// later call does.
+    /// Runs the session's next frame, unless it is held; once the session is over, ends it and returns
+    /// false, as every later call does.
     bool Step();
     bool running() const { return m_session != nullptr; }
+    /// What the session's end returned, once it has ended.
+    int exitStatus() const { return m_exitStatus; }
 
 private:
+    Engine* m_engine = nullptr;
     FrameSession* m_session = nullptr;
+    NetworkFrameHold m_networkHold;
+    int m_exitStatus = 0;
 };
 
 }  // namespace engine

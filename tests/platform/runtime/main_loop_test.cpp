@@ -25,10 +25,12 @@ public:
         m_engine.RunFrame();
         return true;
     }
-    void End() override {
+    int End() override {
         ++ends;
         framesAtEnd = m_engine.frameCount();
+        return kStatus;
     }
+    static constexpr int kStatus = 3;
     int ends = 0;
     int64_t framesAtEnd = -1;
 
@@ -72,6 +74,7 @@ TEST(MainLoop, ASteppedSessionEndsExactlyAsABlockingOne) {
     EXPECT_EQ(ticks, 5);
     EXPECT_EQ(stepped.ends, 1);
     EXPECT_EQ(stepped.framesAtEnd, 5);
+    EXPECT_EQ(loop.exitStatus(), CountedSession::kStatus) << "the host learns how the session ended";
     EXPECT_FALSE(loop.running());
     EXPECT_FALSE(loop.Step()) << "a tick after the end does nothing";
     EXPECT_EQ(stepped.ends, 1);

@@ -1,0 +1,29 @@
+# Which files of platform/ a build compiles. Most are the same everywhere; the back ends that differ by
+# platform are files of their own: the desktop's listed here, the browser's in a web/ folder of their
+# module. platform/runtime/back_ends.cpp and platform/storage/platform_files.cpp choose among them, and
+# each platform has its own pair.
+set(PLATFORM_DESKTOP_SOURCES
+  platform/audio/alsa_library.cpp         # the ALSA probe before SDL opens the sound output
+  platform/audio/desktop_audio_device.cpp
+  platform/device/desktop_browser.cpp     # xdg-open, started with posix_spawnp
+  platform/device/sdl_clipboard.cpp
+  platform/net/curl_transport.cpp
+  platform/render/x11_window_watch.cpp    # Xlib
+  platform/runtime/back_ends.cpp
+  platform/runtime/blocking_main_loop.cpp
+  platform/runtime/frame_pacer.cpp        # sleeps between frames
+  platform/storage/local_file_store.cpp   # flock and fsync on the local disk
+  platform/storage/platform_files.cpp)
+
+# The sources of the engine module MODULE for the platform being built (EMSCRIPTEN: the browser).
+function(pello_platform_sources MODULE OUT_VAR)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/${MODULE}/*.cpp)
+  if(EMSCRIPTEN)
+    foreach(file ${PLATFORM_DESKTOP_SOURCES})
+      list(REMOVE_ITEM sources ${CMAKE_SOURCE_DIR}/${file})
+    endforeach()
+  else()
+    list(FILTER sources EXCLUDE REGEX "/platform/[a-z_]+/web/")
+  endif()
+  set(${OUT_VAR} ${sources} PARENT_SCOPE)
+endfunction()
