@@ -2,6 +2,7 @@
 
 #include "platform/core/log.h"
 #include "platform/net/web_address.h"
+#include "platform/storage/data_folder.h"
 
 namespace engine {
 
@@ -13,6 +14,16 @@ bool Browser::OpenURL(const std::string& url) {
     if (!Show(url)) return false;
     m_openedUrls.push_back(url);
     return true;
+}
+
+bool Browser::OfferDownload(const std::filesystem::path& file) {
+    if (!hasDownloads()) return false;
+    const std::optional<std::vector<uint8_t>> bytes = ReadFile(file, Links::Refuse);
+    if (!bytes) {
+        LogWarning("Cannot offer " + file.string() + " for download: it cannot be read");
+        return false;
+    }
+    return Offer(file.filename().string(), *bytes);
 }
 
 }  // namespace engine

@@ -1,4 +1,7 @@
 #pragma once
+#include <cstdint>
+#include <filesystem>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -19,10 +22,17 @@ public:
     bool OpenURL(const std::string& url);
     /// Every address opened, in order.
     const std::vector<std::string>& openedUrls() const { return m_openedUrls; }
+    /// Hands a copy of a file to the user as a download, where the platform has downloads (a browser's
+    /// page): false where it has none, or when the file cannot be read, a link on its way included.
+    bool OfferDownload(const std::filesystem::path& file);
 
 protected:
     /// Shows the page of an address already checked; false, having logged why, when it cannot.
     virtual bool Show(const std::string& url) = 0;
+    /// Whether the platform lets the user download files; Offer is called only where it does.
+    virtual bool hasDownloads() const { return false; }
+    /// Offers a file's bytes for download under its name.
+    virtual bool Offer(const std::string& /*name*/, std::span<const uint8_t> /*bytes*/) { return false; }
 
 private:
     std::vector<std::string> m_openedUrls;

@@ -21,7 +21,8 @@ class MainLoop {
 public:
     virtual ~MainLoop() = default;
     /// Runs the session's frames on the engine until the session is over, then ends it. A loop whose host
-    /// calls the frames returns at once, and the session runs on from the host's ticks.
+    /// calls the frames returns at once, and the session runs on from the host's ticks; a browser page's
+    /// does not come back at all, and the session's end ends the program.
     virtual void Run(Engine& engine, FrameSession& session) = 0;
 };
 

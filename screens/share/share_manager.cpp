@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "base/instance.h"
+#include "platform/device/browser.h"
 #include "platform/device/clipboard.h"
 #include "platform/device/device_calendar.h"
 #include "platform/device/local_date.h"
@@ -53,7 +54,9 @@ ShareManager::DesktopShare ShareManager::ShareOnDesktop(const std::string& messa
     done.picturePath = pictures / KeptPictureName(scoreText, engine().calendar().Today());
     const bool kept = bytes && engine::EnsureFolder(pictures) &&
                       engine::WriteFileAtomically(done.picturePath, *bytes, engine::FileAccess::UserDefault);
-    done.picture = kept ? DesktopShare::Picture::Kept : DesktopShare::Picture::Failed;
+    done.picture = !kept ? DesktopShare::Picture::Failed
+                   : engine().browser().OfferDownload(done.picturePath) ? DesktopShare::Picture::Downloaded
+                                                                         : DesktopShare::Picture::Kept;
     return done;
 }
 

@@ -31,14 +31,15 @@ public:
 
     /// What a share did on the desktop, for the share screen to tell the player.
     struct DesktopShare {
-        enum class Picture { None, Kept, Failed };
+        enum class Picture { None, Kept, Downloaded, Failed };
         bool copied = false;
         Picture picture = Picture::None;
         std::filesystem::path picturePath;  // where the picture was kept
     };
     /// Puts the message on the clipboard, followed by the link unless the message holds it already, and
     /// copies the picture `imageName` of the data folder (none when empty) into its "pictures" folder,
-    /// named by KeptPictureName after the score and today's date.
+    /// named by KeptPictureName after the score and today's date; where the platform has downloads (a
+    /// browser), the kept picture is also downloaded.
     DesktopShare ShareOnDesktop(const std::string& message, const std::string& url,
                                 const std::string& imageName, std::string_view scoreText);
     /// "pello-<score>-<YYYY-MM-DD>.png", or "pello-<YYYY-MM-DD>.png" without a score. Only the score's

@@ -112,7 +112,8 @@ void ShareUI::OnTouchButton(const std::string& name) {
     // A share the plugin failed is not counted.
     ShareManager& manager = ShareManager::Instance();
     if (!manager.SharePost(type, m_message, Config::SHARE_URL, imageName)) return;
-    // A desktop has no share sheet: the share is copied and its picture kept, and the screen says so.
+    // A desktop or a browser has no share sheet: the share is copied and its picture kept (downloaded,
+    // in a browser), and the screen says so.
     const ShareManager::DesktopShare done =
         manager.ShareOnDesktop(m_message, Config::SHARE_URL, imageName, m_scoreText);
     const GameManager& texts = GameManager::Instance();
@@ -122,6 +123,8 @@ void ShareUI::OnTouchButton(const std::string& name) {
         const std::string where =
             (done.picturePath.parent_path() / "").string() + "\n" + done.picturePath.filename().string();
         notice += "\n" + texts.GetScreenText("share_saved", where);
+    } else if (done.picture == ShareManager::DesktopShare::Picture::Downloaded) {
+        notice += "\n" + texts.GetScreenText("share_downloaded", done.picturePath.filename().string());
     } else if (done.picture == ShareManager::DesktopShare::Picture::Failed)
         notice += "\n" + texts.GetScreenText("share_save_failed");
     m_noticeText->SetText(notice);

@@ -79,3 +79,38 @@ TEST(RecordingBrowser, KeepsTheAddressesItTakes) {
     EXPECT_EQ(browser.openedUrls(),
               (std::vector<std::string>{"http://example.org/one", "https://example.org/two"}));
 }
+
+namespace {
+
+// A back end with downloads, as a browser's page has, that keeps what it was offered.
+class DownloadingBrowser final : public engine::Browser {
+public:
+    std::vector<std::pair<std::string, std::string>> offered;  // name, bytes
+
+protected:
+    bool Show(const std::string&) override { return true; }
+    bool hasDownloads() const override { return true; }
+    bool Offer(const std::string& name, std::span<const uint8_t> bytes) override {
+        offered.emplace_back(name, std::string(bytes.begin(), bytes.end()));
+        return true;
+    }
+};
+
+}  // namespace
+
+TEST(Browser, OffersACopyOfAFileOnlyWhereThePlatformHasDownloads) {
+    TempFolder temp;
+    const std::filesystem::path picture = temp / "pello-12.png";
+    std::ofstream(picture) << "picture";
+    std::filesystem::create_symlink(picture, temp / "link.png");
+
+    DownloadingBrowser browser;
+    EXPECT_TRUE(browser.OfferDownload(picture));
+    EXPECT_FALSE(browser.OfferDownload(temp / "missing.png"));
+    EXPECT_FALSE(browser.OfferDownload(temp / "link.png")) << "a link may lead out of the data folder";
+    EXPECT_EQ(browser.offered, (std::vector<std::pair<std::string, std::string>>{{"pello-12.png", "picture"}}));
+    EXPECT_TRUE(std::filesystem::exists(picture)) << "the file stays where it is";
+
+    EXPECT_FALSE(RecordingBrowser().OfferDownload(picture)) << "a desktop keeps the file in its folder";
+    EXPECT_FALSE(DesktopBrowser().OfferDownload(picture));
+}
