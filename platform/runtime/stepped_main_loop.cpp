@@ -10,7 +10,8 @@ void SteppedMainLoop::Run(Engine& engine, FrameSession& session) {
 bool SteppedMainLoop::Step() {
     if (!m_session) return false;
     const auto now = NetworkFrameHold::Clock::now();
-    if (m_networkHold.Holds(*m_engine, now)) return true;
+    m_holding = m_networkHold.Holds(*m_engine, now);
+    if (m_holding) return true;
     if (m_session->Frame()) {
         m_networkHold.FrameEnded(*m_engine, now);
         return true;

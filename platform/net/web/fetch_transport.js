@@ -3,7 +3,7 @@
 // Main thread only, as the transport is.
 mergeInto(LibraryManager.library, {
   $fetchTransfers: {
-    running: new Map(),  // id -> transfer
+    running: {},         // transfer by id
     finished: [],        // ids, in the order they ended
     kTimedOut: 1,
     kOverCap: 2,
@@ -77,20 +77,20 @@ mergeInto(LibraryManager.library, {
         transfer.received += value.length;
       }
     }).catch((error) => end(String((error && error.message) || error || 'network error'), 0));
-    transfers.running.set(id, transfer);
+    transfers.running[id] = transfer;
     return 1;
   },
 
   fetch_transport_abort__deps: ['$fetchTransfers'],
   fetch_transport_abort: function (id) {
-    const transfer = fetchTransfers.running.get(id);
+    const transfer = fetchTransfers.running[id];
     if (transfer && !transfer.ended) {
       transfer.ended = true;
       clearTimeout(transfer.timer);
       clearInterval(transfer.stallTimer);
       transfer.abort();
     }
-    fetchTransfers.running.delete(id);
+    delete fetchTransfers.running[id];
   },
 
   fetch_transport_next_finished__deps: ['$fetchTransfers'],
@@ -100,24 +100,24 @@ mergeInto(LibraryManager.library, {
 
   fetch_transport_status__deps: ['$fetchTransfers'],
   fetch_transport_status: function (id) {
-    return fetchTransfers.running.get(id).status;
+    return fetchTransfers.running[id].status;
   },
 
   fetch_transport_flags__deps: ['$fetchTransfers'],
   fetch_transport_flags: function (id) {
-    return fetchTransfers.running.get(id).flags;
+    return fetchTransfers.running[id].flags;
   },
 
   fetch_transport_body_size__deps: ['$fetchTransfers'],
   fetch_transport_body_size: function (id) {
-    const transfer = fetchTransfers.running.get(id);
+    const transfer = fetchTransfers.running[id];
     return transfer.failure ? 0 : transfer.received;
   },
 
   fetch_transport_copy_body__deps: ['$fetchTransfers'],
   fetch_transport_copy_body: function (id, destination) {
     let at = destination;
-    for (const chunk of fetchTransfers.running.get(id).chunks) {
+    for (const chunk of fetchTransfers.running[id].chunks) {
       HEAPU8.set(chunk, at);
       at += chunk.length;
     }
@@ -125,16 +125,16 @@ mergeInto(LibraryManager.library, {
 
   fetch_transport_failure_size__deps: ['$fetchTransfers'],
   fetch_transport_failure_size: function (id) {
-    return lengthBytesUTF8(fetchTransfers.running.get(id).failure);
+    return lengthBytesUTF8(fetchTransfers.running[id].failure);
   },
 
   fetch_transport_copy_failure__deps: ['$fetchTransfers'],
   fetch_transport_copy_failure: function (id, destination, size) {
-    stringToUTF8(fetchTransfers.running.get(id).failure, destination, size);
+    stringToUTF8(fetchTransfers.running[id].failure, destination, size);
   },
 
   fetch_transport_forget__deps: ['$fetchTransfers'],
   fetch_transport_forget: function (id) {
-    fetchTransfers.running.delete(id);
+    delete fetchTransfers.running[id];
   },
 });

@@ -4,10 +4,12 @@
 
 namespace engine {
 
-/// A browser page's loop: a stepped loop whose ticks are the page's animation frames, one frame each
-/// (emscripten's main loop, on requestAnimationFrame), so the browser paces them and pauses them while
-/// the page is hidden. Run does not come back: the page's ticks run the session on, and its end ends
-/// the program with the session's status. What the caller holds on its stack while calling Run stays.
+/// A browser page's loop: a stepped loop whose ticks are the page's animation frames (emscripten's main
+/// loop, on requestAnimationFrame), so the browser paces them and pauses them while the page is hidden.
+/// A tick runs one frame; a fixed-step run, which is not paced, runs frames until a few milliseconds have
+/// passed or an HTTP answer is awaited, then lets the page have its turn. Run does not come back: the
+/// page's ticks run the session on, and its end ends the program with the session's status. What the
+/// caller holds on its stack while calling Run stays.
 class AnimationFrameLoop final : public MainLoop {
 public:
     [[noreturn]] void Run(Engine& engine, FrameSession& session) override;
@@ -15,6 +17,7 @@ public:
 private:
     static void Tick(void* self);
 
+    Engine* m_engine = nullptr;
     SteppedMainLoop m_stepped;
 };
 

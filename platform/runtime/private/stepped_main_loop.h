@@ -15,6 +15,8 @@ public:
     /// false, as every later call does.
     bool Step();
     bool running() const { return m_session != nullptr; }
+    /// The last Step ran no frame: the next one waits for an HTTP answer.
+    bool holding() const { return m_holding; }
     /// What the session's end returned, once it has ended.
     int exitStatus() const { return m_exitStatus; }
 
@@ -22,6 +24,7 @@ private:
     Engine* m_engine = nullptr;
     FrameSession* m_session = nullptr;
     NetworkFrameHold m_networkHold;
+    bool m_holding = false;
     int m_exitStatus = 0;
 };
 
