@@ -151,6 +151,23 @@ TEST(ContentServerCli, ServesTheSampleFeedsUntilTerminated) {
     }
 }
 
+TEST(ContentServerCli, AFeedBaseIsTheAddressTheFeedsName) {
+    const std::string proxy = "http://127.0.0.1:8000/cdn/html5-common/";
+    ServerProcess server({"--feed-base", proxy, kContentDir});
+    ASSERT_TRUE(server.Started());
+    const std::optional<std::string> base = server.ReadLine();
+    ASSERT_TRUE(base);
+    const std::optional<Address> at = SplitAddress(*base);
+    ASSERT_TRUE(at) << "it still tells where it listens: " << *base;
+    httplib::Client client(at->host, at->port);
+    auto feed = client.Get(at->path + "ourgames.json");
+    ASSERT_TRUE(feed);
+    ASSERT_EQ(feed->status, 200);
+    const std::string image = nlohmann::json::parse(feed->body).at("games").front().at("imagePath");
+    EXPECT_TRUE(image.starts_with(proxy)) << image;
+    EXPECT_EQ(server.Stop(SIGTERM), 0);
+}
+
 TEST(ContentServerCli, RefusesBadCommandLinesAndTakenPorts) {
     content_server::ContentServer holder(kContentDir, [](const std::string&) {});
     const std::optional<int> taken = holder.Bind(0);
@@ -169,6 +186,10 @@ TEST(ContentServerCli, RefusesBadCommandLinesAndTakenPorts) {
         {{kContentDir, kContentDir}, 2},
         {{kContentDir + "/no-such-folder"}, 2},
         {{"--port", std::to_string(*taken), kContentDir}, 1},
+        {{"--feed-base", kContentDir}, 2},
+        {{"--feed-base", "http://127.0.0.1:8000/", kContentDir}, 2},
+        {{"--feed-base", "javascript:alert(1)//cdn/html5-common/", kContentDir}, 2},
+        {{"--feed-base", "http://127.0.0.1:8000/cdn/html5-common/\n", kContentDir}, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.args));

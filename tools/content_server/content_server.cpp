@@ -33,7 +33,7 @@ ContentServer::ContentServer(const std::filesystem::path& root, RequestLog log)
     });
     // httplib answers HEAD through the GET handler and leaves the body out.
     m_server->Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
-        ContentReply reply = ReplyFor(m_root, request.path, m_baseAddress);
+        ContentReply reply = ReplyFor(m_root, request.path, m_feedBase.empty() ? m_baseAddress : m_feedBase);
         response.status = reply.status;
         if (reply.status == 200) response.set_content(reply.body, reply.contentType);
     });

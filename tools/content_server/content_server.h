@@ -32,6 +32,9 @@ public:
     std::optional<int> Bind(int port);
     /// The content base address on the bound port; valid after Bind.
     const std::string& BaseAddress() const { return m_baseAddress; }
+    /// Fills the feeds with `address` instead of BaseAddress: where the clients reach the content, as
+    /// through a proxy that serves it on another origin. Call before Start.
+    void SetFeedBase(std::string address) { m_feedBase = std::move(address); }
 
     /// Starts answering requests on a thread of its own. Call once, after a successful Bind.
     void Start();
@@ -44,6 +47,7 @@ private:
     std::mutex m_logMutex;
     std::unique_ptr<httplib::Server> m_server;
     std::string m_baseAddress;
+    std::string m_feedBase;  // empty: m_baseAddress
     std::thread m_thread;
     std::atomic<bool> m_listenEnded = false;
 };

@@ -1,8 +1,10 @@
 // The development content server: serves a content folder to the game on the loopback interface.
 //
-//   content_server [--port N] DIR
+//   content_server [--port N] [--feed-base URL] DIR
 //
-// The first line on standard output is the content base address; then one line per request.
+// The first line on standard output is the content base address; then one line per request. With
+// --feed-base the feeds name URL instead (ending in /cdn/html5-common/): where a proxy in front of the
+// server serves the content, as the browser build's page server does.
 #include <pthread.h>
 #include <signal.h>
 
@@ -13,15 +15,18 @@
 #include <string>
 #include <string_view>
 
+#include "platform/net/web_address.h"
 #include "tools/content_server/content_server.h"
 
 namespace {
 
-constexpr const char* kUsage = "usage: content_server [--port N] DIR";
+constexpr const char* kUsage = "usage: content_server [--port N] [--feed-base URL] DIR";
+constexpr std::string_view kContentPath = "/cdn/html5-common/";
 
 struct Options {
     std::filesystem::path root;
     int port = 0;
+    std::string feedBase;
 };
 
 std::optional<int> ParsePort(std::string_view text) {
@@ -45,6 +50,14 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
                 return std::nullopt;
             }
             options.port = *port;
+        } else if (arg == "--feed-base") {
+            const std::string_view base = i + 1 < argc ? argv[++i] : "";
+            if (!engine::IsWebAddress(base) || !base.ends_with(kContentPath)) {
+                std::cerr << "content_server: --feed-base needs an http or https address ending in "
+                          << kContentPath << "\n";
+                return std::nullopt;
+            }
+            options.feedBase = base;
         } else if (!arg.starts_with("-") && !haveRoot) {
             options.root = arg;
             haveRoot = true;
@@ -89,6 +102,7 @@ int main(int argc, char** argv) {
         std::cerr << "content_server: cannot listen on 127.0.0.1:" << options->port << "\n";
         return 1;
     }
+    if (!options->feedBase.empty()) server.SetFeedBase(options->feedBase);
     std::cout << server.BaseAddress() << std::endl;
     server.Start();
 
