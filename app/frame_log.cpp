@@ -60,6 +60,7 @@ void FrameLog::WriteUntilStopped() {
     while (!m_stop) {
         lock.unlock();
         WritePending();
+        std::fflush(m_file);  // so the log can be followed while the game runs
         lock.lock();
         // A tenth of a second keeps the ring far from full even at thousands of frames a second.
         m_wake.wait_for(lock, std::chrono::milliseconds(100), [this] { return m_stop; });

@@ -36,7 +36,7 @@ foreach(font ${cjk_fonts})
 endforeach()
 
 # The page, beside the program.
-set(page_files pello.html page.js page.css)
+set(page_files index.html page.js page.css)
 set(page_outputs "")
 foreach(file ${page_files})
   add_custom_command(OUTPUT ${PELLO_WEB_OUTPUT}/${file}

@@ -1,6 +1,6 @@
 // The game's page: checks that the browser can run it, shows a bar while the program and its files
 // arrive, and starts the program with the page address's query as its command line:
-//   pello.html?autoplay&seed=7&fixed-dt=0.016667   runs as   pello --autoplay --seed=7 --fixed-dt=0.016667
+//   index.html?autoplay&seed=7&fixed-dt=0.016667   runs as   pello --autoplay --seed=7 --fixed-dt=0.016667
 // The content server is the page's own site (cdn/html5-common/ beside the page) unless the query names
 // one; the language is the browser's unless it names one.
 //

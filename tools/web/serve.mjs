@@ -2,12 +2,20 @@
 // emscripten program needs: cross-origin isolation (COOP same-origin + COEP require-corp), without
 // which the browser gives no SharedArrayBuffer. Node's standard library only.
 //
-//   node tools/web/serve.mjs ROOT [--port N]    prints its address (http://127.0.0.1:PORT/) first
+//   node tools/web/serve.mjs ROOT [--port N] [--content SERVER DIR]
 //
-// Also imported by the probe's runner: startServer(root, port) resolves to { server, url }.
+// prints its address (http://127.0.0.1:PORT/) first. With --content it also starts the game's content
+// server (SERVER, on DIR) on a port of its own and serves it under /cdn/ on the same origin, its feeds
+// naming this server's address, so the page reads them as its own.
+//
+// Also imported by the probe's and the tests' runners: startServer(root, port, log, options) resolves to
+// { server, url, close }; options.content = { server, folder } as --content, options.routes = { prefix:
+// handler(request, response) } for answers of a test's own.
+import { spawn } from 'node:child_process';
 import { createReadStream } from 'node:fs';
 import { realpath, stat } from 'node:fs/promises';
-import { createServer } from 'node:http';
+import { createServer, request as httpRequest } from 'node:http';
+import { createInterface } from 'node:readline';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 
@@ -77,14 +85,58 @@ function send(response, status, text) {
   response.end(text + '\n');
 }
 
-export async function startServer(rootFolder, port = 0, log = () => {}) {
+const CONTENT_PREFIX = '/cdn/';
+
+// Starts the content server with its feeds naming `base`; resolves to the child and its own address.
+function startContentServer({ server, folder }, base) {
+  return new Promise((resolve, reject) => {
+    const child = spawn(server, ['--feed-base', base + CONTENT_PREFIX.slice(1) + 'html5-common/', folder], {
+      stdio: ['ignore', 'pipe', 'inherit'],
+    });
+    child.once('error', reject);
+    child.once('exit', (status) => reject(new Error(`the content server ended (${status})`)));
+    const lines = createInterface({ input: child.stdout });
+    lines.once('line', (line) => {
+      const address = new URL(line);
+      lines.on('line', () => {});  // its request log, not needed here
+      resolve({ child, host: address.hostname, port: Number(address.port) });
+    });
+  });
+}
+
+// Hands a request on to the content server and its answer back, with this server's headers.
+function proxy(request, response, content) {
+  const forwarded = httpRequest(
+    { host: content.host, port: content.port, method: request.method, path: request.url },
+    (answer) => {
+      const headers = { ...ISOLATION_HEADERS };
+      for (const name of ['content-type', 'content-length']) {
+        if (answer.headers[name] !== undefined) headers[name] = answer.headers[name];
+      }
+      response.writeHead(answer.statusCode ?? 502, headers);
+      answer.pipe(response);
+    },
+  );
+  forwarded.on('error', () => send(response, 502, 'the content server did not answer'));
+  forwarded.end();
+}
+
+export async function startServer(rootFolder, port = 0, log = () => {}, options = {}) {
   const root = await realpath(rootFolder);
+  const routes = Object.entries(options.routes ?? {});
+  let content = null;
   const server = createServer(async (request, response) => {
     if (request.method !== 'GET' && request.method !== 'HEAD') {
       response.setHeader('Allow', 'GET, HEAD');
       return send(response, 405, 'method not allowed');
     }
     const urlPath = (request.url ?? '/').split('?')[0].split('#')[0];
+    const route = routes.find(([prefix]) => urlPath.startsWith(prefix));
+    if (route) return route[1](request, response);
+    if (content && urlPath.startsWith(CONTENT_PREFIX)) {
+      log(`${request.method} ${urlPath} (content)`);
+      return proxy(request, response, content);
+    }
     const found = await resolveFile(root, urlPath);
     log(`${request.method} ${urlPath} ${found ? 200 : 404}`);
     if (!found) return send(response, 404, 'not found');
@@ -99,25 +151,47 @@ export async function startServer(rootFolder, port = 0, log = () => {}) {
     server.once('error', reject);
     server.listen(port, '127.0.0.1', resolve);
   });
-  return { server, url: `http://127.0.0.1:${server.address().port}/` };
+  const url = `http://127.0.0.1:${server.address().port}/`;
+  if (options.content) {
+    try {
+      content = await startContentServer(options.content, url);
+    } catch (error) {
+      server.close();
+      throw error;
+    }
+    content.child.removeAllListeners('exit');
+  }
+  const close = () => {
+    content?.child.kill('SIGTERM');
+    server.close();
+    server.closeAllConnections?.();
+  };
+  return { server, url, close };
 }
 
 async function main(args) {
   let root = null;
   let port = 0;
+  let content;
   for (let i = 0; i < args.length; ++i) {
     if (args[i] === '--port' && /^\d+$/.test(args[i + 1] ?? '')) {
       port = Number(args[++i]);
+    } else if (args[i] === '--content' && args[i + 2] !== undefined) {
+      content = { server: args[i + 1], folder: args[i + 2] };
+      i += 2;
     } else if (!args[i].startsWith('--') && root === null) {
       root = args[i];
     } else {
       throw new Error(`unexpected argument ${args[i]}`);
     }
   }
-  if (root === null) throw new Error('usage: serve.mjs ROOT [--port N]');
-  const { server, url } = await startServer(root, port, (line) => console.log(line));
+  if (root === null) throw new Error('usage: serve.mjs ROOT [--port N] [--content SERVER DIR]');
+  const { url, close } = await startServer(root, port, (line) => console.log(line), { content });
   console.log(url);
-  const stop = () => server.close(() => process.exit(0));
+  const stop = () => {
+    close();
+    process.exit(0);
+  };
   process.on('SIGINT', stop);
   process.on('SIGTERM', stop);
 }
