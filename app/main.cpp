@@ -6,8 +6,11 @@
 #include "app/command_line.h"
 #include "app/output_file_check.h"
 #include "app/quoted_text.h"
+#include "platform/runtime/program_end.h"
 
-int main(int argc, char** argv) {
+namespace {
+
+int Launch(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     std::string error;
     auto options = ParseCommandLine(args, error);
@@ -30,4 +33,10 @@ int main(int argc, char** argv) {
         }
     }
     return Application(*options).Run();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return engine::EndProgram(Launch(argc, argv));
 }

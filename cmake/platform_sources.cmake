@@ -12,6 +12,7 @@ set(PLATFORM_DESKTOP_SOURCES
   platform/runtime/back_ends.cpp
   platform/runtime/blocking_main_loop.cpp
   platform/runtime/frame_pacer.cpp        # sleeps between frames
+  platform/runtime/program_end.cpp
   platform/storage/local_file_store.cpp   # flock and fsync on the local disk
   platform/storage/platform_files.cpp)
 

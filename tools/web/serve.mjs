@@ -10,7 +10,8 @@
 //
 // Also imported by the probe's and the tests' runners: startServer(root, port, log, options) resolves to
 // { server, url, close }; options.content = { server, folder } as --content, options.routes = { prefix:
-// handler(request, response) } for answers of a test's own.
+// handler(request, response) } for answers of a test's own, options.isolation = false for a server that
+// leaves out COOP and COEP.
 import { spawn } from 'node:child_process';
 import { createReadStream } from 'node:fs';
 import { realpath, stat } from 'node:fs/promises';
@@ -40,12 +41,15 @@ const MIME_TYPES = {
   '.wav': 'audio/wav',
 };
 
-const ISOLATION_HEADERS = {
-  'Cross-Origin-Opener-Policy': 'same-origin',
-  'Cross-Origin-Embedder-Policy': 'require-corp',
+const COMMON_HEADERS = {
   'Cross-Origin-Resource-Policy': 'same-origin',
   'X-Content-Type-Options': 'nosniff',
   'Cache-Control': 'no-cache',
+};
+const ISOLATION_HEADERS = {
+  ...COMMON_HEADERS,
+  'Cross-Origin-Opener-Policy': 'same-origin',
+  'Cross-Origin-Embedder-Policy': 'require-corp',
 };
 
 function isInside(root, file) {
@@ -80,8 +84,8 @@ async function resolveFile(root, urlPath) {
   }
 }
 
-function send(response, status, text) {
-  response.writeHead(status, { ...ISOLATION_HEADERS, 'Content-Type': 'text/plain; charset=utf-8' });
+function send(response, status, text, headers = ISOLATION_HEADERS) {
+  response.writeHead(status, { ...headers, 'Content-Type': 'text/plain; charset=utf-8' });
   response.end(text + '\n');
 }
 
@@ -105,11 +109,11 @@ function startContentServer({ server, folder }, base) {
 }
 
 // Hands a request on to the content server and its answer back, with this server's headers.
-function proxy(request, response, content) {
+function proxy(request, response, content, baseHeaders) {
   const forwarded = httpRequest(
     { host: content.host, port: content.port, method: request.method, path: request.url },
     (answer) => {
-      const headers = { ...ISOLATION_HEADERS };
+      const headers = { ...baseHeaders };
       for (const name of ['content-type', 'content-length']) {
         if (answer.headers[name] !== undefined) headers[name] = answer.headers[name];
       }
@@ -117,31 +121,34 @@ function proxy(request, response, content) {
       answer.pipe(response);
     },
   );
-  forwarded.on('error', () => send(response, 502, 'the content server did not answer'));
+  forwarded.on('error', () => send(response, 502, 'the content server did not answer', baseHeaders));
   forwarded.end();
 }
+
+export { ISOLATION_HEADERS };
 
 export async function startServer(rootFolder, port = 0, log = () => {}, options = {}) {
   const root = await realpath(rootFolder);
   const routes = Object.entries(options.routes ?? {});
+  const headers = options.isolation === false ? COMMON_HEADERS : ISOLATION_HEADERS;
   let content = null;
   const server = createServer(async (request, response) => {
     if (request.method !== 'GET' && request.method !== 'HEAD') {
       response.setHeader('Allow', 'GET, HEAD');
-      return send(response, 405, 'method not allowed');
+      return send(response, 405, 'method not allowed', headers);
     }
     const urlPath = (request.url ?? '/').split('?')[0].split('#')[0];
     const route = routes.find(([prefix]) => urlPath.startsWith(prefix));
     if (route) return route[1](request, response);
     if (content && urlPath.startsWith(CONTENT_PREFIX)) {
       log(`${request.method} ${urlPath} (content)`);
-      return proxy(request, response, content);
+      return proxy(request, response, content, headers);
     }
     const found = await resolveFile(root, urlPath);
     log(`${request.method} ${urlPath} ${found ? 200 : 404}`);
-    if (!found) return send(response, 404, 'not found');
+    if (!found) return send(response, 404, 'not found', headers);
     const type = MIME_TYPES[path.extname(found.file).toLowerCase()] ?? 'application/octet-stream';
-    response.writeHead(200, { ...ISOLATION_HEADERS, 'Content-Type': type, 'Content-Length': found.size });
+    response.writeHead(200, { ...headers, 'Content-Type': type, 'Content-Length': found.size });
     if (request.method === 'HEAD') return response.end();
     createReadStream(found.file)
       .on('error', () => response.destroy())

@@ -9,7 +9,8 @@ namespace engine {
 /// A tick runs one frame; a fixed-step run, which is not paced, runs frames until a few milliseconds have
 /// passed or an HTTP answer is awaited, then lets the page have its turn. Run does not come back: the
 /// page's ticks run the session on, and its end ends the program with the session's status. What the
-/// caller holds on its stack while calling Run stays.
+/// caller holds on its stack while calling Run stays. The page may end the session as closing a desktop's
+/// window does, with Module._engine_quit().
 class AnimationFrameLoop final : public MainLoop {
 public:
     [[noreturn]] void Run(Engine& engine, FrameSession& session) override;

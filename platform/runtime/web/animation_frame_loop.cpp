@@ -3,6 +3,7 @@
 #include <emscripten.h>
 
 #include <chrono>
+#include <utility>
 
 #include "platform/runtime/engine.h"
 #include "platform/runtime/engine_options.h"
@@ -13,7 +14,12 @@ namespace {
 // A fixed-step run's frames in one tick: well within an animation frame, so the page keeps drawing and
 // hearing its events and answers in between.
 constexpr auto kUnpacedTickBudget = std::chrono::milliseconds(10);
+bool g_quitAsked = false;
 }  // namespace
+
+extern "C" EMSCRIPTEN_KEEPALIVE void engine_quit() {
+    g_quitAsked = true;
+}
 
 void AnimationFrameLoop::Run(Engine& engine, FrameSession& session) {
     m_engine = &engine;
@@ -26,6 +32,7 @@ void AnimationFrameLoop::Run(Engine& engine, FrameSession& session) {
 
 void AnimationFrameLoop::Tick(void* self) {
     auto& loop = *static_cast<AnimationFrameLoop*>(self);
+    if (std::exchange(g_quitAsked, false)) loop.m_engine->Quit();
     const bool unpaced = loop.m_engine->options().fixedDeltaTime.has_value();
     const auto end = std::chrono::steady_clock::now() + kUnpacedTickBudget;
     while (loop.m_stepped.Step()) {

@@ -3,11 +3,9 @@
 // cross-origin isolated page.
 //
 //   node run-probe.mjs --browser PATH --page BUILD/probe.html [--timeout SECONDS]
-import { mkdtemp, rm } from 'node:fs/promises';
-import { tmpdir } from 'node:os';
 import path from 'node:path';
-import puppeteer from 'puppeteer-core';
 
+import { launchChromium } from '../chromium.mjs';
 import { startServer } from '../serve.mjs';
 
 function parseArgs(args) {
@@ -26,35 +24,11 @@ function parseArgs(args) {
   return options;
 }
 
-// The flags this machine's closed network needs (no background connections, no QUIC), a profile of
-// its own, and no sandbox only for root, for whom Chromium will not start with one.
-function chromiumFlags(profile) {
-  const flags = [
-    '--headless',
-    '--disable-gpu',
-    '--disable-quic',
-    '--no-first-run',
-    '--disable-background-networking',
-    '--disable-component-update',
-    '--disable-sync',
-    `--user-data-dir=${profile}`,
-  ];
-  if (process.getuid?.() === 0) flags.push('--no-sandbox');
-  return [...flags, 'about:blank'];
-}
-
 async function run({ browser: executablePath, page: pageFile, timeout }) {
   const { server, url } = await startServer(path.dirname(pageFile));
-  const profile = await mkdtemp(path.join(tmpdir(), 'pello-chromium-'));
   let browser;
   try {
-    browser = await puppeteer.launch({
-      executablePath,
-      headless: true,
-      pipe: true,
-      ignoreDefaultArgs: true,
-      args: chromiumFlags(profile),
-    });
+    browser = await launchChromium(executablePath);
     const page = await browser.newPage();
     const verdict = new Promise((resolve) => {
       page.on('console', (message) => {
@@ -82,7 +56,6 @@ async function run({ browser: executablePath, page: pageFile, timeout }) {
   } finally {
     await browser?.close();
     server.close();
-    await rm(profile, { recursive: true, force: true });
   }
 }
 

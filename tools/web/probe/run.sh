@@ -13,52 +13,16 @@ REPO=$(cd "$WEB/../.." && pwd)
 BUILD=${PROBE_BUILD_DIR:-$REPO/build/web-probe}
 FONT=/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf
 
-fail() { echo "probe: $*" >&2; exit 1; }
-
-apt_install() {
-  local sudo=""
-  if [ "$(id -u)" -ne 0 ]; then
-    command -v sudo >/dev/null || fail "need root or sudo to install $*"
-    sudo=sudo
-  fi
-  echo "probe: installing $*"
-  $sudo apt-get update -qq
-  $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "$@" >/dev/null
-}
-
-find_browser() {
-  if [ -n "${CHROMIUM:-}" ]; then
-    command -v "$CHROMIUM" || fail "CHROMIUM=$CHROMIUM is not a program"
-    return
-  fi
-  local name
-  for name in chromium chromium-headless-shell chromium-browser google-chrome; do
-    command -v "$name" && return
-  done
-  return 1
-}
-
-# npm ci again only when the lock file changed since the last install.
-install_node_modules() {
-  local stamp="$WEB/node_modules/.pello-lock.sha256" want
-  want=$(sha256sum <"$WEB/package-lock.json")
-  if [ "$(cat "$stamp" 2>/dev/null)" != "$want" ]; then
-    (cd "$WEB" && npm ci --no-audit --no-fund --loglevel=error)
-    echo "$want" >"$stamp"
-  fi
-}
+# shellcheck source=../browser-env.sh
+source "$WEB/browser-env.sh"
 
 bash "$WEB/build-libs.sh"
-missing=()
-[ -f "$FONT" ] || missing+=(fonts-dejavu-core)
-command -v npm >/dev/null || missing+=(npm)
-find_browser >/dev/null || missing+=(chromium-headless-shell)
-[ ${#missing[@]} -eq 0 ] || apt_install "${missing[@]}"
-browser=$(find_browser) || fail "no Chromium found"
-install_node_modules
+fonts=()
+[ -f "$FONT" ] || fonts+=(fonts-dejavu-core)
+web_browser_setup "${fonts[@]}"
 
 # shellcheck source=../emsdk-env.sh
 source "$WEB/emsdk-env.sh"
 emcmake cmake -S "$PROBE" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release -DPROBE_FONT="$FONT" >/dev/null
 cmake --build "$BUILD" -j "${JOBS:-$(nproc)}"
-node "$PROBE/run-probe.mjs" --browser "$browser" --page "$BUILD/probe.html"
+node "$PROBE/run-probe.mjs" --browser "$PELLO_BROWSER" --page "$BUILD/probe.html"

@@ -1,0 +1,9 @@
+#include "platform/runtime/program_end.h"
+
+namespace engine {
+
+int EndProgram(int status) {
+    return status;
+}
+
+}  // namespace engine
