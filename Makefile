@@ -54,6 +54,18 @@ clean:
 
 # The browser build's toolchain (tools/web/README.md): Debian's emscripten and the game's libraries,
 # built from Debian's source packages into ~/.cache/pello-web; a second run does nothing.
-.PHONY: web-deps
+.PHONY: web-deps web web-run test-web
 web-deps:
 	@JOBS=$(JOBS) bash tools/web/build-libs.sh
+
+# The browser version into build/web (the libraries first, when they are not built yet).
+web:
+	@JOBS=$(JOBS) bash tools/web/build-game.sh
+
+# Serves build/web with the sample content on one loopback origin and prints its address.
+web-run:
+	@bash tools/web/run.sh
+
+# The browser version's tests in headless Chromium (screenshots in build/web-test).
+test-web:
+	@JOBS=$(JOBS) bash tools/web/test/run.sh
