@@ -7,7 +7,7 @@
 // (a fresh profile: its own storage), the page server with the sample content on the same origin, and
 // prints what it checked; the exit status is 0 only when every check passed.
 import { execFile } from 'node:child_process';
-import { mkdir, mkdtemp, rm } from 'node:fs/promises';
+import { mkdir, mkdtemp, readdir, rm } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { promisify } from 'node:util';
@@ -28,7 +28,10 @@ const kAt = {
   moreGamesClose: [0.928, 0.148],
   pauseContinue: [0.5, 0.49],
   jump: [0.5, 0.45],
+  resultShare: [0.266, 0.69],
   resultMoreGames: [0.733, 0.69],
+  shareFacebook: [0.5, 0.81],
+  shareClose: [0.895, 0.135],
 };
 const kFrameLog = '/tmp/frames.txt';
 
@@ -181,7 +184,11 @@ async function seededSessionAndReload({ browser, repo, url }, check) {
 
 async function tapsInKorean({ browser, url, shots }, check) {
   const context = await browser.createBrowserContext();
+  await context.overridePermissions(url, ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
   const page = await openPage(context, { phone: true });
+  const downloads = await mkdtemp(path.join(tmpdir(), 'pello-downloads-'));
+  const session = await page.createCDPSession();
+  await session.send('Page.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
   const shoot = (name) => page.screenshot({ path: path.join(shots, `${name}-ko.png`) });
   await page.goto(url + query(['language=ko', 'summary', `frame-log=${kFrameLog}`]));
   check.that(await waitForState(page, 'PLAY/HOME', 30000), 'the home screen came up');
@@ -226,6 +233,22 @@ async function tapsInKorean({ browser, url, shots }, check) {
   check.that(over, 'the jumps ended the run');
   await sleep(3000);
   await shoot('result');
+
+  // Sharing copies the message and downloads the picture.
+  await tap(page, kAt.resultShare);
+  await sleep(2000);
+  await tap(page, kAt.shareFacebook);
+  await sleep(1500);
+  await shoot('share');
+  const copied = await page.evaluate(() => navigator.clipboard.readText().catch((error) => String(error)));
+  check.that(copied.includes('http://pello.example/download'), 'the share copied its message and link', copied);
+  const files = await readdir(downloads);
+  check.that(files.length === 1 && /^pello-\d+-\d{4}-\d\d-\d\d\.png$/.test(files[0]), 'the share picture was downloaded',
+             files.join(' '));
+  await rm(downloads, { recursive: true, force: true });
+  await tap(page, kAt.shareClose);
+  await sleep(1000);
+
   await tap(page, kAt.resultMoreGames);
   await sleep(2500);
   await tap(page, kAt.moreGamesClose);
