@@ -54,9 +54,12 @@ ShareManager::DesktopShare ShareManager::ShareOnDesktop(const std::string& messa
     done.picturePath = pictures / KeptPictureName(scoreText, engine().calendar().Today());
     const bool kept = bytes && engine::EnsureFolder(pictures) &&
                       engine::WriteFileAtomically(done.picturePath, *bytes, engine::FileAccess::UserDefault);
-    done.picture = !kept ? DesktopShare::Picture::Failed
-                   : engine().browser().OfferDownload(done.picturePath) ? DesktopShare::Picture::Downloaded
-                                                                         : DesktopShare::Picture::Kept;
+    if (!kept)
+        done.picture = DesktopShare::Picture::Failed;
+    else if (engine().browser().OfferDownload(done.picturePath))
+        done.picture = DesktopShare::Picture::Downloaded;
+    else
+        done.picture = DesktopShare::Picture::Kept;
     return done;
 }
 

@@ -6,6 +6,8 @@ namespace engine {
 
 namespace {
 
+// The bodies are JavaScript, which the C++ formatter would break.
+// clang-format off
 // noopener: the page opened gets no handle on the game's, and runs apart from it. A browser gives no
 // answer then, nor says whether it blocked the tab.
 EM_JS(void, web_browser_open, (const char* url), {
@@ -20,6 +22,8 @@ EM_JS(void, web_browser_download, (const char* name, const uint8_t* bytes, size_
     link.click();
     setTimeout(() => URL.revokeObjectURL(link.href), 60000);
 });
+
+// clang-format on
 
 }  // namespace
 

@@ -8,12 +8,16 @@ namespace engine {
 
 namespace {
 
+// The bodies are JavaScript, which the C++ formatter would break.
+// clang-format off
 EM_JS(int, web_clipboard_write, (const char* text), {
     if (!navigator.clipboard || !navigator.clipboard.writeText) return 0;
     navigator.clipboard.writeText(UTF8ToString(text))
         .catch((error) => err('Could not put the text on the clipboard: ' + error));
     return 1;
 });
+
+// clang-format on
 
 }  // namespace
 

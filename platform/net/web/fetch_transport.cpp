@@ -6,8 +6,8 @@
 
 // The page's side, in fetch_transport.js.
 extern "C" {
-int fetch_transport_start(int id, const char* url, const char* formBody, double maxBodyBytes, double timeoutMs,
-                          double stallBytesPerSecond, double stallMs);
+int fetch_transport_start(int id, const char* url, const char* formBody, double maxBodyBytes,
+                          double timeoutMs, double stallBytesPerSecond, double stallMs);
 void fetch_transport_abort(int id);
 int fetch_transport_next_finished();
 int fetch_transport_status(int id);

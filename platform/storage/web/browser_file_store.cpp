@@ -9,7 +9,8 @@ namespace engine {
 namespace fs = std::filesystem;
 
 fs::path BrowserFileStore::DefaultDataFolder() const {
-    LogInfo(std::string("data folder: ") + kBrowserDataFolder + ", kept in the browser's storage for this site");
+    LogInfo(std::string("data folder: ") + kBrowserDataFolder +
+            ", kept in the browser's storage for this site");
     return kBrowserDataFolder;
 }
 

@@ -108,7 +108,8 @@ TEST(Browser, OffersACopyOfAFileOnlyWhereThePlatformHasDownloads) {
     EXPECT_TRUE(browser.OfferDownload(picture));
     EXPECT_FALSE(browser.OfferDownload(temp / "missing.png"));
     EXPECT_FALSE(browser.OfferDownload(temp / "link.png")) << "a link may lead out of the data folder";
-    EXPECT_EQ(browser.offered, (std::vector<std::pair<std::string, std::string>>{{"pello-12.png", "picture"}}));
+    EXPECT_EQ(browser.offered,
+              (std::vector<std::pair<std::string, std::string>>{{"pello-12.png", "picture"}}));
     EXPECT_TRUE(std::filesystem::exists(picture)) << "the file stays where it is";
 
     EXPECT_FALSE(RecordingBrowser().OfferDownload(picture)) << "a desktop keeps the file in its folder";
