@@ -315,12 +315,26 @@ async function notIsolated({ browser, repo }, check) {
   return page;
 }
 
+async function badQuery({ browser, url }, check) {
+  const context = await browser.createBrowserContext();
+  const page = await openPage(context);
+  await page.goto(url + query(['no-render', 'frames=2', 'seed=-1']));
+  check.that(await ended(page, 20000), 'a query the command line refuses ends the program');
+  check.equal(await page.evaluate(() => window.pello.exitStatus), 2, 'with the status of a bad command line');
+  check.that(page.consoleLines.some((line) => line.startsWith('pello: ') && line.includes('--seed')),
+             'and says why on the console', page.consoleLines.join(' | '));
+  check.that(await page.evaluate(() => !document.getElementById('message').hidden), 'and on the page');
+  await context.close();
+  return page;
+}
+
 const TESTS = {
   'seeded-session': seededSessionAndReload,
   'taps-in-korean': tapsInKorean,
   'one-tab': oneTabAtATime,
   'feed-cap': feedPastItsCap,
   'not-isolated': notIsolated,
+  'bad-query': badQuery,
 };
 
 // A feed server that never stops sending and gives no length; how much each answer got out is kept.
