@@ -125,6 +125,9 @@ async function main() {
   }
 }
 
+// A signal ends the run the usual way, so the servers it started go with it.
+for (const signal of ['SIGINT', 'SIGTERM']) process.once(signal, () => process.exit(130));
+
 main().catch((error) => {
   console.error(`web bench: ${error.stack}`);
   process.exit(2);

@@ -168,8 +168,12 @@ export async function startServer(rootFolder, port = 0, log = () => {}, options 
     }
     content.child.removeAllListeners('exit');
   }
+  // The content server goes with this process, however it ends short of a signal's kill.
+  const stopContent = () => content?.child.kill('SIGTERM');
+  process.once('exit', stopContent);
   const close = () => {
-    content?.child.kill('SIGTERM');
+    process.removeListener('exit', stopContent);
+    stopContent();
     server.close();
     server.closeAllConnections?.();
   };

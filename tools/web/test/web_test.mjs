@@ -401,6 +401,9 @@ async function main() {
   process.exit(failed ? 1 : 0);
 }
 
+// A signal ends the run the usual way, so the servers it started go with it.
+for (const signal of ['SIGINT', 'SIGTERM']) process.once(signal, () => process.exit(130));
+
 main().catch((error) => {
   console.error(`web tests: ${error.stack}`);
   process.exit(2);
