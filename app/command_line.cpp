@@ -121,6 +121,8 @@ const Flag kFlags[] = {
      [](std::string_view v, LaunchOptions& o) { return ReadServerAddress(v, o.contentServer); }},
     {"--date", "YYYY-MM-DD", "the day the device's clock shows (the more-games badge's Fridays)",
      [](std::string_view v, LaunchOptions& o) { return ReadDate(v, o.date); }},
+    {"--credits", "", "print the libraries and fonts the game is made with, and their licences, and exit",
+     Switch<&LaunchOptions::credits>},
     {"--help", "", "print this text and exit (also -h)", Switch<&LaunchOptions::help>},
 };
 
@@ -210,7 +212,7 @@ std::optional<LaunchOptions> ParseCommandLine(const std::vector<std::string>& ar
             return std::nullopt;
         }
     }
-    if (o.help) return o;
+    if (o.help || o.credits) return o;
     error = CombinationProblem(o);
     if (!error.empty()) return std::nullopt;
     return o;

@@ -27,6 +27,7 @@ struct LaunchOptions {
     std::string contentServer;
     /// The day the device's clock reports, "YYYY-MM-DD"; the real one when empty.
     std::string date;
+    bool credits = false;
     bool help = false;
     bool operator==(const LaunchOptions&) const = default;
 };

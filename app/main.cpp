@@ -4,8 +4,12 @@
 
 #include "app/application.h"
 #include "app/command_line.h"
+#include "app/credits_text.h"
 #include "app/output_file_check.h"
 #include "app/quoted_text.h"
+#include "assets/register_resources.h"
+#include "base/screen_text.h"
+#include "platform/core/resources.h"
 #include "platform/runtime/stop_signal.h"
 
 namespace {
@@ -33,6 +37,12 @@ int main(int argc, char** argv) {
     }
     if (options->help) {
         std::fputs(UsageText().c_str(), stdout);
+        return 0;
+    }
+    if (options->credits) {
+        engine::Resources resources;
+        RegisterEmbeddedResources(resources);
+        std::fputs(CreditsText(ScreenText(resources)).c_str(), stdout);
         return 0;
     }
     // Files written during or after the session are checked now, so a long run does not end in a

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "base/custom_enum.h"
@@ -53,6 +54,8 @@ public:
     std::string GetScreenText(std::string_view key) const;
     /// The same with every "{0}" in it replaced by `value`: "BEST {0}" with the best score.
     std::string GetScreenText(std::string_view key, std::string_view value) const;
+    /// The screen text's key this text is in the player's language; none for a text no key gives.
+    std::optional<std::string> ScreenTextKeyOf(std::string_view text) const;
     void SetData(CustomEnum::GameDataKey key, const std::string& value);
     std::string GetData(CustomEnum::GameDataKey key) const;
     void AllSaveData();
@@ -67,6 +70,34 @@ public:
     /// Stores the sound setting, then starts the main music from its beginning or silences the game:
     /// what the sound button and the M key do.
     void SetSound(bool isSound);
+    bool SoundOn() const;
+
+    // The settings screen's choices: each is saved with the other settings and takes effect at once.
+    static constexpr int VOLUME_STEP = 10;  // per cent
+    /// Music and effects apart, in per cent: 0 to 100 in steps of VOLUME_STEP.
+    int GetMusicVolume() const { return StoredVolume(CustomEnum::GameDataKey::SETTING_MUSIC_VOLUME); }
+    int GetEffectsVolume() const { return StoredVolume(CustomEnum::GameDataKey::SETTING_EFFECTS_VOLUME); }
+    void SetMusicVolume(int percent);
+    void SetEffectsVolume(int percent);
+    /// How loud a channel plays at a volume: the square of its fraction, so that each step sounds about
+    /// as much quieter as the one before.
+    static float VolumeGain(int percent);
+    /// The language the player chose, a language index (LanguageText::GetLanguage), or -1 to follow the
+    /// system's; GetLanguage is the one in use either way.
+    int GetLanguageChoice() const;
+    void SetLanguageChoice(int choice);
+    int GetLanguage() const;
+    /// Counts changes of language in this launch, so that a label can tell when to write itself anew.
+    int languageChanges() const { return m_languageChanges; }
+    /// Fewer fireworks and flashes, and no shimmer.
+    bool IsCalmScreen() const;
+    void SetCalmScreen(bool isCalm);
+    /// The first run's hint shows until it has done its work, and only to a player who has no best score
+    /// yet: one who played before this setting came along has no use for it either.
+    bool IsFirstRunHintDue() const;
+    void SetFirstRunHintSeen();
+    /// Forgets the best score and shows the first run's hint again; the settings stay.
+    void ResetProgress();
 
     /// Storage permission of the phone build; a desktop grants file access, so there is nothing to ask.
     void RequestAndroidPermission();
@@ -88,7 +119,9 @@ protected:
     void OnApplicationQuit() override;
 
 private:
-    bool SoundOn() const;
+    int StoredVolume(CustomEnum::GameDataKey key) const;
+    /// Gives the players the stored volumes and the texts the stored language.
+    void ApplySettings();
 
     std::unique_ptr<GameData> m_gameData;
     std::unique_ptr<LanguageText> m_languageText;
@@ -100,6 +133,7 @@ private:
     CustomEnum::OurGamesState m_ourGamesState = CustomEnum::OurGamesState::NONE;
     std::string m_screenShotPath;
     int m_adCount = 0;
+    int m_languageChanges = 0;
     bool m_isGameBannerPopup = false;
     int m_screenWidth = 640;
     float m_screenRectX = 6.4f;

@@ -23,10 +23,14 @@
 #include "widgets/scroll_view.h"
 
 void OurGamesUI::Start() {
-    // Read once: the line is compared on every frame the screen shows no list.
+    gameObject().SetActive(false);
+}
+
+void OurGamesUI::OnEnable() {
+    // Read as the screen opens, in the language of the moment: the line is compared on every frame the
+    // screen shows no list.
     m_loadingMessage = GameManager::Instance().GetScreenText("games_loading");
     m_noListMessage = GameManager::Instance().GetScreenText("games_not_loaded");
-    gameObject().SetActive(false);
 }
 
 void OurGamesUI::OnDisable() {

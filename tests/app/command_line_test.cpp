@@ -67,6 +67,7 @@ TEST(CommandLine, AcceptsWhatHangsTogether) {
         // --help answers whatever else is asked, even what would not run.
         {{"--headless", "--help"}, [](const LaunchOptions& o) { return o.help; }},
         {{"-h"}, [](const LaunchOptions& o) { return o.help; }},
+        {{"--headless", "--credits"}, [](const LaunchOptions& o) { return o.credits; }},
         {{}, [](const LaunchOptions& o) { return o == LaunchOptions{}; }},
     };
     for (const Case& c : cases) {
