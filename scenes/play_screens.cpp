@@ -19,6 +19,8 @@
 #include "screens/pause/pause_ui.h"
 #include "screens/result/game_over_ui.h"
 #include "screens/result/result_screen.h"
+#include "screens/settings/settings_screen.h"
+#include "screens/settings/settings_ui.h"
 #include "screens/share/share_screen.h"
 #include "screens/tip/tip_screen.h"
 
@@ -33,6 +35,10 @@ void BuildPlayScreens(engine::Scene& scene, PlayScene& play) {
     HomePanel& home = BuildHomeScreen(canvas);
     home.m_tipPopup = &BuildTipPopup(canvas);
     play.m_pauseUI = &BuildPauseScreen(canvas);
+    // Over the home and pause screens that open it.
+    SettingsUI& settings = BuildSettingsScreen(canvas);
+    home.m_settingsUI = &settings;
+    play.m_pauseUI->m_settingsUI = &settings;
     GameOverUI& result = BuildResultScreen(canvas);
     result.m_shareUI = &BuildShareScreen(canvas);
     result.m_leaderboardUI = &BuildLeaderboardScreen(canvas, engine::GameServices::kRecentScores);

@@ -193,8 +193,9 @@ Path PlusIcon(Vector2 c, float s) {
 /// A rounded arrowhead pointing along `direction` (1 right, -1 left).
 Path ArrowIcon(Vector2 c, float s, float direction) {
     Path tri;
-    Vector2 pts[3] = {c + Vector2(-9 * direction, -17) * s, c + Vector2(13 * direction, 0) * s,
-                      c + Vector2(-9 * direction, 17) * s};
+    // Turned about its centre rather than mirrored, so it keeps its winding and its outline adds to its fill.
+    Vector2 pts[3] = {c + Vector2(-9, -17) * (direction * s), c + Vector2(13, 0) * (direction * s),
+                      c + Vector2(-9, 17) * (direction * s)};
     tri.AddPolygon(pts);
     Path out = tri.Stroked(9 * s);
     out.AddPath(tri);

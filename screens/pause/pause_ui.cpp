@@ -4,6 +4,7 @@
 #include "platform/core/time.h"
 #include "platform/runtime/engine.h"
 #include "platform/scene/game_object.h"
+#include "screens/settings/settings_ui.h"
 #include "widgets/popup_curve.h"
 
 void PauseUI::Start() {
@@ -30,5 +31,7 @@ void PauseUI::OnTouchButton(const std::string& name) {
         if (m_onContinue) m_onContinue();
         // The panel's close hides the pause screen too, which lets game time run again.
         m_popupCurve->m_isClose = true;
+    } else if (name == "SETTINGS") {
+        m_settingsUI->ShowSettingsUI();
     }
 }

@@ -8,13 +8,16 @@ namespace engine {
 class GameObject;
 }
 class PopupCurve;
+class SettingsUI;
 
-/// The pause screen: game time stands still while it is shown; it continues the run or restarts it.
+/// The pause screen: game time stands still while it is shown; it continues the run or restarts it, and
+/// opens the settings.
 class PauseUI : public engine::Component {
 public:
     // Set in the scene.
     engine::GameObject* m_pauseObj = nullptr;
     PopupCurve* m_popupCurve = nullptr;
+    SettingsUI* m_settingsUI = nullptr;
     /// Resumes the run: wired by the scene to the play flow.
     std::function<void()> m_onContinue;
 
