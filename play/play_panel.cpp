@@ -43,7 +43,8 @@ void PlayPanel::SetIsDoubleJumpScreen(bool value) {
 engine::Routine PlayPanel::CDoulbeJumpScreen() {
     int index = 0;
     while (m_isDoubleJumpScreen) {
-        m_djScreenImage->sprite = m_djScreenSprite[size_t(index)];
+        // A calm screen keeps the glow still.
+        m_djScreenImage->sprite = m_djScreenSprite[GameManager::Instance().IsCalmScreen() ? 0 : size_t(index)];
         index = (index + 1) % 2;
         co_await engine::WaitForSeconds(kDoubleJumpFrameSeconds);
     }
