@@ -236,7 +236,6 @@ int GameManager::GetLanguageChoice() const {
 void GameManager::SetLanguageChoice(int choice) {
     SetData(CustomEnum::GameDataKey::SETTING_LANGUAGE, std::to_string(choice));
     ApplySettings();
-    ++m_languageChanges;
 }
 
 int GameManager::GetLanguage() const {

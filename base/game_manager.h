@@ -87,8 +87,6 @@ public:
     int GetLanguageChoice() const;
     void SetLanguageChoice(int choice);
     int GetLanguage() const;
-    /// Counts changes of language in this launch, so that a label can tell when to write itself anew.
-    int languageChanges() const { return m_languageChanges; }
     /// Fewer fireworks and flashes, and no shimmer.
     bool IsCalmScreen() const;
     void SetCalmScreen(bool isCalm);
@@ -133,7 +131,6 @@ private:
     CustomEnum::OurGamesState m_ourGamesState = CustomEnum::OurGamesState::NONE;
     std::string m_screenShotPath;
     int m_adCount = 0;
-    int m_languageChanges = 0;
     bool m_isGameBannerPopup = false;
     int m_screenWidth = 640;
     float m_screenRectX = 6.4f;

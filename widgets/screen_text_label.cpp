@@ -1,7 +1,12 @@
 #include "widgets/screen_text_label.h"
 
+#include <vector>
+
 #include "base/game_manager.h"
 #include "platform/scene/game_object.h"
+#include "platform/scene/scene.h"
+#include "platform/scene/scene_manager.h"
+#include "platform/scene/transform.h"
 #include "platform/ui/ui_text.h"
 
 namespace {
@@ -22,30 +27,26 @@ void ScreenTextLabel::Show(engine::UIText& text, std::string_view key, std::stri
 }
 
 void ScreenTextLabel::Follow(engine::UIText& text) {
-    GameManager& manager = GameManager::Instance();
-    std::optional<std::string> key = manager.ScreenTextKeyOf(text.text());
+    std::optional<std::string> key = GameManager::Instance().ScreenTextKeyOf(text.text());
     if (!key) return;
     ScreenTextLabel& label = LabelOf(text);
     label.m_text = &text;
     label.m_key = std::move(*key);
     label.m_written = text.text();
-    label.m_languageChanges = manager.languageChanges();
+}
+
+void ScreenTextLabel::RelabelAll(engine::SceneManager& scenes) {
+    std::vector<ScreenTextLabel*> labels;
+    for (engine::Scene* scene : {scenes.activeScene(), &scenes.persistentScene()}) {
+        if (!scene) continue;
+        for (engine::Transform* root : scene->rootTransforms())
+            root->gameObject().GetComponentsInChildren(labels, /*includeInactive=*/true);
+    }
+    for (ScreenTextLabel* label : labels)
+        if (label->m_text->text() == label->m_written) label->Write();
 }
 
 void ScreenTextLabel::Write() {
-    GameManager& manager = GameManager::Instance();
-    m_written = manager.GetScreenText(m_key, m_value);
+    m_written = GameManager::Instance().GetScreenText(m_key, m_value);
     m_text->SetText(m_written);
-    m_languageChanges = manager.languageChanges();
-}
-
-void ScreenTextLabel::Refresh() {
-    if (!m_text) return;
-    const int changes = GameManager::Instance().languageChanges();
-    if (changes == m_languageChanges) return;
-    // A screen that wrote a text of its own into the label since keeps it.
-    if (m_text->text() == m_written)
-        Write();
-    else
-        m_languageChanges = changes;
 }

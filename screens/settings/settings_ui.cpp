@@ -7,6 +7,7 @@
 #include "platform/input/input.h"
 #include "platform/render/display.h"
 #include "platform/runtime/engine.h"
+#include "platform/scene/scene_manager.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_builder.h"
@@ -15,6 +16,7 @@
 #include "screens/credits/credits_ui.h"
 #include "widgets/popup_curve.h"
 #include "widgets/screen_kit.h"
+#include "widgets/screen_text_label.h"
 
 using Row = SettingsUI::Row;
 
@@ -86,6 +88,7 @@ void SettingsUI::OnTouchButton(const std::string& name) {
             std::clamp(manager.GetEffectsVolume() + (name == "EFFECTS_UP" ? step : -step), 0, 100));
     } else if (name == "LANGUAGE_PREVIOUS" || name == "LANGUAGE_NEXT") {
         manager.SetLanguageChoice(NextLanguageChoice(manager.GetLanguageChoice(), name == "LANGUAGE_NEXT" ? 1 : -1));
+        ScreenTextLabel::RelabelAll(engine().scenes());
     } else if (name == "FULL_SCREEN") {
         engine::Display& display = engine().graphics();
         display.SetFullscreen(!display.isFullscreen());
@@ -193,8 +196,7 @@ void SettingsUI::LateUpdate() {
 void SettingsUI::ShowLanguage() {
     GameManager& manager = GameManager::Instance();
     const int choice = manager.GetLanguageChoice();
-    if (choice == m_shownLanguageChoice && manager.languageChanges() == m_shownLanguageChanges) return;
+    if (choice == m_shownLanguageChoice) return;
     m_shownLanguageChoice = choice;
-    m_shownLanguageChanges = manager.languageChanges();
     m_languageText->SetText(choice < 0 ? manager.GetScreenText("language_system") : LANGUAGE_NAMES[size_t(choice)]);
 }

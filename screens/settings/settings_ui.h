@@ -70,6 +70,5 @@ private:
     void ShowLanguage();
 
     int m_focus = 0;
-    int m_shownLanguageChoice = -2;
-    int m_shownLanguageChanges = -1;
+    int m_shownLanguageChoice = -2;  // none yet
 };
