@@ -32,7 +32,8 @@ std::string Indented(std::string_view text, std::string_view indent) {
 std::string OtherLicenceNames(const ThirdPartyCredit& credit) {
     std::string names;
     for (const ThirdPartyLicence& licence : credit.licences)
-        if (!licence.primary) names += (names.empty() ? "" : ", ") + std::string(LicenceShortName(licence.name));
+        if (!licence.primary)
+            names += (names.empty() ? "" : ", ") + std::string(LicenceShortName(licence.name));
     return names;
 }
 
@@ -43,7 +44,8 @@ std::string CreditsText(const ScreenText& texts) {
     out += texts.Get("credits_one_key", kEnglish) + "\n\n";
     out += texts.Get("credits_made_with", kEnglish) + "\n\n";
     for (const ThirdPartyCredit& credit : ThirdPartyCredits()) {
-        out += std::string(credit.name) + (credit.version.empty() ? "" : " ") + std::string(credit.version) + "\n";
+        out += std::string(credit.name) + (credit.version.empty() ? "" : " ") + std::string(credit.version) +
+               "\n";
         out += "  " + Filled(texts, "credits_licence", PrimaryLicenceNames(credit)) + "\n";
         if (const std::string others = OtherLicenceNames(credit); !others.empty())
             out += "  " + Filled(texts, "credits_other_licences", others) + "\n";

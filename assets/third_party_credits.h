@@ -16,8 +16,8 @@ struct ThirdPartyLicence {
 /// copyright files (cmake/third_party_credits.txt lists them), never typed by hand.
 struct ThirdPartyCredit {
     std::string_view name;
-    std::string_view package;  // the Debian package whose copyright file it comes from
-    std::string_view version;  // upstream's; empty where the build could not ask
+    std::string_view package;    // the Debian package whose copyright file it comes from
+    std::string_view version;    // upstream's; empty where the build could not ask
     std::string_view copyright;  // its copyright holders, one a line, the project's own first
     std::span<const ThirdPartyLicence> licences;  // the primary ones first
 };

@@ -61,8 +61,9 @@ inline constexpr int BGM_COUNT = 3;
 
 /// The names of the saved-data keys in value order; they are also the key names in storage.
 inline constexpr std::array<std::string_view, 9> GameDataKeyNames = {
-    "SETTING_SOUND",        "BEST_SCORE",        "OURGAMES_LENGTH",     "OURGAMES_BANG",      "SETTING_MUSIC_VOLUME",
-    "SETTING_EFFECTS_VOLUME", "SETTING_LANGUAGE", "SETTING_CALM_SCREEN", "FIRST_RUN_HINT_SEEN"};
+    "SETTING_SOUND",    "BEST_SCORE",           "OURGAMES_LENGTH",
+    "OURGAMES_BANG",    "SETTING_MUSIC_VOLUME", "SETTING_EFFECTS_VOLUME",
+    "SETTING_LANGUAGE", "SETTING_CALM_SCREEN",  "FIRST_RUN_HINT_SEEN"};
 
 std::string_view ToString(GameState state);
 std::string_view ToString(PlayState state);

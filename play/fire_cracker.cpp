@@ -11,8 +11,8 @@
 
 namespace {
 constexpr float kMinHeight = 3.0f, kMaxHeight = 6.0f;  // above the view's bottom edge
-constexpr int kCalmShare = 3;  // a calm screen draws one firework of this many
-}
+constexpr int kCalmShare = 3;                          // a calm screen draws one firework of this many
+}  // namespace
 
 void FireCracker::Awake() {
     gameObject().GetComponentsInChildren(m_particles, true);

@@ -44,7 +44,8 @@ engine::Routine PlayPanel::CDoulbeJumpScreen() {
     int index = 0;
     while (m_isDoubleJumpScreen) {
         // A calm screen keeps the glow still.
-        m_djScreenImage->sprite = m_djScreenSprite[GameManager::Instance().IsCalmScreen() ? 0 : size_t(index)];
+        m_djScreenImage->sprite =
+            m_djScreenSprite[GameManager::Instance().IsCalmScreen() ? 0 : size_t(index)];
         index = (index + 1) % 2;
         co_await engine::WaitForSeconds(kDoubleJumpFrameSeconds);
     }

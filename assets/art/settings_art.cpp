@@ -16,7 +16,8 @@ Image MakeToggle(bool on) {
                     : Paint::Linear({0, y}, {0, y + h}, Hex(0x2A1858), Hex(0x4A3488)),
                  2.2f);
     // The track looks sunk in: a shade under its top edge.
-    PaintWithin(p, track, Path().AddRect(x, y, w, 10), Paint::Linear({0, y}, {0, y + 10}, {0, 0, 0, 0.25f}, {0, 0, 0, 0}));
+    PaintWithin(p, track, Path().AddRect(x, y, w, 10),
+                Paint::Linear({0, y}, {0, y + 10}, {0, 0, 0, 0.25f}, {0, 0, 0, 0}));
     const Vector2 knob(on ? x + w - r : x + r, y + r);
     Path disc = Path().AddCircle(knob, r - 5);
     SoftShadow(p, disc, {0, 2}, 2, Hex(0x000000, 0.35f));
@@ -37,7 +38,8 @@ Image MakeToggleOff() {
 Image MakeVolumeStep() {
     Image img(kVolumeStepWidth, kVolumeStepHeight);
     Painter p(img);
-    p.Fill(Path().AddRoundRect(2, 2, kVolumeStepWidth - 4, kVolumeStepHeight - 4, 5), Paint::Solid(Color::White()));
+    p.Fill(Path().AddRoundRect(2, 2, kVolumeStepWidth - 4, kVolumeStepHeight - 4, 5),
+           Paint::Solid(Color::White()));
     return img;
 }
 

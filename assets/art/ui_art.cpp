@@ -166,7 +166,8 @@ Path SettingsIcon(Vector2 c, float s) {
     std::vector<Vector2> rim;
     for (int i = 0; i < kTeeth; ++i) {
         const float mid = float(i) * 360.0f / kTeeth;
-        for (auto [offset, radius] : {std::pair{-14.0f, inner}, {-8.0f, outer}, {8.0f, outer}, {14.0f, inner}}) {
+        for (auto [offset, radius] :
+             {std::pair{-14.0f, inner}, {-8.0f, outer}, {8.0f, outer}, {14.0f, inner}}) {
             const float a = (mid + offset) * engine::math::kDeg2Rad;
             rim.push_back(c + Vector2(std::cos(a), std::sin(a)) * radius);
         }

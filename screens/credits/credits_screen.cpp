@@ -30,8 +30,9 @@ constexpr float kCardHeight = ScrollView::ITEM_HEIGHT - 12;
 constexpr engine::Color kCard = engine::Color::FromBytes(0x2A, 0x16, 0x5A, 0xE6);
 
 engine::GameObject& MakeCard(ScrollView& list, const std::string& name) {
-    engine::GameObject& card = ui::MakeNode(list.m_contentTr->gameObject(), name,
-                                            {.anchor = {0.5f, 1}, .size = {kWidth, kCardHeight}, .pivot = {0.5f, 1}});
+    engine::GameObject& card =
+        ui::MakeNode(list.m_contentTr->gameObject(), name,
+                     {.anchor = {0.5f, 1}, .size = {kWidth, kCardHeight}, .pivot = {0.5f, 1}});
     ui::AddImage(card, nullptr, kCard);
     list.AddItem(card);
     return card;
@@ -54,8 +55,10 @@ engine::UIText& MakeLine(engine::GameObject& card, const std::string& name, cons
 // The game, its version, and that one key plays it.
 void MakeGameCard(ScrollView& list) {
     engine::GameObject& card = MakeCard(list, "Game");
-    MakeTitle(card, "Name", {.text = Config::GAME_NAME, .fontSize = 48, .position = {0, 62}, .width = kTextWidth});
-    ScreenTextLabel::Show(MakeLine(card, "Version", "", 24, 22, 32, kCaption), "version", Config::GAME_VERSION);
+    MakeTitle(card, "Name",
+              {.text = Config::GAME_NAME, .fontSize = 48, .position = {0, 62}, .width = kTextWidth});
+    ScreenTextLabel::Show(MakeLine(card, "Version", "", 24, 22, 32, kCaption), "version",
+                          Config::GAME_VERSION);
     MakeLine(card, "OneKey", Text("credits_one_key"), 22, -28, 66);
     MakeLine(card, "MadeWith", Text("credits_made_with"), 22, -76, 30, kTitleGold);
 }
@@ -72,7 +75,8 @@ void MakeCreditCard(ScrollView& list, const ThirdPartyCredit& credit) {
 
 ScrollView& MakeList(engine::GameObject& panel) {
     engine::GameObject& viewport = ui::MakeNode(
-        panel, "List", {.anchor = {0.5f, 1}, .position = {0, -150}, .size = {kWidth, kListHeight}, .pivot = {0.5f, 1}});
+        panel, "List",
+        {.anchor = {0.5f, 1}, .position = {0, -150}, .size = {kWidth, kListHeight}, .pivot = {0.5f, 1}});
     viewport.AddComponent<engine::RectMask2D>();
     auto& list = viewport.AddComponent<ScrollView>();
     engine::GameObject& content =

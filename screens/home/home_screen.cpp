@@ -84,13 +84,14 @@ HomePanel& BuildHomeScreen(engine::GameObject& canvas) {
     icon.state().SetAnimation(0, "none", false);
     panel.m_ourGamesIcon = &icon;
 
-    ui::MakeButton(row, "SETTINGS",
-                   {.sprite = Art(ArtId::ButtonSettings), .position = {75, 0}, .scale = 0.9f, .onClick = press});
+    ui::MakeButton(
+        row, "SETTINGS",
+        {.sprite = Art(ArtId::ButtonSettings), .position = {75, 0}, .scale = 0.9f, .onClick = press});
     ui::MakeButton(row, "TIP",
                    {.sprite = Art(ArtId::ButtonTip), .position = {225, 0}, .scale = 0.9f, .onClick = press});
 
-    engine::UIButton& sound =
-        ui::MakeButton(row, "SOUND", {.sprite = Art(ArtId::ButtonSoundOn), .position = {-75, 0}, .scale = 0.9f});
+    engine::UIButton& sound = ui::MakeButton(
+        row, "SOUND", {.sprite = Art(ArtId::ButtonSoundOn), .position = {-75, 0}, .scale = 0.9f});
     auto& soundBtn = sound.gameObject().AddComponent<SoundBtn>();
     soundBtn.m_soundSprite = {Art(ArtId::ButtonSoundOff), Art(ArtId::ButtonSoundOn)};
     soundBtn.m_soundImage = sound.gameObject().GetComponent<engine::UIImage>();

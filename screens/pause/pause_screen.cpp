@@ -2,8 +2,8 @@
 
 #include "assets/art/art.h"
 #include "platform/scene/game_object.h"
-#include "screens/pause/pause_ui.h"
 #include "platform/ui/ui_builder.h"
+#include "screens/pause/pause_ui.h"
 #include "widgets/popup_curve.h"
 #include "widgets/screen_kit.h"
 

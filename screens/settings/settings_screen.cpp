@@ -56,9 +56,15 @@ engine::UIImage& MakeSwitch(engine::GameObject& row, const char* name, const OnC
 void MakeStepper(engine::GameObject& row, const std::string& name, const char* less, const char* more,
                  const OnClick& press) {
     ui::MakeButton(row, name + "_" + less,
-                   {.sprite = Art(ArtId::ButtonMinus), .position = {kLessX, 0}, .scale = kStepperScale, .onClick = press});
+                   {.sprite = Art(ArtId::ButtonMinus),
+                    .position = {kLessX, 0},
+                    .scale = kStepperScale,
+                    .onClick = press});
     ui::MakeButton(row, name + "_" + more,
-                   {.sprite = Art(ArtId::ButtonPlus), .position = {kMoreX, 0}, .scale = kStepperScale, .onClick = press});
+                   {.sprite = Art(ArtId::ButtonPlus),
+                    .position = {kMoreX, 0},
+                    .scale = kStepperScale,
+                    .onClick = press});
 }
 
 void MakeVolume(engine::GameObject& row, SettingsUI& settings, size_t channel, const std::string& name,
@@ -66,7 +72,8 @@ void MakeVolume(engine::GameObject& row, SettingsUI& settings, size_t channel, c
     MakeStepper(row, name, "DOWN", "UP", press);
     for (int step = 0; step < SettingsUI::VOLUME_STEPS; ++step) {
         engine::UIImage& image = ui::MakeImage(
-            row, "Step", {.sprite = Art(ArtId::VolumeStep), .position = {58 + 14.0f * float(step), 0}, .scale = 0.8f});
+            row, "Step",
+            {.sprite = Art(ArtId::VolumeStep), .position = {58 + 14.0f * float(step), 0}, .scale = 0.8f});
         image.raycastTarget = false;
         settings.m_volumeSteps[channel][size_t(step)] = &image;
     }
@@ -74,22 +81,26 @@ void MakeVolume(engine::GameObject& row, SettingsUI& settings, size_t channel, c
 
 void MakeLanguage(engine::GameObject& row, SettingsUI& settings, const OnClick& press) {
     ui::MakeButton(row, "LANGUAGE_PREVIOUS",
-                   {.sprite = Art(ArtId::ButtonLeft), .position = {kLessX, 0}, .scale = kStepperScale, .onClick = press});
+                   {.sprite = Art(ArtId::ButtonLeft),
+                    .position = {kLessX, 0},
+                    .scale = kStepperScale,
+                    .onClick = press});
     ui::MakeButton(row, "LANGUAGE_NEXT",
-                   {.sprite = Art(ArtId::ButtonRight), .position = {kMoreX, 0}, .scale = kStepperScale, .onClick = press});
+                   {.sprite = Art(ArtId::ButtonRight),
+                    .position = {kMoreX, 0},
+                    .scale = kStepperScale,
+                    .onClick = press});
     // Written by the screen as it shows the choice.
-    settings.m_languageText = &MakeLabel(row, "Choice",
-                                         {.fontSize = 24,
-                                          .position = {121, 0},
-                                          .size = {140, 44},
-                                          .color = kTitleGold,
-                                          .minFontSize = 14});
+    settings.m_languageText = &MakeLabel(
+        row, "Choice",
+        {.fontSize = 24, .position = {121, 0}, .size = {140, 44}, .color = kTitleGold, .minFontSize = 14});
 }
 
 engine::GameObject& MakeButtonRow(engine::GameObject& panel, SettingsUI& settings, Row row, const char* name,
                                   const char* caption, ArtId sprite, float y, const OnClick& press) {
-    engine::UIButton& button = MakePillButton(
-        panel, name, Text(caption), {.sprite = Art(sprite), .position = {0, y}, .scale = 0.75f, .onClick = press});
+    engine::UIButton& button =
+        MakePillButton(panel, name, Text(caption),
+                       {.sprite = Art(sprite), .position = {0, y}, .scale = 0.75f, .onClick = press});
     settings.m_rows.emplace_back(row, &button.gameObject());
     return button.gameObject();
 }
@@ -116,7 +127,8 @@ SettingsUI& BuildSettingsScreen(engine::GameObject& canvas) {
     settings.m_focusTr = &ui::Rect(focus.gameObject());
 
     settings.m_switchSprite = {Art(ArtId::ToggleOff), Art(ArtId::ToggleOn)};
-    settings.m_soundSwitch = &MakeSwitch(MakeRow(panel, settings, Row::SOUND, "Sound", "sound"), "SOUND", press);
+    settings.m_soundSwitch =
+        &MakeSwitch(MakeRow(panel, settings, Row::SOUND, "Sound", "sound"), "SOUND", press);
     MakeVolume(MakeRow(panel, settings, Row::MUSIC, "Music", "music"), settings, 0, "MUSIC", press);
     MakeVolume(MakeRow(panel, settings, Row::EFFECTS, "Effects", "effects"), settings, 1, "EFFECTS", press);
     MakeLanguage(MakeRow(panel, settings, Row::LANGUAGE, "Language", "language"), settings, press);
@@ -138,8 +150,8 @@ SettingsUI& BuildSettingsScreen(engine::GameObject& canvas) {
 
     const float buttonsY = kFirstRowY - kRowPitch * float(settings.m_rows.size()) - 30;
     MakeButtonRow(panel, settings, Row::CREDITS, "CREDITS", "credits", ArtId::ButtonTeal, buttonsY, press);
-    MakeButtonRow(panel, settings, Row::RESET, "RESET", "reset_progress", ArtId::ButtonMagenta, buttonsY - 100,
-                  press);
+    MakeButtonRow(panel, settings, Row::RESET, "RESET", "reset_progress", ArtId::ButtonMagenta,
+                  buttonsY - 100, press);
     MakeCloseButton(panel, press);
 
     settings.m_popupCurve = &popup;

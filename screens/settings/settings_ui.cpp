@@ -7,8 +7,8 @@
 #include "platform/input/input.h"
 #include "platform/render/display.h"
 #include "platform/runtime/engine.h"
-#include "platform/scene/scene_manager.h"
 #include "platform/scene/game_object.h"
+#include "platform/scene/scene_manager.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_builder.h"
 #include "platform/ui/ui_image.h"
@@ -82,12 +82,14 @@ void SettingsUI::OnTouchButton(const std::string& name) {
         manager.SetSound(!manager.SoundOn());
         manager.PlaySound(CustomEnum::Sound::BTN_COMMON, false);
     } else if (name == "MUSIC_DOWN" || name == "MUSIC_UP") {
-        manager.SetMusicVolume(std::clamp(manager.GetMusicVolume() + (name == "MUSIC_UP" ? step : -step), 0, 100));
+        manager.SetMusicVolume(
+            std::clamp(manager.GetMusicVolume() + (name == "MUSIC_UP" ? step : -step), 0, 100));
     } else if (name == "EFFECTS_DOWN" || name == "EFFECTS_UP") {
         manager.SetEffectsVolume(
             std::clamp(manager.GetEffectsVolume() + (name == "EFFECTS_UP" ? step : -step), 0, 100));
     } else if (name == "LANGUAGE_PREVIOUS" || name == "LANGUAGE_NEXT") {
-        manager.SetLanguageChoice(NextLanguageChoice(manager.GetLanguageChoice(), name == "LANGUAGE_NEXT" ? 1 : -1));
+        manager.SetLanguageChoice(
+            NextLanguageChoice(manager.GetLanguageChoice(), name == "LANGUAGE_NEXT" ? 1 : -1));
         ScreenTextLabel::RelabelAll(engine().scenes());
     } else if (name == "FULL_SCREEN") {
         engine::Display& display = engine().graphics();
@@ -100,7 +102,8 @@ void SettingsUI::OnTouchButton(const std::string& name) {
         // Nothing is lost before a deliberate Yes: "no", the back key and Return alone keep it all.
         AlertManager::Instance().ShowMessage(
             "RESET_PROGRESS",
-            manager.GetScreenText("reset_progress_question", manager.GetData(CustomEnum::GameDataKey::BEST_SCORE)),
+            manager.GetScreenText("reset_progress_question",
+                                  manager.GetData(CustomEnum::GameDataKey::BEST_SCORE)),
             AlertManager::AlertType::YES_OR_NO, [] { GameManager::Instance().ResetProgress(); });
     }
 }
@@ -181,7 +184,8 @@ void SettingsUI::LateUpdate() {
     GameManager& manager = GameManager::Instance();
     const bool soundOn = manager.SoundOn();
     m_soundSwitch->sprite = m_switchSprite[soundOn ? 1 : 0];
-    if (m_fullScreenSwitch) m_fullScreenSwitch->sprite = m_switchSprite[engine().graphics().isFullscreen() ? 1 : 0];
+    if (m_fullScreenSwitch)
+        m_fullScreenSwitch->sprite = m_switchSprite[engine().graphics().isFullscreen() ? 1 : 0];
     m_calmScreenSwitch->sprite = m_switchSprite[manager.IsCalmScreen() ? 1 : 0];
     const std::array<int, 2> volumes = {manager.GetMusicVolume(), manager.GetEffectsVolume()};
     for (size_t channel = 0; channel < volumes.size(); ++channel)
@@ -198,5 +202,6 @@ void SettingsUI::ShowLanguage() {
     const int choice = manager.GetLanguageChoice();
     if (choice == m_shownLanguageChoice) return;
     m_shownLanguageChoice = choice;
-    m_languageText->SetText(choice < 0 ? manager.GetScreenText("language_system") : LANGUAGE_NAMES[size_t(choice)]);
+    m_languageText->SetText(choice < 0 ? manager.GetScreenText("language_system")
+                                       : LANGUAGE_NAMES[size_t(choice)]);
 }

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <nlohmann/json.hpp>
 #include <regex>
-#include <map>
 #include <set>
 
 #include "assets/register_resources.h"

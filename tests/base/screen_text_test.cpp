@@ -58,10 +58,11 @@ TEST(ScreenText, ATextFindsItsKeyInItsLanguage) {
     };
     const Case cases[] = {
         {"닫기", 1, "close"},
-        {"CLOSE", 3, "close"},     // a language the member lacks shows its default column
+        {"CLOSE", 3, "close"},      // a language the member lacks shows its default column
         {"닫기", 0, std::nullopt},  // another language's text
-        {"0", 0, std::nullopt},    // a score
+        {"0", 0, std::nullopt},     // a score
         {"", 0, std::nullopt},
     };
-    for (const Case& c : cases) EXPECT_EQ(text.KeyOf(c.text, c.language), c.key) << c.text << " " << c.language;
+    for (const Case& c : cases)
+        EXPECT_EQ(text.KeyOf(c.text, c.language), c.key) << c.text << " " << c.language;
 }

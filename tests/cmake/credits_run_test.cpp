@@ -105,9 +105,10 @@ TEST(CreditsRun, TakesEachPackagesLicencesTextsAndHoldersFromItsCopyrightFile) {
     ASSERT_EQ(run.status, 0) << run.output;
     const std::string& out = run.generated;
     // The project's own licence first; the packaging's left out; each text as written, in a literal.
-    EXPECT_NE(out.find("{\"Zlib\", \"This software is provided 'as-is'.\\n\\nIt may be altered; \\\"quotes\\\", "
-                       "a \\\\backslash and a ;semicolon stay.\", true}"),
-              std::string::npos)
+    EXPECT_NE(
+        out.find("{\"Zlib\", \"This software is provided 'as-is'.\\n\\nIt may be altered; \\\"quotes\\\", "
+                 "a \\\\backslash and a ;semicolon stay.\", true}"),
+        std::string::npos)
         << out;
     EXPECT_NE(out.find("{\"Expat\", \"Permission is hereby granted [free of charge].\", false}"),
               std::string::npos)
@@ -115,9 +116,10 @@ TEST(CreditsRun, TakesEachPackagesLicencesTextsAndHoldersFromItsCopyrightFile) {
     EXPECT_LT(out.find("\"Zlib\""), out.find("\"Expat\""));
     EXPECT_EQ(out.find("GPL-2+"), std::string::npos) << "the packaging is not the game's";
     EXPECT_EQ(out.find("A Packager"), std::string::npos);
-    EXPECT_NE(out.find("{\"Tiny Lib\", \"libtiny1\", \"\", "
-                       "\"2001-2024 Ada Lovelace <ada@example.org>\\n2010 Charles Babbage\\n2015 Grace Hopper\""),
-              std::string::npos)
+    EXPECT_NE(
+        out.find("{\"Tiny Lib\", \"libtiny1\", \"\", "
+                 "\"2001-2024 Ada Lovelace <ada@example.org>\\n2010 Charles Babbage\\n2015 Grace Hopper\""),
+        std::string::npos)
         << out;
     EXPECT_EQ(out.find("C library"), std::string::npos) << "a row of the browser's build only";
 
@@ -156,9 +158,10 @@ TEST(CreditsRun, ACopyrightFileThatIsMissingOrNotMachineReadableStopsTheBuild) {
             EXPECT_NE(run.output.find(c.says), std::string::npos) << run.output;
         } else {
             ASSERT_EQ(run.status, 0) << run.output;
-            EXPECT_NE(run.generated.find("{\"BSD-3-clause\", \"Copyright (C) 2010 Someone.\\nRedistribution is "
-                                         "permitted.\\n\", true}"),
-                      std::string::npos)
+            EXPECT_NE(
+                run.generated.find("{\"BSD-3-clause\", \"Copyright (C) 2010 Someone.\\nRedistribution is "
+                                   "permitted.\\n\", true}"),
+                std::string::npos)
                 << run.generated;
         }
     }

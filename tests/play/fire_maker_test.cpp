@@ -158,11 +158,14 @@ TEST_F(FireMakerTest, ACalmScreenDrawsOneFireworkInThreeAndNoneWithItsFlash) {
         for (int i = 0; i < 6; ++i) {
             std::vector<engine::ParticleSystem*> systems;
             SetOff(maker).gameObject().GetComponentsInChildren(systems);
-            const bool shown = std::any_of(systems.begin(), systems.end(), [](auto* s) { return !s->hidden; });
+            const bool shown =
+                std::any_of(systems.begin(), systems.end(), [](auto* s) { return !s->hidden; });
             drawn += shown;
-            for (engine::ParticleSystem* s : systems) flashes += s->gameObject().name() == "Flash" && !s->hidden;
-            EXPECT_TRUE(std::all_of(systems.begin(), systems.end(), [](auto* s) { return s->IsPlaying(false); }))
-                << "each one goes off, drawn or not";
+            for (engine::ParticleSystem* s : systems)
+                flashes += s->gameObject().name() == "Flash" && !s->hidden;
+            EXPECT_TRUE(std::all_of(systems.begin(), systems.end(), [](auto* s) {
+                return s->IsPlaying(false);
+            })) << "each one goes off, drawn or not";
         }
         EXPECT_EQ(drawn, c.drawn);
         EXPECT_EQ(flashes > 0, c.flashes);

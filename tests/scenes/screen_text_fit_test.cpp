@@ -138,23 +138,26 @@ TEST_P(ScreenTextFit, EveryLabelFitsItsBox) {
 
     // Names stay as they are in every language, and so do the paths and links the player may type.
     std::vector<std::string> names = {Config::SHARE_URL,
-                                            app.dataFolder().string(),
-                                            "pictures",
-                                            "pello",
-                                            "Pello",
-                                            "Facebook",
-                                            "Twitter",
-                                            "QUENZO",
-                                            "png",
-                                            "Enter"};
+                                      app.dataFolder().string(),
+                                      "pictures",
+                                      "pello",
+                                      "Pello",
+                                      "Facebook",
+                                      "Twitter",
+                                      "QUENZO",
+                                      "png",
+                                      "Enter"};
     // The credits name the libraries and fonts, their versions, licences and holders as they are.
     for (const ThirdPartyCredit& credit : ThirdPartyCredits()) {
-        for (std::string_view part : {credit.name, credit.version, credit.copyright.substr(0, credit.copyright.find('\n'))})
+        for (std::string_view part :
+             {credit.name, credit.version, credit.copyright.substr(0, credit.copyright.find('\n'))})
             names.emplace_back(part);
-        for (const ThirdPartyLicence& licence : credit.licences) names.emplace_back(LicenceShortName(licence.name));
+        for (const ThirdPartyLicence& licence : credit.licences)
+            names.emplace_back(LicenceShortName(licence.name));
     }
     // Longest first, so that a name inside another (SDL2 in SDL2_ttf) leaves none of the longer behind.
-    std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
+    std::sort(names.begin(), names.end(),
+              [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
     for (engine::Transform* root : scene.rootTransforms()) ExpectNoEnglish(root->gameObject(), names);
 }
 

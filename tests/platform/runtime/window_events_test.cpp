@@ -65,8 +65,8 @@ TEST_F(WindowEventsTest, KeysAndGamepadButtonsBecomeTheGamesKeys) {
     }
     queue::PostPadButton(queue::PadButton::X, true);
     engine.Step();
-    for (Key k : {Key::Escape, Key::Space, Key::Return, Key::Up, Key::P, Key::M, Key::Down, Key::Left,
-                  Key::Right})
+    for (Key k :
+         {Key::Escape, Key::Space, Key::Return, Key::Up, Key::P, Key::M, Key::Down, Key::Left, Key::Right})
         EXPECT_FALSE(engine->input().GetKeyDown(k)) << "an unmapped button presses nothing";
 }
 

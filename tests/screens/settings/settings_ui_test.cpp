@@ -89,8 +89,7 @@ TEST(SettingsUI, EveryChoiceTakesEffectAtOnceAndTheNextLaunchKeepsIt) {
              EXPECT_FLOAT_EQ(MusicGain(m), 0.64f);
              EXPECT_FLOAT_EQ(EffectsGain(m), 1);
          }},
-        {"effects down to nothing and past it",
-         std::vector<std::string>(11, "EFFECTS_DOWN"),
+        {"effects down to nothing and past it", std::vector<std::string>(11, "EFFECTS_DOWN"),
          [](GameManager& m) {
              EXPECT_EQ(m.GetEffectsVolume(), 0);
              EXPECT_FLOAT_EQ(EffectsGain(m), 0);
@@ -107,8 +106,7 @@ TEST(SettingsUI, EveryChoiceTakesEffectAtOnceAndTheNextLaunchKeepsIt) {
         {"back from the system's language to Simplified Chinese",
          {"LANGUAGE_PREVIOUS"},
          [](GameManager& m) { EXPECT_EQ(m.GetScreenText("settings"), "设置"); }},
-        {"round the languages back to the system's",
-         std::vector<std::string>(6, "LANGUAGE_NEXT"),
+        {"round the languages back to the system's", std::vector<std::string>(6, "LANGUAGE_NEXT"),
          [](GameManager& m) {
              EXPECT_EQ(m.GetLanguageChoice(), -1);
              EXPECT_EQ(m.GetScreenText("settings"), "SETTINGS");
