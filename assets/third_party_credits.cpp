@@ -18,6 +18,16 @@ std::string_view LicenceShortName(std::string_view name) {
     return name.substr(0, name.find('~'));
 }
 
+std::string_view FirstHolder(const ThirdPartyCredit& credit) {
+    std::string_view holder = credit.copyright.substr(0, credit.copyright.find('\n'));
+    for (std::string_view mark : {"Copyright", "(c)", "(C)", "©"}) {
+        while (holder.starts_with(' ')) holder.remove_prefix(1);
+        if (holder.starts_with(mark)) holder.remove_prefix(mark.size());
+    }
+    while (holder.starts_with(' ')) holder.remove_prefix(1);
+    return holder;
+}
+
 std::string PrimaryLicenceNames(const ThirdPartyCredit& credit) {
     std::vector<std::string_view> names;
     std::string joined;

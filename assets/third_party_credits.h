@@ -27,5 +27,7 @@ std::span<const ThirdPartyCredit> ThirdPartyCredits();
 
 /// A licence's name as a reader knows it: Debian's "~" telling apart texts of one licence left off.
 std::string_view LicenceShortName(std::string_view name);
+/// The first of the credit's copyright holders, without a "Copyright (c)" of its own.
+std::string_view FirstHolder(const ThirdPartyCredit& credit);
 /// The names of the credit's licences of the project as a whole, each once: "zlib/libpng".
 std::string PrimaryLicenceNames(const ThirdPartyCredit& credit);

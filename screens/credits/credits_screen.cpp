@@ -69,7 +69,7 @@ void MakeCreditCard(ScrollView& list, const ThirdPartyCredit& credit) {
     MakeLine(card, "Name", std::string(credit.name) + version, 32, 56, 46, kTitleGold);
     ScreenTextLabel::Show(MakeLine(card, "Licence", "", 22, 4, 60, kCaption), "credits_licence",
                           PrimaryLicenceNames(credit));
-    const std::string_view holders = credit.copyright.substr(0, credit.copyright.find('\n'));
+    const std::string_view holders = FirstHolder(credit);
     if (!holders.empty()) MakeLine(card, "Copyright", "© " + std::string(holders), 20, -58, 58);
 }
 

@@ -149,8 +149,7 @@ TEST_P(ScreenTextFit, EveryLabelFitsItsBox) {
                                       "Enter"};
     // The credits name the libraries and fonts, their versions, licences and holders as they are.
     for (const ThirdPartyCredit& credit : ThirdPartyCredits()) {
-        for (std::string_view part :
-             {credit.name, credit.version, credit.copyright.substr(0, credit.copyright.find('\n'))})
+        for (std::string_view part : {credit.name, credit.version, FirstHolder(credit)})
             names.emplace_back(part);
         for (const ThirdPartyLicence& licence : credit.licences)
             names.emplace_back(LicenceShortName(licence.name));
