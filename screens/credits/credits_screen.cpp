@@ -69,8 +69,8 @@ void MakeCreditCard(ScrollView& list, const ThirdPartyCredit& credit) {
     MakeLine(card, "Name", std::string(credit.name) + version, 32, 56, 46, kTitleGold);
     ScreenTextLabel::Show(MakeLine(card, "Licence", "", 22, 4, 60, kCaption), "credits_licence",
                           PrimaryLicenceNames(credit));
-    const std::string_view holders = FirstHolder(credit);
-    if (!holders.empty()) MakeLine(card, "Copyright", "© " + std::string(holders), 20, -58, 58);
+    const std::string_view holder = FirstHolder(credit);
+    if (!holder.empty()) MakeLine(card, "Copyright", "© " + std::string(holder), 20, -58, 58);
 }
 
 ScrollView& MakeList(engine::GameObject& panel) {
