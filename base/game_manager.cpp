@@ -20,6 +20,7 @@
 #include "platform/runtime/engine.h"
 #include "platform/scene/world.h"
 #include "platform/storage/data_folder.h"
+#include "platform/storage/snapshot_writer.h"
 
 using CustomEnum::GameState;
 
@@ -55,7 +56,9 @@ void GameManager::TellOfFailedSaves() {
     // The game plays on; the player hears once, with the cause where it is known, that what they do is
     // not all being kept. Each file keeps retrying with every change, and its old content stays as it was.
     if (m_saveFailureShown || !m_gameData) return;
-    const engine::SaveFailure failure = engine().saveFailure();
+    engine::SaveFailure failure = engine().saveFailure();
+    for (size_t i = 0; i < m_watchedSaves.size() && failure == engine::SaveFailure::None; ++i)
+        failure = m_watchedSaves[i]->lastFailure();
     if (failure == engine::SaveFailure::None) return;
     m_saveFailureShown = true;
     const char* key = SaveFailedTextKey(failure);
@@ -104,6 +107,20 @@ void GameManager::Init() {
     m_screenShotPath = (engine().dataFolder().path() / Config::SCREEN_SHOT_NAME).string();
     m_adCount = 0;
     CheckOurGamesState();
+}
+
+void GameManager::WatchSaves(const engine::SnapshotWriter& writer) {
+    m_watchedSaves.push_back(&writer);
+}
+
+void GameManager::ForgetSaves(const engine::SnapshotWriter& writer) {
+    std::erase(m_watchedSaves, &writer);
+}
+
+int GameManager::watchedSaveFailures() const {
+    int failures = 0;
+    for (const engine::SnapshotWriter* writer : m_watchedSaves) failures += writer->failures();
+    return failures;
 }
 
 void GameManager::FitResolution(int deviceWidth, int deviceHeight, int& width, int& height) {

@@ -203,7 +203,10 @@ std::vector<uint8_t> Encode(const Replay& run) {
     return Encode(std::span<const Replay>(&run, 1));
 }
 
-std::optional<std::vector<Replay>> Decode(std::span<const uint8_t> bytes, std::string& error) {
+namespace {
+
+/// The file's body after the mark when the mark and the checksum are right; `error` says what is wrong.
+std::optional<std::span<const uint8_t>> CheckedBody(std::span<const uint8_t> bytes, std::string& error) {
     if (bytes.size() > kMaxFileBytes) {
         error = "too large to be a replay (" + std::to_string(bytes.size()) + " bytes)";
         return std::nullopt;
@@ -224,7 +227,24 @@ std::optional<std::vector<Replay>> Decode(std::span<const uint8_t> bytes, std::s
         error = "damaged: its checksum does not match (cut short or changed)";
         return std::nullopt;
     }
-    Reader r(body.subspan(sizeof kMark));
+    return body.subspan(sizeof kMark);
+}
+
+}  // namespace
+
+std::optional<uint64_t> VersionOf(std::span<const uint8_t> bytes) {
+    std::string ignored;
+    const auto body = CheckedBody(bytes, ignored);
+    if (!body) return std::nullopt;
+    Reader r(*body);
+    const uint64_t version = r.Varint();
+    return r.ok() ? std::optional(version) : std::nullopt;
+}
+
+std::optional<std::vector<Replay>> Decode(std::span<const uint8_t> bytes, std::string& error) {
+    const auto body = CheckedBody(bytes, error);
+    if (!body) return std::nullopt;
+    Reader r(*body);
     const uint64_t version = r.Varint();
     if (!r.ok()) {
         error = "damaged: its version cannot be read";
