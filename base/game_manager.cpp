@@ -150,8 +150,8 @@ void GameManager::UseResolution(int width, int height) {
     engine().SetResolution(width, height);
 }
 
-void GameManager::ChangeScene(const std::string& sceneName) {
-    if (m_fadeInOut) m_fadeInOut->StartFadeOut(sceneName);
+bool GameManager::ChangeScene(const std::string& sceneName) {
+    return m_fadeInOut && m_fadeInOut->StartFadeOut(sceneName);
 }
 
 void GameManager::SetFadeInOutPosition(engine::Vector3 pos) {

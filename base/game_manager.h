@@ -46,7 +46,8 @@ public:
     int ScreenWidth() const { return m_screenWidth; }
     float ScreenRectX() const { return m_screenRectX; }
 
-    void ChangeScene(const std::string& sceneName);
+    /// Fades out and loads the scene; false, doing nothing, while a fade or a change of scene is under way.
+    bool ChangeScene(const std::string& sceneName);
     void SetFadeInOutPosition(engine::Vector3 pos);
     void SetResolution();
     /// Renders at `width` x `height`, a fitted resolution, and makes its width the play's field.

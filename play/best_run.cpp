@@ -54,8 +54,7 @@ void BestRun::Keep(const replay::Replay& run) {
 }
 
 bool BestRun::Watch() {
-    if (!m_run) return false;
+    if (!m_run || !GameManager::Instance().ChangeScene("PlayScene")) return false;
     RunTape::Instance().PlayReplay(*m_run, true);
-    GameManager::Instance().ChangeScene("PlayScene");
     return true;
 }

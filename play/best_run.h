@@ -23,7 +23,8 @@ public:
     engine::SavedFileState fileState() const { return m_state; }
     /// Keeps `run`, the new best, in place of the last.
     void Keep(const replay::Replay& run);
-    /// Plays the kept run in the play scene, then brings the home screen back; false when none is kept.
+    /// Plays the kept run in the play scene, then brings the home screen back; false when none is kept or
+    /// a change of scene is already under way.
     bool Watch();
 
 protected:

@@ -274,7 +274,7 @@ engine::Routine PlayScene::CGameOver() {
 engine::Routine PlayScene::CEndWatch() {
     co_await engine::WaitForSeconds(kWatchEndSeconds);
     RunTape::Instance().StopReplaying();
-    GameManager::Instance().ChangeScene("PlayScene");
+    while (!GameManager::Instance().ChangeScene("PlayScene")) co_await engine::NextFrame();
 }
 
 void PlayScene::OpenResult() {

@@ -15,6 +15,8 @@ constexpr size_t kChecksumBytes = 4;
 // The engine carries at most eight fixed steps into a frame; a little room for rounding either side.
 constexpr double kMaxCarrySeconds = 1;
 constexpr double kCarryRounding = 1e-6;
+// The fewest bytes a run takes: its fixed-size fields and a byte for each varint.
+constexpr size_t kMinRunBytes = 8 + 8 + 8 + 8 + 8;
 
 class Writer {
 public:
@@ -256,8 +258,8 @@ std::optional<std::vector<Replay>> Decode(std::span<const uint8_t> bytes, std::s
         return std::nullopt;
     }
     const uint64_t count = r.Varint();
-    // A run takes more than a byte: a larger count cannot be right, and must not be reserved.
-    if (!r.ok() || count > r.left()) {
+    // A larger count cannot be right, and must not be reserved.
+    if (!r.ok() || count > r.left() / kMinRunBytes) {
         error = "damaged: its run count is wrong";
         return std::nullopt;
     }

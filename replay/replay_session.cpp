@@ -13,6 +13,8 @@ void ReplaySession::Play(std::vector<replay::Replay> runs) {
 }
 
 void ReplaySession::LateUpdate() {
+    // The next run's scene is asked for until the fader takes the change.
+    if (m_loadPending && GameManager::Instance().ChangeScene(scene_names::kPlay)) m_loadPending = false;
     RunTape& tape = RunTape::Instance();
     if (m_finished || !tape.replayFinished()) return;
     m_results.push_back({tape.replayEnding(), tape.replayError()});
@@ -22,7 +24,7 @@ void ReplaySession::LateUpdate() {
     }
     // The next run comes to life in a play scene of its own, as a restart would load it.
     tape.PlayReplay(m_runs[m_results.size()], false);
-    GameManager::Instance().ChangeScene(scene_names::kPlay);
+    m_loadPending = !GameManager::Instance().ChangeScene(scene_names::kPlay);
 }
 
 bool ReplaySession::ok() const {
