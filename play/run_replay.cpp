@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "platform/core/crc32.h"
+#include "platform/core/fnv_hash.h"
 
 namespace replay {
 
@@ -276,6 +277,12 @@ std::optional<std::vector<Replay>> Decode(std::span<const uint8_t> bytes, std::s
         return std::nullopt;
     }
     return runs;
+}
+
+uint64_t EndingsHash(std::span<const Ending> endings) {
+    engine::FnvHash hash;
+    for (const Ending& e : endings) hash.Add(e.hash);
+    return hash.value();
 }
 
 const char* ToString(Death death) {

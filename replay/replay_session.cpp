@@ -1,7 +1,6 @@
 #include "replay/replay_session.h"
 
 #include "base/game_manager.h"
-#include "platform/core/fnv_hash.h"
 #include "play/run_tape.h"
 #include "scenes/scene_names.h"
 
@@ -38,7 +37,7 @@ std::string ReplaySession::FirstError() const {
 }
 
 uint64_t ReplaySession::EndingsHash() const {
-    engine::FnvHash hash;
-    for (const Result& r : m_results) hash.Add(r.ending.hash);
-    return hash.value();
+    std::vector<replay::Ending> endings;
+    for (const Result& r : m_results) endings.push_back(r.ending);
+    return replay::EndingsHash(endings);
 }

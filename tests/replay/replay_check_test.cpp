@@ -7,21 +7,30 @@
 #include <filesystem>
 #include <functional>
 
-#include "platform/core/fnv_hash.h"
+#include <fstream>
+#include <map>
+#include <thread>
 #include "platform/storage/data_folder.h"
 
 namespace {
 
-// The bot's runs of tests/replay/golden, as recorded by `pello --no-render --autoplay --seed S --fixed-dt T
-// --runs N --record FILE`. A change of play makes them end otherwise: bump replay::kVersion, record them
-// anew and paste here the hash this test prints, after checking that the runs still play as intended. The
-// browser build replays the same files to the same hash.
-constexpr uint64_t kGoldenHash = 0;
+// The bot's runs of tests/replay/golden, each file recorded by `pello --no-render --autoplay --seed S
+// --fixed-dt T --runs N --record FILE`, and in endings.txt the hash of their endings that `pello --replay
+// FILE --no-render --summary` prints (its "replay" key), on this build and the browser's alike. A change of
+// play makes them end otherwise: bump replay::kVersion, record them anew, check that they still play as
+// intended and write the hashes this test prints into endings.txt.
+const std::filesystem::path kGolden = std::filesystem::path(PELLO_SOURCE_DIR) / "tests/replay/golden";
+
+std::map<std::string, std::string> GoldenHashes() {
+    std::map<std::string, std::string> hashes;
+    std::ifstream in(kGolden / "endings.txt");
+    for (std::string file, hash; in >> file >> hash;) hashes[file] = hash;
+    return hashes;
+}
 
 std::vector<std::filesystem::path> GoldenFiles() {
     std::vector<std::filesystem::path> files;
-    for (const auto& entry :
-         std::filesystem::directory_iterator(std::filesystem::path(PELLO_SOURCE_DIR) / "tests/replay/golden"))
+    for (const auto& entry : std::filesystem::directory_iterator(kGolden))
         if (entry.path().extension() == ".replay") files.push_back(entry.path());
     std::sort(files.begin(), files.end());
     return files;
@@ -53,21 +62,26 @@ size_t JumpNumber(const replay::Replay& run, size_t n) {
 
 TEST(ReplayCheck, TheGoldenRunsPlayToTheirEndingsBitForBit) {
     const auto files = GoldenFiles();
+    const auto hashes = GoldenHashes();
     ASSERT_GE(files.size(), 3u);
-    engine::FnvHash hash;
+    EXPECT_EQ(hashes.size(), files.size());
     for (const auto& file : files) {
         const auto runs = Runs(file);
         ASSERT_FALSE(runs.empty()) << file;
+        std::vector<replay::Ending> endings;
         for (const replay::Replay& run : runs) {
             const replay::Outcome outcome = replay::Verify(run);
             EXPECT_TRUE(outcome.ok) << file << ": " << outcome.error;
             EXPECT_EQ(outcome.ending, run.ending) << file;
-            hash.Add(outcome.ending.hash);
+            endings.push_back(outcome.ending);
         }
+        char printed[32];
+        std::snprintf(printed, sizeof printed, "%016llx",
+                      static_cast<unsigned long long>(replay::EndingsHash(endings)));
+        const auto listed = hashes.find(file.filename().string());
+        EXPECT_TRUE(listed != hashes.end() && listed->second == printed)
+            << file.filename().string() << " " << printed;
     }
-    char printed[32];
-    std::snprintf(printed, sizeof printed, "0x%016llX", static_cast<unsigned long long>(hash.value()));
-    EXPECT_EQ(hash.value(), kGoldenHash) << "the golden runs' hash is " << printed;
 }
 
 TEST(ReplayCheck, AForgedRunIsRefused) {
@@ -104,6 +118,21 @@ TEST(ReplayCheck, ChecksFollowOneAnotherInOneProcessAlike) {
     const replay::Outcome second = replay::Verify(run);
     EXPECT_TRUE(first.ok && second.ok) << first.error << second.error;
     EXPECT_EQ(first.ending, second.ending);
+}
+
+TEST(ReplayCheck, ChecksRunOnSeveralThreadsAtOnce) {
+    std::vector<replay::Replay> runs;
+    for (const auto& file : GoldenFiles())
+        for (const replay::Replay& run : Runs(file)) runs.push_back(run);
+    std::vector<replay::Outcome> outcomes(runs.size());
+    std::vector<std::thread> threads;
+    for (size_t i = 0; i < runs.size(); ++i)
+        threads.emplace_back([&, i] { outcomes[i] = replay::Verify(runs[i]); });
+    for (std::thread& t : threads) t.join();
+    for (size_t i = 0; i < runs.size(); ++i) {
+        EXPECT_TRUE(outcomes[i].ok) << i << ": " << outcomes[i].error;
+        EXPECT_EQ(outcomes[i].ending, runs[i].ending) << i;
+    }
 }
 
 TEST(ReplayCheck, TheLimitsStopARunThatIsTooLongOrTooSlow) {
