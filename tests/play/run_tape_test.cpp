@@ -7,6 +7,8 @@
 #include "app/autoplay_bot.h"
 #include "app/autoplay_session.h"
 #include "platform/input/input.h"
+#include "platform/physics/collider_2d.h"
+#include "platform/scene/world.h"
 #include "platform/runtime/engine_options.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
@@ -109,6 +111,26 @@ TEST(RunTape, ARunPausedAndContinuedEveryWayReplaysToItsEnding) {
     // Checked once the launch is over, as a leaderboard's service would check it.
     const replay::Outcome outcome = replay::Verify(run);
     EXPECT_TRUE(outcome.ok) << outcome.error;
+}
+
+// Box2D turns bodies with the C library's sinf and cosf, which differ from one library to the next: a run
+// plays alike on every build only while nothing it collides with turns.
+TEST(RunTape, NothingARunCollidesWithTurnsBeforeItsGameOver) {
+    BotSession session(7);
+    std::vector<engine::Collider2D*> colliders;
+    int checkedFrames = 0;
+    for (int frame = 0; frame < 20000; ++frame) {
+        session.app.Step();
+        if (!session.app.play()) continue;
+        if (session.play().GetPlayState() == PlayState::GAMEOVER) break;
+        colliders.clear();
+        session.app.engine().world().FindObjectsOfType(colliders);
+        for (const engine::Collider2D* c : colliders)
+            ASSERT_EQ(c->transform().rotation(), 0.0f) << c->gameObject().name() << " on frame " << frame;
+        ++checkedFrames;
+    }
+    EXPECT_EQ(session.play().GetPlayState(), PlayState::GAMEOVER);
+    EXPECT_GT(checkedFrames, 1000);
 }
 
 TEST(RunTape, AWatchedRunPlaysAsRecordedWhateverThePlayerDoesAndTheSessionGoesOn) {
