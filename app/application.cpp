@@ -10,7 +10,6 @@
 #include "app/autoplay_session.h"
 #include "app/data_folder_notice.h"
 #include "app/frame_log.h"
-#include "scenes/game_setup.h"
 #include "app/output_file_check.h"
 #include "app/quoted_text.h"
 #include "app/run_recorder.h"
@@ -43,6 +42,7 @@
 #include "play/play_scene.h"
 #include "play/run_tape.h"
 #include "replay/replay_session.h"
+#include "scenes/game_setup.h"
 #include "scenes/scene_names.h"
 
 namespace {
@@ -107,8 +107,8 @@ bool Application::SetUp() {
     // keep to the wall clock, and a headless replay runs as fast as it can.
     const bool replaying = !m_replayRuns.empty();
     options.fixedDeltaTime = m_options.fixedDt ? *m_options.fixedDt
-                             : replaying      ? m_replayRuns.front().start.frameSeconds
-                                              : kTickSeconds;
+                             : replaying       ? m_replayRuns.front().start.frameSeconds
+                                               : kTickSeconds;
     options.paceFixedStep = !m_options.fixedDt && !(replaying && m_options.headless);
     options.realTimeWhileNetworking = true;
     options.seed = replaying ? std::optional(m_replayRuns.front().start.seed) : m_options.seed;

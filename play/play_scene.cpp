@@ -7,20 +7,20 @@
 #include "base/services/ad_mob_manager.h"
 #include "base/services/social_manager.h"
 #include "platform/anim/skeleton_animation.h"
+#include "platform/audio/audio_clip.h"
 #include "platform/core/fnv_hash.h"
 #include "platform/core/random.h"
-#include "platform/audio/audio_clip.h"
 #include "platform/input/input.h"
 #include "platform/runtime/engine.h"
 #include "platform/scene/game_object.h"
+#include "play/best_run.h"
+#include "play/carpet.h"
 #include "play/carpet_root.h"
 #include "play/fire_maker.h"
 #include "play/play_camera.h"
 #include "play/play_panel.h"
 #include "play/player.h"
 #include "play/potion_gauge_ui.h"
-#include "play/carpet.h"
-#include "play/best_run.h"
 #include "play/run_tape.h"
 #include "screens/banner/game_banner_popup.h"
 #include "screens/home/home_panel.h"
@@ -280,7 +280,8 @@ engine::Routine PlayScene::CEndWatch() {
 void PlayScene::OpenResult() {
     std::string score = m_scoreSafe.ToString();
     bool isBest = SaveBestScore();
-    if (const auto& run = RunTape::Instance().lastRun(); isBest && run && run->ending.score == m_scoreSafe.GetValue())
+    if (const auto& run = RunTape::Instance().lastRun();
+        isBest && run && run->ending.score == m_scoreSafe.GetValue())
         BestRun::Instance().Keep(*run);
     m_resultOpened = true;
     m_resultIsBest = isBest;

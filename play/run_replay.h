@@ -39,11 +39,11 @@ inline constexpr int kDeathCount = 4;
 
 /// Everything a run reads from before its play scene: what makes a replay of it play alike.
 struct StartState {
-    uint64_t seed = 0;           ///< the shared generator's seed
-    uint64_t drawn = 0;          ///< the generator's outputs drawn before the play scene came to life
-    double frameSeconds = 0;     ///< every frame's fixed step
-    double fixedCarry = 0;       ///< game time not yet taken by a physics step, carried into frame 1
-    uint16_t width = 0;          ///< the rendering resolution: its width is the carpets' field
+    uint64_t seed = 0;        ///< the shared generator's seed
+    uint64_t drawn = 0;       ///< the generator's outputs drawn before the play scene came to life
+    double frameSeconds = 0;  ///< every frame's fixed step
+    double fixedCarry = 0;    ///< game time not yet taken by a physics step, carried into frame 1
+    uint16_t width = 0;       ///< the rendering resolution: its width is the carpets' field
     uint16_t height = 0;
     bool operator==(const StartState&) const = default;
 };

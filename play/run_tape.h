@@ -84,8 +84,8 @@ private:
     std::vector<replay::Replay> m_keptRuns;
 
     replay::Replay m_replay;
-    size_t m_next = 0;             // the replay's next input
-    bool m_applying = false;       // ApplyEarlyInputs is handing an input to the play
+    size_t m_next = 0;        // the replay's next input
+    bool m_applying = false;  // ApplyEarlyInputs is handing an input to the play
     bool m_restoreAfter = false;
     struct Kept {
         engine::Random random;

@@ -66,7 +66,8 @@ Outcome Refused(Outcome::Status status, std::string why) {
 
 Outcome Verify(const Replay& run, const Limits& limits) {
     if (run.ending.frames > limits.maxFrames)
-        return Refused(Outcome::Status::TooLong, "the run is recorded as " + std::to_string(run.ending.frames) +
+        return Refused(Outcome::Status::TooLong, "the run is recorded as " +
+                                                     std::to_string(run.ending.frames) +
                                                      " frames long, more than the " +
                                                      std::to_string(limits.maxFrames) + " a run may have");
     const double cpuStart = ThreadCpuSeconds();

@@ -27,16 +27,16 @@ struct Limits {
 
 struct Outcome {
     enum class Status {
-        Matches,   ///< played to its game over, on the recorded frame, to the recorded ending
-        Differs,   ///< played, but went otherwise than recorded (`ending` says how it ended)
-        TooLong,   ///< recorded as longer than Limits::maxFrames: not played
-        OutOfTime, ///< stopped at Limits::cpuSeconds
-        Failed,    ///< the game could not be set up (no temporary folder)
+        Matches,    ///< played to its game over, on the recorded frame, to the recorded ending
+        Differs,    ///< played, but went otherwise than recorded (`ending` says how it ended)
+        TooLong,    ///< recorded as longer than Limits::maxFrames: not played
+        OutOfTime,  ///< stopped at Limits::cpuSeconds
+        Failed,     ///< the game could not be set up (no temporary folder)
     };
     Status status = Status::Failed;
-    bool ok = false;     ///< status == Matches
-    std::string error;   ///< one line saying why, when not ok
-    Ending ending;       ///< what the replay made, as far as it got
+    bool ok = false;    ///< status == Matches
+    std::string error;  ///< one line saying why, when not ok
+    Ending ending;      ///< what the replay made, as far as it got
 };
 
 Outcome Verify(const Replay& run, const Limits& limits = {});

@@ -1,12 +1,12 @@
 #include "screens/leaderboard/leaderboard_screen.h"
 
+#include "assets/art/art.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_builder.h"
 #include "platform/ui/ui_button.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_text.h"
-#include "assets/art/art.h"
 #include "screens/leaderboard/leaderboard_ui.h"
 #include "widgets/popup_curve.h"
 #include "widgets/screen_kit.h"

@@ -6,13 +6,16 @@
 
 #include "app/autoplay_bot.h"
 #include "app/autoplay_session.h"
+#include "base/services/online_app.h"
+#include "platform/core/crc32.h"
 #include "platform/input/input.h"
 #include "platform/physics/collider_2d.h"
-#include "platform/scene/world.h"
 #include "platform/runtime/engine_options.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/scene_manager.h"
+#include "platform/scene/world.h"
+#include "platform/storage/data_folder.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_button.h"
 #include "play/best_run.h"
@@ -21,9 +24,6 @@
 #include "screens/leaderboard/leaderboard_ui.h"
 #include "screens/pause/pause_ui.h"
 #include "screens/result/game_over_ui.h"
-#include "base/services/online_app.h"
-#include "platform/core/crc32.h"
-#include "platform/storage/data_folder.h"
 #include "support/service_views.h"
 #include "support/temp_folder.h"
 #include "support/test_app.h"
@@ -67,7 +67,8 @@ void PressKey(TestApp& app, engine::Key key) {
 }
 
 bool Holds(const replay::Replay& run, Input input) {
-    return std::any_of(run.events.begin(), run.events.end(), [&](const replay::Event& e) { return e.input == input; });
+    return std::any_of(run.events.begin(), run.events.end(),
+                       [&](const replay::Event& e) { return e.input == input; });
 }
 
 }  // namespace
@@ -155,7 +156,8 @@ TEST(RunTape, AWatchedRunPlaysAsRecordedWhateverThePlayerDoesAndTheSessionGoesOn
     // The home screen comes back, and the launch goes on with its own generator.
     ASSERT_TRUE(second.app.StepUntil([&] { return !second.tape().replaying(); }, 300));
     ASSERT_TRUE(second.app.StepUntil([&] {
-        return second.app.play() && !second.play().isReplay() && second.play().GetPlayState() == PlayState::HOME;
+        return second.app.play() && !second.play().isReplay() &&
+               second.play().GetPlayState() == PlayState::HOME;
     }));
     EXPECT_EQ(second.app.engine().random().seed(), 8u);
     ASSERT_TRUE(second.StepUntilGameOver());
@@ -217,7 +219,10 @@ TEST(RunTape, ABestRunFileThatIsNotOneIsSetAsideAndOneOfAnotherVersionKept) {
     otherVersion[4] = replay::kVersion + 1;  // resealed below
     const Case cases[] = {
         {"not a replay", {'h', 'e', 'l', 'l', 'o'}, false},
-        {"two runs", replay::Encode(std::vector<replay::Replay>(2, replay::Replay{{0, 0, 0.5, 0, 1, 1}, {}, {0, 0, replay::Death::None, 1, 0}})), false},
+        {"two runs",
+         replay::Encode(std::vector<replay::Replay>(
+             2, replay::Replay{{0, 0, 0.5, 0, 1, 1}, {}, {0, 0, replay::Death::None, 1, 0}})),
+         false},
         {"another version", otherVersion, true},
     };
     for (const Case& c : cases) {

@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <functional>
-
 #include <fstream>
+#include <functional>
 #include <map>
 #include <thread>
+
 #include "platform/storage/data_folder.h"
 
 namespace {
@@ -94,7 +94,8 @@ TEST(ReplayCheck, AForgedRunIsRefused) {
     const Case cases[] = {
         {"a tap moved a frame later", [](replay::Replay& r) { ++r.events[JumpNumber(r, 10)].frame; }},
         {"a tap moved a frame earlier", [](replay::Replay& r) { --r.events[JumpNumber(r, 10)].frame; }},
-        {"a tap left out", [](replay::Replay& r) { r.events.erase(r.events.begin() + long(JumpNumber(r, 10))); }},
+        {"a tap left out",
+         [](replay::Replay& r) { r.events.erase(r.events.begin() + long(JumpNumber(r, 10))); }},
         {"the score raised", [](replay::Replay& r) { ++r.ending.score; }},
         {"the landings raised", [](replay::Replay& r) { ++r.ending.landings; }},
         {"another death", [](replay::Replay& r) { r.ending.death = replay::Death::FellBelow; }},
