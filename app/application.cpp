@@ -218,22 +218,19 @@ bool Application::WriteScreenshot() {
 }
 
 bool Application::ReadReplay() {
-    const auto bytes = engine::ReadFile(m_options.replay);
     std::string why;
-    std::optional<std::vector<replay::Replay>> runs;
-    if (!bytes)
+    errno = 0;
+    if (const auto bytes = engine::ReadFile(m_options.replay); !bytes) {
         why = errno ? std::strerror(errno) : "not a regular file";
-    else if (!(runs = replay::Decode(*bytes, why)))
-        ;  // why says it
-    else if (runs->empty())
+    } else if (auto runs = replay::Decode(*bytes, why); runs && runs->empty()) {
         why = "it holds no runs";
-    if (!why.empty()) {
-        std::fprintf(stderr, "pello: cannot replay %s: %s\n", Quoted(m_options.replay).c_str(), why.c_str());
-        m_status = 2;
-        return false;
+    } else if (runs) {
+        m_replayRuns = std::move(*runs);
+        return true;
     }
-    m_replayRuns = std::move(*runs);
-    return true;
+    std::fprintf(stderr, "pello: cannot replay %s: %s\n", Quoted(m_options.replay).c_str(), why.c_str());
+    m_status = 2;
+    return false;
 }
 
 bool Application::WriteRecord() {
@@ -293,7 +290,8 @@ std::string Application::Summary() const {
     // held (collection never switched on) are lost at the end.
     engine::Analytics& analytics = m_engine->services().analytics();
     analytics.WaitIdle();
-    s["saveFailures"] = m_engine->settings().saveFailures() + m_engine->services().saveFailures();
+    s["saveFailures"] = m_engine->settings().saveFailures() + m_engine->services().saveFailures() +
+                        (manager ? manager->watchedSaveFailures() : 0);
     s["resultShown"] = m_recorder->resultsShown();
     s["isBest"] = !m_recorder->runs().empty() && m_recorder->runs().back().isBest;
     s["adsShown"] = m_engine->services().adNetwork().interstitialsShown();

@@ -31,9 +31,6 @@ using CustomEnum::PlayState;
 using replay::Input;
 
 namespace {
-// How long a watched replay's game over stands before the home screen returns.
-constexpr double kWatchEndSeconds = 2;
-
 replay::Death DeathOf(const Player* player) {
     switch (player ? player->deathCause() : Player::DeathCause::None) {
         case Player::DeathCause::CarpetHit:
@@ -175,10 +172,7 @@ void PlayScene::SetPlayState(PlayState value) {
             if (m_playCamera) m_playCamera->FrameTheClimb();
             RunTape::Instance().EndRun(RunEnding());
             // A replay's score was reported when it was played: it is shown, not scored again.
-            if (!m_isReplay)
-                StartCoroutine(CGameOver());
-            else if (RunTape::Instance().restoresAfter())
-                StartCoroutine(CEndWatch());
+            if (!m_isReplay) StartCoroutine(CGameOver());
             break;
         case PlayState::NONE:
         case PlayState::RESULT:
@@ -269,12 +263,6 @@ engine::Routine PlayScene::CGameOver() {
             if (PlayScene* scene = Instance()) scene->OpenResult();
         });
     }
-}
-
-engine::Routine PlayScene::CEndWatch() {
-    co_await engine::WaitForSeconds(kWatchEndSeconds);
-    RunTape::Instance().StopReplaying();
-    while (!GameManager::Instance().ChangeScene("PlayScene")) co_await engine::NextFrame();
 }
 
 void PlayScene::OpenResult() {

@@ -66,10 +66,14 @@ struct Replay {
     bool operator==(const Replay&) const = default;
 };
 
+/// Why `run` cannot be one the game recorded (a value out of range, inputs out of order or after the game
+/// over); empty when it can be. Decode refuses such runs; Verify too.
+std::string ProblemWith(const Replay& run);
+
 /// The most a file may hold; a longer one is not one we wrote.
 inline constexpr size_t kMaxFileBytes = size_t(1) << 20;
 
-/// The file of these runs.
+/// The file of these runs (each with its inputs in order, as the game records them).
 std::vector<uint8_t> Encode(std::span<const Replay> runs);
 std::vector<uint8_t> Encode(const Replay& run);
 /// The runs of a file; nothing and a one-line `error` (lower case, no full stop) for anything that is not

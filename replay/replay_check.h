@@ -29,6 +29,7 @@ struct Outcome {
     enum class Status {
         Matches,    ///< played to its game over, on the recorded frame, to the recorded ending
         Differs,    ///< played, but went otherwise than recorded (`ending` says how it ended)
+        Invalid,    ///< not a run the game could have recorded (replay::ProblemWith): not played
         TooLong,    ///< recorded as longer than Limits::maxFrames: not played
         OutOfTime,  ///< stopped at Limits::cpuSeconds
         Failed,     ///< the game could not be set up (no temporary folder)

@@ -165,6 +165,29 @@ TEST(RunTape, AWatchedRunPlaysAsRecordedWhateverThePlayerDoesAndTheSessionGoesOn
     EXPECT_EQ(second.tape().lastRun()->start.seed, 8u);
 }
 
+TEST(RunTape, AWatchThatGoesOtherwiseEndsThereAndTheHomeScreenComesBack) {
+    replay::Replay forged;
+    {
+        BotSession first(7);
+        ASSERT_TRUE(first.StepUntilGameOver());
+        forged = *first.tape().lastRun();
+    }
+    // An input two frames late: the run goes otherwise, and would go on without a player.
+    forged.events[10].frame += 2;
+    BotSession second(8);
+    second.bot.restartAllowed = false;
+    ASSERT_TRUE(second.app.ReachHome());
+    ASSERT_TRUE(second.app.StepUntil([&] { return GameManager::Instance().ChangeScene("PlayScene"); }, 120));
+    second.tape().PlayReplay(forged, true);
+    ASSERT_TRUE(second.app.StepUntil([&] { return second.tape().replayFinished(); }, 20000));
+    EXPECT_FALSE(second.tape().replayError().empty());
+    ASSERT_TRUE(second.app.StepUntil([&] { return !second.tape().replaying(); }, 300));
+    ASSERT_TRUE(second.app.StepUntil([&] {
+        return second.app.play() && !second.play().isReplay() &&
+               second.play().GetPlayState() == PlayState::HOME;
+    }));
+}
+
 TEST(RunTape, ARunReplaysWithoutThePromotionsItsLaunchShowed) {
     // The banner's game is drawn while the home screen waits, at a moment the server decides: the play's
     // draws must not move with it, or the run would replay otherwise without the server.

@@ -121,6 +121,27 @@ TEST(ReplayCheck, ChecksFollowOneAnotherInOneProcessAlike) {
     EXPECT_EQ(first.ending, second.ending);
 }
 
+TEST(ReplayCheck, ARunTheGameCouldNotHaveRecordedIsRefusedUnplayed) {
+    const replay::Replay golden = GoldenRun();
+    const std::function<void(replay::Replay&)> makeInvalid[] = {
+        [](replay::Replay& r) { r.start.width = 0; },
+        [](replay::Replay& r) { r.start.frameSeconds = 0; },
+        [](replay::Replay& r) { std::swap(r.events[3], r.events[9]); },
+        [](replay::Replay& r) {
+            r.events.push_back({r.ending.frames + 1, replay::Input::Jump});
+        },
+        [](replay::Replay& r) { r.ending.score = -1; },
+    };
+    for (const auto& make : makeInvalid) {
+        replay::Replay run = golden;
+        make(run);
+        const replay::Outcome outcome = replay::Verify(run);
+        EXPECT_EQ(outcome.status, replay::Outcome::Status::Invalid) << outcome.error;
+        EXPECT_FALSE(replay::ProblemWith(run).empty());
+    }
+    EXPECT_EQ(replay::ProblemWith(golden), "");
+}
+
 TEST(ReplayCheck, ChecksRunOnSeveralThreadsAtOnce) {
     std::vector<replay::Replay> runs;
     for (const auto& file : GoldenFiles())
