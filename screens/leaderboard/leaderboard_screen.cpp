@@ -24,8 +24,8 @@ constexpr engine::Vector2 kRowSize{440, 38};
 constexpr float kRowStep = 42;
 constexpr float kFirstRowY = -314;
 // The best run's WATCH button sits under the last row, small enough for the panel's bottom margin.
-constexpr float kWatchButtonY = 40;
-constexpr float kWatchButtonScale = 0.5f;
+constexpr float kWatchButtonY = 44;
+constexpr float kWatchButtonScale = 0.46f;
 constexpr engine::Color kRowFill = engine::Color::FromBytes(0x2A, 0x16, 0x5A, 0xC8);
 
 void MakeRecentRows(engine::GameObject& panel, LeaderboardUI& board, size_t count) {
