@@ -175,7 +175,7 @@ void RunTape::EndRun(const replay::Ending& ending) {
     }
 }
 
-void RunTape::Diverged(std::string why) {
+void RunTape::Diverged(const std::string& why) {
     m_replayError = "it went otherwise than recorded: " + why;
     if (PlayScene* play = PlayScene::Instance()) m_replayEnding = play->RunEnding();
     // A watched run that goes otherwise would go on without a player: it ends here.

@@ -68,7 +68,7 @@ private:
     };
     void ApplyEarlyInputs();
     void BeginReplayedRun();
-    void Diverged(std::string why);
+    void Diverged(const std::string& why);
     void Finish();
     /// Back to recording, with what a watch kept put back.
     void Restore();
