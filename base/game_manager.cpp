@@ -22,6 +22,7 @@
 #include "platform/runtime/engine.h"
 #include "platform/scene/world.h"
 #include "platform/storage/data_folder.h"
+#include "platform/storage/snapshot_writer.h"
 
 using CustomEnum::GameState;
 
@@ -36,6 +37,9 @@ GameManager& GameManager::Instance() {
 
 void GameManager::Awake() {
     RegisterInstance(*this);
+    // Apart from the shared sequence, yet alike for every launch of one seed.
+    constexpr uint64_t kPromotionSeedMix = 0x9E3779B97F4A7C15ull;
+    m_promotionRandom.Seed(engine().random().seed() ^ kPromotionSeedMix);
     SetResolution();
     world().DontDestroyOnLoad(gameObject());
 }
@@ -54,7 +58,9 @@ void GameManager::TellOfFailedSaves() {
     // The game plays on; the player hears once, with the cause where it is known, that what they do is
     // not all being kept. Each file keeps retrying with every change, and its old content stays as it was.
     if (m_saveFailureShown || !m_gameData) return;
-    const engine::SaveFailure failure = engine().saveFailure();
+    engine::SaveFailure failure = engine().saveFailure();
+    for (size_t i = 0; i < m_watchedSaves.size() && failure == engine::SaveFailure::None; ++i)
+        failure = m_watchedSaves[i]->lastFailure();
     if (failure == engine::SaveFailure::None) return;
     m_saveFailureShown = true;
     const char* key = SaveFailedTextKey(failure);
@@ -104,6 +110,20 @@ void GameManager::Init() {
     CheckOurGamesState();
 }
 
+void GameManager::WatchSaves(const engine::SnapshotWriter& writer) {
+    m_watchedSaves.push_back(&writer);
+}
+
+void GameManager::ForgetSaves(const engine::SnapshotWriter& writer) {
+    std::erase(m_watchedSaves, &writer);
+}
+
+int GameManager::watchedSaveFailures() const {
+    int failures = 0;
+    for (const engine::SnapshotWriter* writer : m_watchedSaves) failures += writer->failures();
+    return failures;
+}
+
 void GameManager::FitResolution(int deviceWidth, int deviceHeight, int& width, int& height) {
     if (deviceWidth <= 0 || deviceHeight <= 0) {
         width = Config::SCREEN_WIDTH;
@@ -121,14 +141,18 @@ void GameManager::FitResolution(int deviceWidth, int deviceHeight, int& width, i
 void GameManager::SetResolution() {
     int width = 0, height = 0;
     FitResolution(engine().screenWidth(), engine().screenHeight(), width, height);
-    m_screenWidth = width;
-    m_screenRectX = float(width) * 0.01f;
-    engine().SetResolution(width, height);
+    UseResolution(width, height);
     engine().SetTargetFrameRate(60);
 }
 
-void GameManager::ChangeScene(const std::string& sceneName) {
-    if (m_fadeInOut) m_fadeInOut->StartFadeOut(sceneName);
+void GameManager::UseResolution(int width, int height) {
+    m_screenWidth = width;
+    m_screenRectX = float(width) * 0.01f;
+    engine().SetResolution(width, height);
+}
+
+bool GameManager::ChangeScene(const std::string& sceneName) {
+    return m_fadeInOut && m_fadeInOut->StartFadeOut(sceneName);
 }
 
 void GameManager::SetFadeInOutPosition(engine::Vector3 pos) {

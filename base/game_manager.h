@@ -2,14 +2,17 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "base/custom_enum.h"
 #include "platform/core/math.h"
+#include "platform/core/random.h"
 #include "platform/scene/component.h"
 #include "platform/storage/save_failure.h"
 
 namespace engine {
 class AudioClip;
+class SnapshotWriter;
 }
 class FadeInOut;
 class SoundPlayer;
@@ -44,10 +47,16 @@ public:
     int ScreenWidth() const { return m_screenWidth; }
     float ScreenRectX() const { return m_screenRectX; }
 
-    void ChangeScene(const std::string& sceneName);
+    /// Fades out and loads the scene; false, doing nothing, while a fade or a change of scene is under way.
+    bool ChangeScene(const std::string& sceneName);
     void SetFadeInOutPosition(engine::Vector3 pos);
     void SetResolution();
+    /// Renders at `width` x `height`, a fitted resolution, and makes its width the play's field.
+    void UseResolution(int width, int height);
     void Init();
+    /// The promotions' draws (which game a banner shows) come from a generator of their own, seeded with
+    /// the launch's seed: a feed that arrives sooner or later must not move the play's draws.
+    engine::Random& promotionRandom() { return m_promotionRandom; }
 
     std::string GetLanguageText(CustomEnum::LanguageTextType type) const;
     /// A screen's label or notice in the player's language (the key itself where there is none).
@@ -97,6 +106,12 @@ public:
     /// Forgets the best score and shows the first run's hint again; the settings stay.
     void ResetProgress();
 
+    /// A saved file of the game's own beside the engine's: its failed saves are told to the player as
+    /// theirs are, and counted (watchedSaveFailures), until it is forgotten.
+    void WatchSaves(const engine::SnapshotWriter& writer);
+    void ForgetSaves(const engine::SnapshotWriter& writer);
+    int watchedSaveFailures() const;
+
     /// Storage permission of the phone build; a desktop grants file access, so there is nothing to ask.
     void RequestAndroidPermission();
     void CheckOurGamesState();
@@ -126,6 +141,7 @@ private:
     std::unique_ptr<ScreenText> m_screenText;
     /// Saves that failed so far have been told to the player (once a launch).
     bool m_saveFailureShown = false;
+    std::vector<const engine::SnapshotWriter*> m_watchedSaves;
     void TellOfFailedSaves();
     CustomEnum::GameState m_gameState = CustomEnum::GameState::NONE;
     CustomEnum::OurGamesState m_ourGamesState = CustomEnum::OurGamesState::NONE;
@@ -134,4 +150,5 @@ private:
     bool m_isGameBannerPopup = false;
     int m_screenWidth = 640;
     float m_screenRectX = 6.4f;
+    engine::Random m_promotionRandom{0};
 };

@@ -38,11 +38,17 @@ void LeaderboardUI::FillAndOpen() {
         row.text->SetText(std::to_string(recent[i]));
         row.text->color = best && recent[i] == *best ? BEST_COLOR : m_rowColor;
     }
+    m_watchObj->SetActive(m_canWatch && m_canWatch());
     m_layerObj->SetActive(true);
     m_popupCurve->ShowPopup();
 }
 
 void LeaderboardUI::OnTouchButton(const std::string& name) {
     GameManager::Instance().PlaySound(CustomEnum::Sound::BTN_COMMON, false);
-    if (name == "CLOSE") m_popupCurve->ClosePopup();
+    if (name == "CLOSE") {
+        m_popupCurve->ClosePopup();
+    } else if (name == "WATCH" && m_onWatch) {
+        m_watchObj->SetActive(false);  // pressed once: the play scene is on its way
+        m_onWatch();
+    }
 }

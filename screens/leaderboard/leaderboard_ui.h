@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,10 @@ public:
     std::vector<Row> m_recentRows;
     /// Shown instead of the best score and the rows while the board holds no score.
     engine::GameObject* m_noScoresObj = nullptr;
+    /// The WATCH button, shown while the best run can be watched (`m_canWatch`); `m_onWatch` plays it.
+    engine::GameObject* m_watchObj = nullptr;
+    std::function<bool()> m_canWatch;
+    std::function<void()> m_onWatch;
     /// The colour of rows that are not the best.
     engine::Color m_rowColor = engine::Color::White();
 

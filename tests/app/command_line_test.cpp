@@ -48,6 +48,16 @@ TEST(CommandLine, AValueMayFollowAnEqualsSign) {
     }
 }
 
+TEST(CommandLine, ReadsTheReplayFlags) {
+    std::string error;
+    auto recording = ParseCommandLine({"--autoplay", "--record", "/tmp/r.replay"}, error);
+    ASSERT_TRUE(recording) << error;
+    EXPECT_EQ(recording->record, "/tmp/r.replay");
+    auto replaying = ParseCommandLine({"--replay=/tmp/r.replay", "--summary"}, error);
+    ASSERT_TRUE(replaying) << error;
+    EXPECT_EQ(replaying->replay, "/tmp/r.replay");
+}
+
 TEST(CommandLine, AcceptsWhatHangsTogether) {
     struct Case {
         Args args;
@@ -64,6 +74,9 @@ TEST(CommandLine, AcceptsWhatHangsTogether) {
         {{"--frames", "9223372036854775807"}, [](const LaunchOptions& o) { return *o.frames == INT64_MAX; }},
         {{"--seed", "18446744073709551615"}, [](const LaunchOptions& o) { return *o.seed == UINT64_MAX; }},
         {{"--fixed-dt", "1e-2"}, [](const LaunchOptions& o) { return *o.fixedDt == 0.01; }},
+        // A replay ends by itself, headless too.
+        {{"--no-render", "--replay", "r.replay"},
+         [](const LaunchOptions& o) { return o.noRender && o.replay == "r.replay" && !o.frames; }},
         // --help answers whatever else is asked, even what would not run.
         {{"--headless", "--help"}, [](const LaunchOptions& o) { return o.help; }},
         {{"-h"}, [](const LaunchOptions& o) { return o.help; }},
@@ -138,6 +151,12 @@ TEST(CommandLine, RejectsBadInputWithOneLineThatSaysWhy) {
         {{"--headless", "--autoplay"}, "--headless would never end"},
         {{"--no-render"}, "--no-render would never end"},
         {{"--no-render", "--frames", "5", "--screenshot", "a.png"}, "--screenshot needs a drawn frame"},
+        {{"--replay", ""}, "--replay needs a file name"},
+        {{"--replay", "r.replay", "--autoplay"}, "--replay plays the recorded inputs, not the bot's"},
+        {{"--replay", "r.replay", "--seed", "3"}, "--replay plays each run with its own seed and step"},
+        {{"--replay", "r.replay", "--fixed-dt", "0.01"},
+         "--replay plays each run with its own seed and step"},
+        {{"--replay", "r.replay", "--record", "s.replay"}, "--replay's runs are recorded already"},
     };
     for (const Case& c : cases) {
         std::string error;
