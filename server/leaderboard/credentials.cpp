@@ -11,8 +11,8 @@ namespace leaderboard {
 
 namespace {
 
-constexpr size_t kPlayerIdBytes = 16;
-constexpr size_t kSecretBytes = 32;
+constexpr size_t kPlayerIdBytes = kPlayerIdDigits / 2;
+constexpr size_t kSecretBytes = kSecretDigits / 2;
 constexpr size_t kSaltBytes = 16;
 
 std::string Hex(const unsigned char* bytes, size_t count) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,6 +13,10 @@ struct StoredSecret {
     std::string hash;
     bool operator==(const StoredSecret&) const = default;
 };
+
+/// The lengths of a player id and of a secret, in hexadecimal digits.
+inline constexpr size_t kPlayerIdDigits = 32;
+inline constexpr size_t kSecretDigits = 64;
 
 /// A new anonymous player id: 128 random bits as 32 lower-case hexadecimal digits.
 std::string NewPlayerId();
