@@ -241,7 +241,7 @@ std::optional<std::vector<Replay>> Decode(std::span<const uint8_t> bytes, std::s
         error = "damaged: its run count is wrong";
         return std::nullopt;
     }
-    std::vector<Replay> runs(size_t(count));
+    std::vector<Replay> runs(static_cast<size_t>(count));
     for (size_t i = 0; i < runs.size(); ++i) {
         std::string why;
         if (!ReadRun(r, runs[i], why)) {
