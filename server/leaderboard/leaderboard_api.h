@@ -26,11 +26,11 @@ struct ApiLimits {
 
 /// One request as the API reads it, whatever carried it.
 struct ApiRequest {
-    std::string address;        ///< the client's
-    std::string authorization;  ///< the Authorization header; empty when there is none
-    std::string contentType;
-    std::string body;
-    std::vector<std::pair<std::string, std::string>> query;
+    std::string address{};        ///< the client's
+    std::string authorization{};  ///< the Authorization header; empty when there is none
+    std::string contentType{};
+    std::string body{};
+    std::vector<std::pair<std::string, std::string>> query{};
 };
 
 struct ApiReply {

@@ -70,7 +70,9 @@ TEST_F(LeaderboardApiTest, ARegistrationBodyIsNothingOrAnEmptyObject) {
         SCOPED_TRACE(c.body.substr(0, 20));
         const ApiReply reply = m_api.Register({.contentType = c.contentType, .body = c.body});
         EXPECT_EQ(reply.status, c.status);
-        if (c.status != 201) EXPECT_TRUE(json::parse(reply.body).contains("error")) << reply.body;
+        if (c.status != 201) {
+            EXPECT_TRUE(json::parse(reply.body).contains("error")) << reply.body;
+        }
     }
 }
 
@@ -150,8 +152,8 @@ TEST_F(LeaderboardApiTest, ASubmissionIsAReplayInItsOwnType) {
 TEST_F(LeaderboardApiTest, TheBoardListsTheTopAndTheAskersOwnStanding) {
     const std::string a = NewPlayer(), b = NewPlayer(), c = NewPlayer();
     Send(a, "true 50");
-    Send(b, "true 20");
-    Send(c, "true 20");
+    Send(b, "true 20 b");
+    Send(c, "true 20 c");
     const json board = json::parse(Board(b, {.query = {{"limit", "2"}}}).body);
     EXPECT_EQ(board["players"], 3);
     EXPECT_EQ(board["top"], 50);
@@ -190,15 +192,18 @@ protected:
 };
 
 TEST_F(RateLimitedApiTest, SubmissionsAreLimitedPerPlayerAndPerAddress) {
-    const std::string a = NewPlayer("10.0.0.1"), b = NewPlayer("10.0.0.2");
-    EXPECT_EQ(Send(a, "true 1", "10.0.0.1").status, 200);
-    EXPECT_EQ(Send(a, "true 2", "10.0.0.2").status, 200);
-    const ApiReply limited = Send(a, "true 3", "10.0.0.3");
-    EXPECT_EQ(limited.status, 429) << "the player's third in a minute, from any address";
+    const std::string a = NewPlayer("10.0.0.1"), b = NewPlayer("10.0.0.2"), c = NewPlayer("10.0.0.3");
+    // The player's third in a minute, from fresh addresses.
+    EXPECT_EQ(Send(a, "true 1", "10.0.1.1").status, 200);
+    EXPECT_EQ(Send(a, "true 2", "10.0.1.2").status, 200);
+    const ApiReply limited = Send(a, "true 3", "10.0.1.3");
+    EXPECT_EQ(limited.status, 429);
     EXPECT_GE(limited.retryAfterSeconds, 1);
-    EXPECT_EQ(Send(b, "true 4", "10.0.0.1").status, 200);
-    EXPECT_EQ(Send(b, "true 5", "10.0.0.1").status, 429) << "the address's fourth in a minute";
-    EXPECT_EQ(m_judge.judged, 3);
+    // The address's fourth in a minute, from fresh players.
+    for (const std::string* player : {&b, &c, &a}) Send(*player, "true 4 " + *player, "10.0.2.1");
+    EXPECT_EQ(Send(c, "true 5", "10.0.2.1").status, 429);
+    EXPECT_EQ(Send(c, "true 5", "10.0.2.2").status, 200);
+    EXPECT_EQ(m_judge.judged, 5);
 }
 
 TEST_F(RateLimitedApiTest, RegistrationsAreLimitedPerAddress) {
