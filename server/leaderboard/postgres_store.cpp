@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "server/leaderboard/connection_pool.h"
+#include "server/leaderboard/resource_pool.h"
 #include "server/leaderboard/store_schema.h"
 
 namespace leaderboard {
@@ -225,7 +225,7 @@ private:
         }
     }
 
-    ConnectionPool<Connection> m_pool;
+    ResourcePool<Connection> m_pool;
 };
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <chrono>
 #include <string_view>
 
-#include "server/leaderboard/connection_pool.h"
+#include "server/leaderboard/resource_pool.h"
 #include "server/leaderboard/store_schema.h"
 
 namespace leaderboard {
@@ -228,7 +228,7 @@ private:
         }
     }
 
-    ConnectionPool<Connection> m_pool;
+    ResourcePool<Connection> m_pool;
 };
 
 }  // namespace
