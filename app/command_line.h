@@ -19,6 +19,10 @@ struct LaunchOptions {
     std::string dataDir;
     std::string screenshot;
     std::string frameLog;
+    /// Where the runs of the session that end are written as a replay; none when empty.
+    std::string record;
+    /// A replay whose runs the session plays and checks instead of the player's; none when empty.
+    std::string replay;
     std::string language;
     bool adsNoFill = false;
     std::optional<double> adDelay;

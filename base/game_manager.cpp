@@ -34,6 +34,9 @@ GameManager& GameManager::Instance() {
 
 void GameManager::Awake() {
     RegisterInstance(*this);
+    // Apart from the shared sequence, yet alike for every launch of one seed.
+    constexpr uint64_t kPromotionSeedMix = 0x9E3779B97F4A7C15ull;
+    m_promotionRandom.Seed(engine().random().seed() ^ kPromotionSeedMix);
     SetResolution();
     world().DontDestroyOnLoad(gameObject());
 }
@@ -120,10 +123,14 @@ void GameManager::FitResolution(int deviceWidth, int deviceHeight, int& width, i
 void GameManager::SetResolution() {
     int width = 0, height = 0;
     FitResolution(engine().screenWidth(), engine().screenHeight(), width, height);
+    UseResolution(width, height);
+    engine().SetTargetFrameRate(60);
+}
+
+void GameManager::UseResolution(int width, int height) {
     m_screenWidth = width;
     m_screenRectX = float(width) * 0.01f;
     engine().SetResolution(width, height);
-    engine().SetTargetFrameRate(60);
 }
 
 void GameManager::ChangeScene(const std::string& sceneName) {

@@ -4,6 +4,7 @@
 
 #include "base/custom_enum.h"
 #include "platform/core/math.h"
+#include "platform/core/random.h"
 #include "platform/scene/component.h"
 #include "platform/storage/save_failure.h"
 
@@ -46,7 +47,12 @@ public:
     void ChangeScene(const std::string& sceneName);
     void SetFadeInOutPosition(engine::Vector3 pos);
     void SetResolution();
+    /// Renders at `width` x `height`, a fitted resolution, and makes its width the play's field.
+    void UseResolution(int width, int height);
     void Init();
+    /// The promotions' draws (which game a banner shows) come from a generator of their own, seeded with
+    /// the launch's seed: a feed that arrives sooner or later must not move the play's draws.
+    engine::Random& promotionRandom() { return m_promotionRandom; }
 
     std::string GetLanguageText(CustomEnum::LanguageTextType type) const;
     /// A screen's label or notice in the player's language (the key itself where there is none).
@@ -103,4 +109,5 @@ private:
     bool m_isGameBannerPopup = false;
     int m_screenWidth = 640;
     float m_screenRectX = 6.4f;
+    engine::Random m_promotionRandom{0};
 };

@@ -8,7 +8,7 @@
 
 #include "app/autoplay_bot.h"
 #include "app/autoplay_session.h"
-#include "app/game_setup.h"
+#include "scenes/game_setup.h"
 #include "bench/allocation_counter.h"
 #include "platform/render/assets.h"
 #include "platform/render/camera.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <thread>
 
-#include "app/game_setup.h"
+#include "scenes/game_setup.h"
 #include "base/config.h"
 #include "base/services/net_manager.h"
 #include "base/services/our_games_badge.h"

@@ -1,7 +1,7 @@
 # The game's folders, bottom up. Each is one library that links only the folders below it; the list is
 # also what the include check holds every #include against (cmake/check_includes.cmake). A module may be
 # a folder inside another (screens/home); such an outer folder holds nothing but modules.
-#   platform <- base <- assets <- widgets <- screens/<name> <- play <- scenes <- app
+#   platform <- base <- assets <- widgets <- screens/<name> <- play <- scenes <- replay <- app
 # base/services (the request runner, ads, analytics, social, the promotion feeds) is part of base: the
 # game manager starts the services, and they use its texts, alerts and saved data. A screen that opens
 # another includes it: home the more-games and tip screens, result the share, leaderboard and
@@ -22,10 +22,11 @@ set(PELLO_MODULE_DEPS_screens/home        "widgets;screens/more_games;screens/ti
 set(PELLO_MODULE_DEPS_screens/result      "widgets;screens/share;screens/leaderboard;screens/more_games")
 set(PELLO_MODULE_DEPS_play                "screens/home;screens/pause;screens/result;screens/banner")
 set(PELLO_MODULE_DEPS_scenes              "play;screens/logo;screens/loading")
-set(PELLO_MODULE_DEPS_app                 "scenes")
+set(PELLO_MODULE_DEPS_replay              "scenes")
+set(PELLO_MODULE_DEPS_app                 "replay")
 set(PELLO_MODULES platform base assets widgets
     screens/tip screens/pause screens/share screens/logo screens/loading screens/leaderboard
-    screens/more_games screens/banner screens/home screens/result play scenes app)
+    screens/more_games screens/banner screens/home screens/result play scenes replay app)
 
 # Every module a module of GRAPH (PELLO: the game's folders, ENGINE: the engine's modules) may include:
 # its own folder and everything below it in that graph.

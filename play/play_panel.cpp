@@ -26,7 +26,7 @@ void PlayPanel::SetScore(const std::string& score) {
 void PlayPanel::OnTouchButton(const std::string& name) {
     GameManager::Instance().PlaySound(CustomEnum::Sound::BTN_COMMON, false);
     PlayScene* playScene = PlayScene::Instance();
-    if (name == "PAUSE" && playScene) playScene->SetPlayState(CustomEnum::PlayState::PAUSE);
+    if (name == "PAUSE" && playScene) playScene->PressPause();
 }
 
 void PlayPanel::SetIsDoubleJumpScreen(bool value) {

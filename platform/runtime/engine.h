@@ -134,6 +134,14 @@ public:
     /// Runs one whole frame, and returns without waiting for the next: pacing the frames is the main
     /// loop's (main_loop.h).
     void RunFrame();
+    /// The next frame is run but not drawn: the main loop is catching up with the wall clock.
+    void SkipDrawingNextFrame();
+    /// Changes the step of an engine made with a fixed one (a replay's own step) from the next frame on.
+    void SetFixedDeltaTime(double seconds);
+    /// Game time the fixed steps have not taken yet, which the next frame's time adds to; where a
+    /// replay's run began, it is part of the run's start.
+    double fixedStepCarry() const;
+    void SetFixedStepCarry(double seconds);
     const EngineOptions& options() const;
     /// Sleeps until the window system has an event or `seconds` have passed.
     void WaitForWindowEvent(double seconds);

@@ -115,7 +115,7 @@ engine::Routine OurGamesUI::CSetBottomBanner() {
         if (banner.isActive && banner.aosBundleID != Config::APPLICATION_ID) active.push_back(banner);
     if (active.empty()) co_return;
     const JsonData::OurgameBannerJson chosen =
-        active[size_t(engine().random().Range(0, int32_t(active.size())))];
+        active[size_t(GameManager::Instance().promotionRandom().Range(0, int32_t(active.size())))];
     m_bannerLandingPageURL = chosen.landingPageURL;
     if (chosen.imagePath.empty()) co_return;
     engine::WebRequest fetch =

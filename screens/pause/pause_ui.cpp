@@ -27,7 +27,7 @@ void PauseUI::OnTouchButton(const std::string& name) {
     if (name == "RESTART") {
         GameManager::Instance().ChangeScene("PlayScene");
     } else if (name == "CONTINUE") {
-        if (m_onContinue) m_onContinue();
+        if (m_onContinue && !m_onContinue()) return;
         // The panel's close hides the pause screen too, which lets game time run again.
         m_popupCurve->m_isClose = true;
     }

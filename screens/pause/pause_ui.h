@@ -15,8 +15,8 @@ public:
     // Set in the scene.
     engine::GameObject* m_pauseObj = nullptr;
     PopupCurve* m_popupCurve = nullptr;
-    /// Resumes the run: wired by the scene to the play flow.
-    std::function<void()> m_onContinue;
+    /// Resumes the run: wired by the scene to the play flow, which may refuse (false): the screen stays.
+    std::function<bool()> m_onContinue;
 
     /// On entering PAUSE: stops game time, then shows the screen.
     void ShowPauseUI();

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "app/game_setup.h"
+#include "scenes/game_setup.h"
 #include "base/game_context.h"
 #include "platform/net/web_client_options.h"
 #include "platform/scene/world.h"

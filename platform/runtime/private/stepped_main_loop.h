@@ -1,11 +1,14 @@
 #pragma once
 #include "platform/runtime/main_loop.h"
+#include "platform/runtime/private/tick_schedule.h"
 
 namespace engine {
 
 /// A loop whose host calls one frame at a time (a browser's animation frame, a phone's display link), so
 /// the host paces the frames and nothing here sleeps. Run only takes the session; the host then calls
-/// Step once per tick of its own until it returns false.
+/// Step once per tick of its own until it returns false. An engine whose fixed steps are paced runs as
+/// many frames in a Step as are due by the wall clock (often one, none on a faster display, a few after a
+/// stall), drawing the last.
 class SteppedMainLoop final : public MainLoop {
 public:
     void Run(Engine& engine, FrameSession& session) override;
@@ -15,7 +18,12 @@ public:
     bool running() const { return m_session != nullptr; }
 
 private:
+    /// Runs one frame; false once the session is over (and ended).
+    bool RunFrame();
+
+    Engine* m_engine = nullptr;
     FrameSession* m_session = nullptr;
+    TickSchedule m_ticks;
 };
 
 }  // namespace engine
