@@ -99,10 +99,17 @@ void LeaderboardServer::Route() {
             response.status = 405;
             response.set_header("Allow", allowed->second);
             response.set_content(ErrorBody("method_not_allowed", "use " + allowed->second), "application/json");
+        } else if (response.status == 404) {
+            response.set_content(ErrorBody("not_found", "no such resource"), "application/json");
         } else if (response.status == 413) {
             response.set_content(ErrorBody("too_large", "the body is larger than any replay"), "application/json");
         } else {
-            response.set_content(ErrorBody("not_found", "no such resource"), "application/json");
+            // What httplib refused before the API saw it (a POST without a length, a malformed request), or
+            // a handler that failed.
+            const bool client = response.status < 500;
+            response.set_content(ErrorBody(client ? "bad_request" : "server_error",
+                                           client ? "the request could not be read" : "the request failed"),
+                                 "application/json");
         }
     });
 }

@@ -14,6 +14,7 @@
 #include <string_view>
 #include <thread>
 
+#include "platform/core/log.h"
 #include "server/leaderboard/leaderboard_server.h"
 #include "server/leaderboard/open_store.h"
 #include "server/leaderboard/replay_workers.h"
@@ -75,7 +76,7 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
             ok = number(options.replay.maxRunSeconds, 0.1, 24 * 60.0, "minutes from 0.1 to 1440");
             options.replay.maxRunSeconds *= 60;
         } else if (arg == "--replay-cpu-seconds") {
-            ok = number(options.replay.cpuSeconds, 0.1, 600.0, "seconds from 0.1 to 600");
+            ok = number(options.replay.cpuSeconds, 0.001, 600.0, "seconds from 0.001 to 600");
         } else if (arg == "--player-limit") {
             ok = number(options.api.submissionsPerMinutePerPlayer, 1.0, 1e9, "submissions a minute, at least 1");
         } else if (arg == "--address-limit") {
@@ -97,13 +98,6 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
     return options;
 }
 
-/// The command that starts one replay worker with the server's limits: this very program.
-std::vector<std::string> WorkerCommand(const Options& options) {
-    return {"/proc/self/exe", "--replay-worker", "--max-run-minutes",
-            std::to_string(options.replay.maxRunSeconds / 60), "--replay-cpu-seconds",
-            std::to_string(options.replay.cpuSeconds)};
-}
-
 int Serve(const Options& options) {
     // A shell starts background commands with SIGINT ignored, and a signal that is ignored may be thrown
     // away even while blocked, so sigwait would never see it.
@@ -123,7 +117,9 @@ int Serve(const Options& options) {
         std::cerr << "leaderboard_server: " << error.what() << "\n";
         return 1;
     }
-    ReplayWorkers judge(WorkerCommand(options), options.replayWorkers, options.replay);
+    // The workers are this very program, even once its file has been replaced by a newer build.
+    ReplayWorkers judge(ReplayWorkerCommand("/proc/self/exe", options.replay), options.replayWorkers,
+                        options.replay);
     LeaderboardApi api(*store, judge, options.api);
     LeaderboardServer server(api, options.api, options.server,
                              [](const std::string& line) { std::cout << line << std::endl; });
@@ -148,6 +144,8 @@ int main(int argc, char** argv) {
     const std::optional<Options> options = ParseOptions(argc, argv);
     if (!options) return 2;
     if (options->worker) {
+        // The game's own notes of each replay (its promotions failing to load, say) are no news here.
+        engine::SetLogQuiet(true);
         SimulationJudge judge(options->replay);
         return RunReplayWorker(judge, kReplayWorkerSocket, options->api.maxReplayBytes);
     }

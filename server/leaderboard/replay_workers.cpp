@@ -86,6 +86,8 @@ ReplayWorkers::ReplayWorkers(std::vector<std::string> command, int workers, Repl
       m_limits(limits),
       m_workers([this] { return std::make_unique<Worker>(m_command); }, size_t(std::max(1, workers))) {}
 
+ReplayWorkers::~ReplayWorkers() = default;
+
 Verdict ReplayWorkers::Judge(std::string_view replay) {
     // What can be told without playing is told here, and no worker is kept waiting for it.
     if (std::optional<Verdict> refused = Precheck(replay, m_limits)) return *refused;
@@ -105,6 +107,11 @@ Verdict ReplayWorkers::Judge(std::string_view replay) {
         return {Verdict::Kind::Unavailable, 0, error.what()};
     }
     return {Verdict::Kind::Unavailable, 0, "the replay workers end as soon as they start"};
+}
+
+std::vector<std::string> ReplayWorkerCommand(const std::string& program, const ReplayLimits& limits) {
+    return {program, "--replay-worker", "--max-run-minutes", std::to_string(limits.maxRunSeconds / 60),
+            "--replay-cpu-seconds", std::to_string(limits.cpuSeconds)};
 }
 
 int RunReplayWorker(ReplayJudge& judge, int socket, size_t maxReplayBytes) {

@@ -17,6 +17,8 @@ public:
     /// `command` starts one worker (its program first); `limits` as the workers keep them, for the checks
     /// made here before a replay is handed over and for how long a worker may take.
     ReplayWorkers(std::vector<std::string> command, int workers, ReplayLimits limits);
+    /// Waits for the workers to end (each ends once its socket closes).
+    ~ReplayWorkers() override;
     Verdict Judge(std::string_view replay) override;
 
     class Worker;
@@ -26,6 +28,9 @@ private:
     ReplayLimits m_limits;
     ResourcePool<Worker> m_workers;
 };
+
+/// The command that starts one worker: `program` (the server's own) run as a worker within `limits`.
+std::vector<std::string> ReplayWorkerCommand(const std::string& program, const ReplayLimits& limits);
 
 /// The worker's side: judges each replay that comes in on the socket and answers its verdict, until the
 /// server's end closes. Returns the process's exit status.
