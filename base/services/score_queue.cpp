@@ -58,9 +58,12 @@ std::optional<int32_t> ScoreQueue::highestScore() const {
 }
 
 void ScoreQueue::Add(Run run) {
-    if (m_runs.size() == kMaxRuns)
-        m_runs.erase(std::min_element(m_runs.begin(), m_runs.end(),
-                                      [](const Run& a, const Run& b) { return a.score < b.score; }));
+    if (m_runs.size() == kMaxRuns) {
+        const auto lowest = std::min_element(m_runs.begin(), m_runs.end(),
+                                             [](const Run& a, const Run& b) { return a.score < b.score; });
+        if (run.score <= lowest->score) return;
+        m_runs.erase(lowest);
+    }
     m_runs.push_back(std::move(run));
     Save();
 }

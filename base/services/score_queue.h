@@ -15,7 +15,8 @@
 class ScoreQueue {
 public:
     static constexpr const char* kFileName = "leaderboard_queue.json";
-    /// The most runs kept; past it the lowest score goes, as it would raise the player's best the least.
+    /// The most runs kept; past it the lowest score goes (the new run itself when it is the lowest), as it
+    /// would raise the player's best the least.
     static constexpr size_t kMaxRuns = 16;
 
     struct Run {

@@ -66,15 +66,24 @@ LeaderboardUI& BuildLeaderboardScreen(engine::GameObject& canvas, size_t recentR
     board.m_bestText =
         &MakeTitle(panel, "Best",
                    {.text = "0", .fontSize = 80, .anchor = {0.5f, 1}, .position = {0, -194}, .width = 480});
-    MakeLabel(panel, "RecentCaption",
-              {.text = Text("recent_scores"),
-               .fontSize = 28,
-               .anchor = {0.5f, 1},
-               .position = {0, -266},
-               .size = {480, LineHeight(28)},
-               .color = kCaption,
-               .minFontSize = 20});
+    board.m_rowsCaption = &MakeLabel(panel, "RecentCaption",
+                                     {.text = Text("recent_scores"),
+                                      .fontSize = 28,
+                                      .anchor = {0.5f, 1},
+                                      .position = {0, -266},
+                                      .size = {480, LineHeight(28)},
+                                      .color = kCaption,
+                                      .minFontSize = 20});
     MakeRecentRows(panel, board, recentRows);
+    // Under the last row: a service's rank of the player among all its players.
+    board.m_rankText = &MakeLabel(panel, "Rank",
+                                  {.text = Text("your_rank"),
+                                   .fontSize = 28,
+                                   .anchor = {0.5f, 1},
+                                   .position = {0, kFirstRowY - kRowStep * float(recentRows) - 12},
+                                   .size = {480, LineHeight(28)},
+                                   .color = kCaption,
+                                   .minFontSize = 20});
     board.m_noScoresObj = &MakeLabel(panel, "NoScores",
                                      {.text = Text("no_scores"),
                                       .fontSize = 30,

@@ -4,6 +4,8 @@
 
 #include "base/config.h"
 #include "base/game_manager.h"
+#include "base/replace_all.h"
+#include "base/services/online_leaderboard.h"
 #include "base/services/social_manager.h"
 #include "platform/runtime/engine.h"
 #include "platform/scene/component_ref.h"
@@ -25,21 +27,60 @@ void LeaderboardUI::ShowLeaderboardUI() {
 }
 
 void LeaderboardUI::FillAndOpen() {
+    if (OnlineLeaderboard::IsConfigured())
+        FillFromService();
+    else
+        FillFromDevice();
+    m_layerObj->SetActive(true);
+    m_popupCurve->ShowPopup();
+}
+
+void LeaderboardUI::FillFromDevice() {
     const SocialManager& social = SocialManager::Instance();
     const std::optional<int64_t> best = social.bestScore(Config::LEADERBOARD_STRING);
     const std::vector<int64_t> recent = social.recentScores(Config::LEADERBOARD_STRING);
+    GameManager& manager = GameManager::Instance();
+    m_rowsCaption->SetText(manager.GetScreenText("recent_scores"));
+    m_rankText->gameObject().SetActive(false);
     m_noScoresObj->SetActive(!best);
     m_bestText->gameObject().SetActive(best.has_value());
     if (best) m_bestText->SetText(std::to_string(*best));
+    std::vector<RowText> rows;
+    for (int64_t score : recent) rows.push_back({std::to_string(score), best && score == *best});
+    ShowRows(rows);
+}
+
+void LeaderboardUI::FillFromService() {
+    const OnlineLeaderboard& online = OnlineLeaderboard::Instance();
+    const std::vector<LeaderboardEntry>& top = online.topScores();
+    const std::optional<LeaderboardStanding>& standing = online.standing();
+    const int64_t* best = standing && standing->best ? &*standing->best : nullptr;
+    GameManager& manager = GameManager::Instance();
+    m_rowsCaption->SetText(manager.GetScreenText("top_scores"));
+    m_noScoresObj->SetActive(top.empty());
+    m_bestText->gameObject().SetActive(!top.empty());
+    m_bestText->SetText(best ? std::to_string(*best) : "-");
+    m_rankText->gameObject().SetActive(standing && standing->rank);
+    if (standing && standing->rank) {
+        std::string rank = manager.GetScreenText("your_rank");
+        ReplaceAll(rank, "{0}", std::to_string(*standing->rank));
+        ReplaceAll(rank, "{1}", std::to_string(standing->players));
+        m_rankText->SetText(rank);
+    }
+    std::vector<RowText> rows;
+    for (const LeaderboardEntry& entry : top)
+        rows.push_back({"#" + std::to_string(entry.rank) + "   " + std::to_string(entry.score), entry.mine});
+    ShowRows(rows);
+}
+
+void LeaderboardUI::ShowRows(const std::vector<RowText>& rows) {
     for (size_t i = 0; i < m_recentRows.size(); ++i) {
         const Row& row = m_recentRows[i];
-        row.obj->SetActive(i < recent.size());
-        if (i >= recent.size()) continue;
-        row.text->SetText(std::to_string(recent[i]));
-        row.text->color = best && recent[i] == *best ? BEST_COLOR : m_rowColor;
+        row.obj->SetActive(i < rows.size());
+        if (i >= rows.size()) continue;
+        row.text->SetText(rows[i].text);
+        row.text->color = rows[i].highlighted ? BEST_COLOR : m_rowColor;
     }
-    m_layerObj->SetActive(true);
-    m_popupCurve->ShowPopup();
 }
 
 void LeaderboardUI::OnTouchButton(const std::string& name) {
