@@ -286,7 +286,7 @@ void OnlineLeaderboard::LoadBoard(std::function<void(BoardRead)> done, NetManage
             if (self && board)
                 done(BoardRead::Read);
             else
-                done(AnswerOf(request) == Answer::NotNow ? BoardRead::NoAnswer : BoardRead::Failed);
+                done(!request.isDone() || request.timedOut() ? BoardRead::NoAnswer : BoardRead::Failed);
         },
         requester == NetManager::Requester::PLAYER, requester);
 }

@@ -13,41 +13,17 @@
 #include "base/services/social_manager.h"
 #include "platform/net/web_client.h"
 #include "platform/storage/settings_store.h"
-#include "server/leaderboard/fake_judge.h"
-#include "server/leaderboard/leaderboard_server.h"
-#include "server/leaderboard/sqlite_store.h"
+#include "server/leaderboard/loopback_service.h"
 #include "support/temp_folder.h"
 #include "support/test_engine.h"
 
 namespace {
 
-using leaderboard::FakeJudge;
+using leaderboard::LoopbackService;
 using test_support::TempFolder;
 using test_support::TestEngine;
 
 constexpr const char* kBoard = "CgkIpelloLBrank001";
-
-/// The service on a loopback port, its database in a folder of its own.
-class Service {
-public:
-    Service() {
-        m_port = m_server.Bind(0).value_or(0);
-        m_server.Start();
-    }
-    std::string Address() const { return m_server.BaseAddress(); }
-    leaderboard::ScoreStore& store() { return *m_store; }
-    FakeJudge judge;
-    std::atomic<int> registrations{0};
-
-private:
-    TempFolder m_folder;
-    std::unique_ptr<leaderboard::ScoreStore> m_store = leaderboard::OpenSqliteStore(m_folder / "board.db");
-    leaderboard::LeaderboardApi m_api{*m_store, judge};
-    leaderboard::LeaderboardServer m_server{m_api, {}, {}, [this](const std::string& line) {
-                                                if (line.starts_with("POST /v1/players 201")) ++registrations;
-                                            }};
-    int m_port = 0;
-};
 
 /// One launch of the game's services on a data folder, talking to the service at `address`.
 class Install {
@@ -96,7 +72,7 @@ std::string ReadText(const std::filesystem::path& file) {
 }
 
 TEST(OnlineLeaderboard, AnInstallRegistersOnceAndKeepsItsSecretEncrypted) {
-    Service service;
+    LoopbackService service;
     TempFolder data;
     std::string player;
     for (int launch = 0; launch < 2; ++launch) {
@@ -114,7 +90,7 @@ TEST(OnlineLeaderboard, AnInstallRegistersOnceAndKeepsItsSecretEncrypted) {
 }
 
 TEST(OnlineLeaderboard, ARunThatMayRaiseTheBestGoesAsItsReplayAndTheAnswerIsTheStanding) {
-    Service service;
+    LoopbackService service;
     TempFolder data;
     Install install(data.path(), service.Address());
     ASSERT_TRUE(install.Settle());
@@ -131,7 +107,7 @@ TEST(OnlineLeaderboard, ARunThatMayRaiseTheBestGoesAsItsReplayAndTheAnswerIsTheS
 }
 
 TEST(OnlineLeaderboard, ARunMadeOfflineWaitsInTheDataFolderAndCountsOnceWhenSent) {
-    Service service;
+    LoopbackService service;
     TempFolder data;
     {
         // Signed in, then the service cannot be reached: the run waits.
@@ -160,7 +136,7 @@ TEST(OnlineLeaderboard, ARunMadeOfflineWaitsInTheDataFolderAndCountsOnceWhenSent
 }
 
 TEST(OnlineLeaderboard, ARefusedRunIsDroppedAndARunNotAnsweredIsKept) {
-    Service service;
+    LoopbackService service;
     TempFolder data;
     Install install(data.path(), service.Address());
     ASSERT_TRUE(install.Settle());
@@ -179,7 +155,7 @@ TEST(OnlineLeaderboard, ARefusedRunIsDroppedAndARunNotAnsweredIsKept) {
 }
 
 TEST(OnlineLeaderboard, AnInstallTheServiceForgotRegistersAnewAndSendsItsRun) {
-    Service service;
+    LoopbackService service;
     TempFolder data;
     {
         Install install(data.path(), service.Address());
@@ -187,7 +163,7 @@ TEST(OnlineLeaderboard, AnInstallTheServiceForgotRegistersAnewAndSendsItsRun) {
         install.engine().settings().Flush();
     }
     // The same install against a service with a database of its own that never knew it.
-    Service other;
+    LoopbackService other;
     Install install(data.path(), other.Address());
     ASSERT_TRUE(install.Settle());
     install.Report(12, "true 12");
