@@ -48,9 +48,9 @@ public:
 
     bool Started() const { return m_pid > 0; }
 
-    /// The next line of its standard output, or nullopt at its end or after five seconds.
-    std::optional<std::string> ReadLine() {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    /// The next line of its standard output, or nullopt at its end or after `limit`.
+    std::optional<std::string> ReadLine(std::chrono::steady_clock::duration limit = std::chrono::seconds(5)) {
+        const auto deadline = std::chrono::steady_clock::now() + limit;
         while (true) {
             if (size_t end = m_buffer.find('\n'); end != std::string::npos) {
                 std::string line = m_buffer.substr(0, end);
