@@ -20,6 +20,7 @@
 #include "platform/runtime/engine.h"
 #include "platform/scene/world.h"
 #include "platform/storage/data_folder.h"
+#include "platform/storage/snapshot_writer.h"
 
 using CustomEnum::GameState;
 
@@ -55,7 +56,9 @@ void GameManager::TellOfFailedSaves() {
     // The game plays on; the player hears once, with the cause where it is known, that what they do is
     // not all being kept. Each file keeps retrying with every change, and its old content stays as it was.
     if (m_saveFailureShown || !m_gameData) return;
-    const engine::SaveFailure failure = engine().saveFailure();
+    engine::SaveFailure failure = engine().saveFailure();
+    for (size_t i = 0; i < m_watchedSaves.size() && failure == engine::SaveFailure::None; ++i)
+        failure = m_watchedSaves[i]->lastFailure();
     if (failure == engine::SaveFailure::None) return;
     m_saveFailureShown = true;
     const char* key = SaveFailedTextKey(failure);
@@ -106,6 +109,20 @@ void GameManager::Init() {
     CheckOurGamesState();
 }
 
+void GameManager::WatchSaves(const engine::SnapshotWriter& writer) {
+    m_watchedSaves.push_back(&writer);
+}
+
+void GameManager::ForgetSaves(const engine::SnapshotWriter& writer) {
+    std::erase(m_watchedSaves, &writer);
+}
+
+int GameManager::watchedSaveFailures() const {
+    int failures = 0;
+    for (const engine::SnapshotWriter* writer : m_watchedSaves) failures += writer->failures();
+    return failures;
+}
+
 void GameManager::FitResolution(int deviceWidth, int deviceHeight, int& width, int& height) {
     if (deviceWidth <= 0 || deviceHeight <= 0) {
         width = Config::SCREEN_WIDTH;
@@ -133,8 +150,8 @@ void GameManager::UseResolution(int width, int height) {
     engine().SetResolution(width, height);
 }
 
-void GameManager::ChangeScene(const std::string& sceneName) {
-    if (m_fadeInOut) m_fadeInOut->StartFadeOut(sceneName);
+bool GameManager::ChangeScene(const std::string& sceneName) {
+    return m_fadeInOut && m_fadeInOut->StartFadeOut(sceneName);
 }
 
 void GameManager::SetFadeInOutPosition(engine::Vector3 pos) {

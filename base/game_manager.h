@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "base/custom_enum.h"
 #include "platform/core/math.h"
@@ -10,6 +11,7 @@
 
 namespace engine {
 class AudioClip;
+class SnapshotWriter;
 }
 class FadeInOut;
 class SoundPlayer;
@@ -44,7 +46,8 @@ public:
     int ScreenWidth() const { return m_screenWidth; }
     float ScreenRectX() const { return m_screenRectX; }
 
-    void ChangeScene(const std::string& sceneName);
+    /// Fades out and loads the scene; false, doing nothing, while a fade or a change of scene is under way.
+    bool ChangeScene(const std::string& sceneName);
     void SetFadeInOutPosition(engine::Vector3 pos);
     void SetResolution();
     /// Renders at `width` x `height`, a fitted resolution, and makes its width the play's field.
@@ -74,6 +77,12 @@ public:
     /// what the sound button and the M key do.
     void SetSound(bool isSound);
 
+    /// A saved file of the game's own beside the engine's: its failed saves are told to the player as
+    /// theirs are, and counted (watchedSaveFailures), until it is forgotten.
+    void WatchSaves(const engine::SnapshotWriter& writer);
+    void ForgetSaves(const engine::SnapshotWriter& writer);
+    int watchedSaveFailures() const;
+
     /// Storage permission of the phone build; a desktop grants file access, so there is nothing to ask.
     void RequestAndroidPermission();
     void CheckOurGamesState();
@@ -101,6 +110,7 @@ private:
     std::unique_ptr<ScreenText> m_screenText;
     /// Saves that failed so far have been told to the player (once a launch).
     bool m_saveFailureShown = false;
+    std::vector<const engine::SnapshotWriter*> m_watchedSaves;
     void TellOfFailedSaves();
     CustomEnum::GameState m_gameState = CustomEnum::GameState::NONE;
     CustomEnum::OurGamesState m_ourGamesState = CustomEnum::OurGamesState::NONE;

@@ -20,6 +20,7 @@
 #include "play/player.h"
 #include "play/potion_gauge_ui.h"
 #include "play/carpet.h"
+#include "play/best_run.h"
 #include "play/run_tape.h"
 #include "screens/banner/game_banner_popup.h"
 #include "screens/home/home_panel.h"
@@ -65,6 +66,7 @@ PlayScene* PlayScene::Instance() {
 void PlayScene::Awake() {
     RegisterInstance(*this);
     m_isReplay = RunTape::Instance().replaying();
+    BestRun::Instance();  // its file read now, with the scene's loading, not when the board opens
 }
 
 void PlayScene::Start() {
@@ -276,12 +278,14 @@ engine::Routine PlayScene::CGameOver() {
 engine::Routine PlayScene::CEndWatch() {
     co_await engine::WaitForSeconds(kWatchEndSeconds);
     RunTape::Instance().StopReplaying();
-    GameManager::Instance().ChangeScene("PlayScene");
+    while (!GameManager::Instance().ChangeScene("PlayScene")) co_await engine::NextFrame();
 }
 
 void PlayScene::OpenResult() {
     std::string score = m_scoreSafe.ToString();
     bool isBest = SaveBestScore();
+    if (const auto& run = RunTape::Instance().lastRun(); isBest && run && run->ending.score == m_scoreSafe.GetValue())
+        BestRun::Instance().Keep(*run);
     m_resultOpened = true;
     m_resultIsBest = isBest;
     m_gameOverUI->ShowGameOverUI(score, isBest);

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "platform/core/crc32.h"
+#include "platform/core/fnv_hash.h"
 
 namespace replay {
 
@@ -15,6 +16,8 @@ constexpr size_t kChecksumBytes = 4;
 // The engine carries at most eight fixed steps into a frame; a little room for rounding either side.
 constexpr double kMaxCarrySeconds = 1;
 constexpr double kCarryRounding = 1e-6;
+// The fewest bytes a run takes: its fixed-size fields and a byte for each varint.
+constexpr size_t kMinRunBytes = 8 + 8 + 8 + 8 + 8;
 
 class Writer {
 public:
@@ -203,7 +206,10 @@ std::vector<uint8_t> Encode(const Replay& run) {
     return Encode(std::span<const Replay>(&run, 1));
 }
 
-std::optional<std::vector<Replay>> Decode(std::span<const uint8_t> bytes, std::string& error) {
+namespace {
+
+/// The file's body after the mark when the mark and the checksum are right; `error` says what is wrong.
+std::optional<std::span<const uint8_t>> CheckedBody(std::span<const uint8_t> bytes, std::string& error) {
     if (bytes.size() > kMaxFileBytes) {
         error = "too large to be a replay (" + std::to_string(bytes.size()) + " bytes)";
         return std::nullopt;
@@ -224,7 +230,24 @@ std::optional<std::vector<Replay>> Decode(std::span<const uint8_t> bytes, std::s
         error = "damaged: its checksum does not match (cut short or changed)";
         return std::nullopt;
     }
-    Reader r(body.subspan(sizeof kMark));
+    return body.subspan(sizeof kMark);
+}
+
+}  // namespace
+
+std::optional<uint64_t> VersionOf(std::span<const uint8_t> bytes) {
+    std::string ignored;
+    const auto body = CheckedBody(bytes, ignored);
+    if (!body) return std::nullopt;
+    Reader r(*body);
+    const uint64_t version = r.Varint();
+    return r.ok() ? std::optional(version) : std::nullopt;
+}
+
+std::optional<std::vector<Replay>> Decode(std::span<const uint8_t> bytes, std::string& error) {
+    const auto body = CheckedBody(bytes, error);
+    if (!body) return std::nullopt;
+    Reader r(*body);
     const uint64_t version = r.Varint();
     if (!r.ok()) {
         error = "damaged: its version cannot be read";
@@ -236,8 +259,8 @@ std::optional<std::vector<Replay>> Decode(std::span<const uint8_t> bytes, std::s
         return std::nullopt;
     }
     const uint64_t count = r.Varint();
-    // A run takes more than a byte: a larger count cannot be right, and must not be reserved.
-    if (!r.ok() || count > r.left()) {
+    // A larger count cannot be right, and must not be reserved.
+    if (!r.ok() || count > r.left() / kMinRunBytes) {
         error = "damaged: its run count is wrong";
         return std::nullopt;
     }
@@ -254,6 +277,12 @@ std::optional<std::vector<Replay>> Decode(std::span<const uint8_t> bytes, std::s
         return std::nullopt;
     }
     return runs;
+}
+
+uint64_t EndingsHash(std::span<const Ending> endings) {
+    engine::FnvHash hash;
+    for (const Ending& e : endings) hash.Add(e.hash);
+    return hash.value();
 }
 
 const char* ToString(Death death) {

@@ -76,6 +76,12 @@ std::vector<uint8_t> Encode(const Replay& run);
 /// a whole, undamaged file of this version. Never plays anything, and safe on any bytes.
 std::optional<std::vector<Replay>> Decode(std::span<const uint8_t> bytes, std::string& error);
 
+/// The fingerprint of runs' endings in order: what a replay of them prints, alike on every build.
+uint64_t EndingsHash(std::span<const Ending> endings);
+
+/// The version of an undamaged file, whatever its version; nothing for anything else.
+std::optional<uint64_t> VersionOf(std::span<const uint8_t> bytes);
+
 /// The words a summary and a message use for a death: "none", "carpet", "fall", "side".
 const char* ToString(Death death);
 

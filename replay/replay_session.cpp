@@ -1,7 +1,6 @@
 #include "replay/replay_session.h"
 
 #include "base/game_manager.h"
-#include "platform/core/fnv_hash.h"
 #include "play/run_tape.h"
 #include "scenes/scene_names.h"
 
@@ -13,6 +12,8 @@ void ReplaySession::Play(std::vector<replay::Replay> runs) {
 }
 
 void ReplaySession::LateUpdate() {
+    // The next run's scene is asked for until the fader takes the change.
+    if (m_loadPending && GameManager::Instance().ChangeScene(scene_names::kPlay)) m_loadPending = false;
     RunTape& tape = RunTape::Instance();
     if (m_finished || !tape.replayFinished()) return;
     m_results.push_back({tape.replayEnding(), tape.replayError()});
@@ -22,7 +23,7 @@ void ReplaySession::LateUpdate() {
     }
     // The next run comes to life in a play scene of its own, as a restart would load it.
     tape.PlayReplay(m_runs[m_results.size()], false);
-    GameManager::Instance().ChangeScene(scene_names::kPlay);
+    m_loadPending = !GameManager::Instance().ChangeScene(scene_names::kPlay);
 }
 
 bool ReplaySession::ok() const {
@@ -36,7 +37,7 @@ std::string ReplaySession::FirstError() const {
 }
 
 uint64_t ReplaySession::EndingsHash() const {
-    engine::FnvHash hash;
-    for (const Result& r : m_results) hash.Add(r.ending.hash);
-    return hash.value();
+    std::vector<replay::Ending> endings;
+    for (const Result& r : m_results) endings.push_back(r.ending);
+    return replay::EndingsHash(endings);
 }

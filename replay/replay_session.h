@@ -36,4 +36,5 @@ private:
     std::vector<replay::Replay> m_runs;
     std::vector<Result> m_results;
     bool m_finished = true;
+    bool m_loadPending = false;
 };

@@ -6,12 +6,14 @@
 #include "platform/services/game_services.h"
 #include "platform/ui/ui_builder.h"
 #include "platform/ui/ui_image.h"
+#include "play/best_run.h"
 #include "play/play_scene.h"
 #include "screens/banner/game_banner_popup.h"
 #include "screens/banner/game_banner_screen.h"
 #include "screens/home/home_panel.h"
 #include "screens/home/home_screen.h"
 #include "screens/leaderboard/leaderboard_screen.h"
+#include "screens/leaderboard/leaderboard_ui.h"
 #include "screens/loading/loading_screen.h"
 #include "screens/more_games/our_games_screen.h"
 #include "screens/more_games/our_games_ui.h"
@@ -36,6 +38,9 @@ void BuildPlayScreens(engine::Scene& scene, PlayScene& play) {
     GameOverUI& result = BuildResultScreen(canvas);
     result.m_shareUI = &BuildShareScreen(canvas);
     result.m_leaderboardUI = &BuildLeaderboardScreen(canvas, engine::GameServices::kRecentScores);
+    // The best run is watched in the play scene itself; a watch is no run to score or watch from.
+    result.m_leaderboardUI->m_canWatch = [&play] { return !play.isReplay() && BestRun::Instance().run(); };
+    result.m_leaderboardUI->m_onWatch = [] { BestRun::Instance().Watch(); };
     OurGamesUI& ourGames = BuildOurGamesScreen(canvas);
     home.m_ourGameUI = &ourGames;
     result.m_ourGameUI = &ourGames;

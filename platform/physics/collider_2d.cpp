@@ -137,7 +137,7 @@ void Collider2D::ReleaseOwnBody() {
     if (!m_ownBody) return;
     PhysicsWorld& physics = world().Get<PhysicsWorld>();
     std::erase(physics.m_staticColliders, this);
-    physics.DestroyBody(*m_ownBody);
+    physics.world().DestroyBody(m_ownBody);
     m_ownBody = nullptr;
 }
 

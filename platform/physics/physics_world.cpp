@@ -20,28 +20,19 @@ struct PhysicsWorld::Listener final : b2ContactListener {
     ContactRecorder& recorder;
 };
 
-PhysicsWorld::PhysicsWorld() : m_listener(std::make_unique<Listener>(m_recorder)) {
-    MakeWorld();
+PhysicsWorld::PhysicsWorld()
+    : m_listener(std::make_unique<Listener>(m_recorder)),
+      m_world(std::make_unique<b2World>(b2Vec2(0, kGravity))) {
+    m_world->SetContactListener(m_listener.get());
+    // A sleeping body misses the sensors its transform is carried into and stays put when the ground under
+    // it is moved; the game has a handful of bodies, so none sleeps.
+    m_world->SetAllowSleeping(false);
     m_rigidbodies.reserve(64);
     m_staticColliders.reserve(256);
     m_changedColliders.reserve(256);
 }
 
 PhysicsWorld::~PhysicsWorld() = default;
-
-void PhysicsWorld::MakeWorld() {
-    m_world = std::make_unique<b2World>(b2Vec2(0, kGravity));
-    m_world->SetContactListener(m_listener.get());
-    // A sleeping body misses the sensors its transform is carried into and stays put when the ground under
-    // it is moved; the game has a handful of bodies, so none sleeps.
-    m_world->SetAllowSleeping(false);
-}
-
-void PhysicsWorld::DestroyBody(b2Body& body) {
-    assert(!m_world->IsLocked() && "bodies go between steps");
-    m_world->DestroyBody(&body);
-    if (m_world->GetBodyCount() == 0) MakeWorld();
-}
 
 int PhysicsWorld::bodyCount() const {
     return m_world->GetBodyCount();

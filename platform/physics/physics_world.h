@@ -38,12 +38,6 @@ private:
     struct Listener;
 
     b2World& world() { return *m_world; }
-    /// Takes the body out of the world. Once none is left the world starts afresh: Box2D numbers the
-    /// shapes of the next scene from its own history (a reused tree's free list), and that numbering
-    /// orders the contacts that begin in one step, so a scene would otherwise play differently after
-    /// another scene than it does first.
-    void DestroyBody(b2Body& body);
-    void MakeWorld();
     /// Moves the body to its transform if the transform no longer shows the pose they last agreed on.
     static void Follow(b2Body& body, const Transform& transform, BodyPose& agreed);
     void QueueRebuild(Collider2D& collider);

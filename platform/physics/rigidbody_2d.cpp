@@ -151,7 +151,7 @@ void Rigidbody2D::OnDestroy() {
         collider->MarkChanged();
     }
     std::erase(physics.m_rigidbodies, this);
-    physics.DestroyBody(*m_body);
+    physics.world().DestroyBody(m_body);
     m_body = nullptr;
 }
 

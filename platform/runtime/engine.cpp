@@ -17,7 +17,8 @@
 namespace engine {
 
 namespace {
-Engine* g_current = nullptr;
+// Each thread's own: engines on two threads (two replay checks at once) never see each other.
+thread_local Engine* g_current = nullptr;
 constexpr int kMaxFixedStepsPerFrame = 8;
 // Turning drawn pictures into textures takes at most about this much of a frame.
 constexpr double kPictureUploadBudgetMs = 3;
@@ -43,7 +44,7 @@ void RenderDrawList(EngineParts& p) {
 }  // namespace
 
 CurrentEngine::CurrentEngine(Engine& engine, Random& random) {
-    assert(!g_current && "one engine at a time");
+    assert(!g_current && "one engine at a time on a thread");
     g_current = &engine;
     SetSharedRandom(&random);
 }

@@ -38,8 +38,9 @@ struct EngineParts;
 enum class SaveFailure : uint8_t;
 
 /// The engine's front door: it makes every subsystem when it starts, in a fixed order, and runs the
-/// frame. Include the header of a subsystem to use it. One engine exists at a time; the game's static
-/// `Instance` look-ups reach it through Current().
+/// frame. Include the header of a subsystem to use it. One engine exists at a time on a thread, and is
+/// that thread's alone (two threads may each run one); the game's static `Instance` look-ups reach it
+/// through Current().
 class Engine {
 public:
     explicit Engine(const EngineOptions& options);
@@ -47,6 +48,7 @@ public:
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
+    /// The calling thread's engine.
     static Engine& Current();
     static Engine* TryCurrent();
 

@@ -6,6 +6,7 @@
 #include "platform/ui/ui_button.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_text.h"
+#include "assets/art/art.h"
 #include "screens/leaderboard/leaderboard_ui.h"
 #include "widgets/popup_curve.h"
 #include "widgets/screen_kit.h"
@@ -22,6 +23,9 @@ constexpr engine::Vector2 kPanelSize{560, 780};
 constexpr engine::Vector2 kRowSize{440, 38};
 constexpr float kRowStep = 42;
 constexpr float kFirstRowY = -314;
+// The best run's WATCH button sits under the last row, small enough for the panel's bottom margin.
+constexpr float kWatchButtonY = 40;
+constexpr float kWatchButtonScale = 0.5f;
 constexpr engine::Color kRowFill = engine::Color::FromBytes(0x2A, 0x16, 0x5A, 0xC8);
 
 void MakeRecentRows(engine::GameObject& panel, LeaderboardUI& board, size_t count) {
@@ -55,7 +59,7 @@ LeaderboardUI& BuildLeaderboardScreen(engine::GameObject& canvas, size_t recentR
                .anchor = {0.5f, 1},
                .position = {0, -62},
                .width = kPanelTitleWidth});
-    MakeLabel(panel, "BestCaption",
+    board.m_bestCaption = &MakeLabel(panel, "BestCaption",
               {.text = Text("your_best"),
                .fontSize = 28,
                .anchor = {0.5f, 1},
@@ -75,15 +79,7 @@ LeaderboardUI& BuildLeaderboardScreen(engine::GameObject& canvas, size_t recentR
                                       .color = kCaption,
                                       .minFontSize = 20});
     MakeRecentRows(panel, board, recentRows);
-    // Under the last row: a service's rank of the player among all its players.
-    board.m_rankText = &MakeLabel(panel, "Rank",
-                                  {.text = Text("your_rank"),
-                                   .fontSize = 28,
-                                   .anchor = {0.5f, 1},
-                                   .position = {0, kFirstRowY - kRowStep * float(recentRows) - 12},
-                                   .size = {480, LineHeight(28)},
-                                   .color = kCaption,
-                                   .minFontSize = 20});
+
     board.m_noScoresObj = &MakeLabel(panel, "NoScores",
                                      {.text = Text("no_scores"),
                                       .fontSize = 30,
@@ -92,6 +88,13 @@ LeaderboardUI& BuildLeaderboardScreen(engine::GameObject& canvas, size_t recentR
                                       .wrap = true,
                                       .minFontSize = 20})
                                .gameObject();
+    board.m_watchObj = &MakePillButton(panel, "WATCH", Text("watch_best"),
+                                       {.sprite = Art(ArtId::ButtonTeal),
+                                        .anchor = {0.5f, 0},
+                                        .position = {0, kWatchButtonY},
+                                        .scale = kWatchButtonScale,
+                                        .onClick = press})
+                            .gameObject();
     MakeCloseButton(panel, press);
     board.m_popupCurve = &popup;
     return board;

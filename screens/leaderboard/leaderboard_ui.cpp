@@ -31,6 +31,7 @@ void LeaderboardUI::FillAndOpen() {
         FillFromService();
     else
         FillFromDevice();
+    m_watchObj->SetActive(m_canWatch && m_canWatch());
     m_layerObj->SetActive(true);
     m_popupCurve->ShowPopup();
 }
@@ -41,7 +42,7 @@ void LeaderboardUI::FillFromDevice() {
     const std::vector<int64_t> recent = social.recentScores(Config::LEADERBOARD_STRING);
     GameManager& manager = GameManager::Instance();
     m_rowsCaption->SetText(manager.GetScreenText("recent_scores"));
-    m_rankText->gameObject().SetActive(false);
+    m_bestCaption->SetText(manager.GetScreenText("your_best"));
     m_noScoresObj->SetActive(!best);
     m_bestText->gameObject().SetActive(best.has_value());
     if (best) m_bestText->SetText(std::to_string(*best));
@@ -60,13 +61,12 @@ void LeaderboardUI::FillFromService() {
     m_noScoresObj->SetActive(top.empty());
     m_bestText->gameObject().SetActive(!top.empty());
     m_bestText->SetText(best ? std::to_string(*best) : "-");
-    m_rankText->gameObject().SetActive(standing && standing->rank);
+    std::string caption = manager.GetScreenText(standing && standing->rank ? "your_best_rank" : "your_best");
     if (standing && standing->rank) {
-        std::string rank = manager.GetScreenText("your_rank");
-        ReplaceAll(rank, "{0}", std::to_string(*standing->rank));
-        ReplaceAll(rank, "{1}", std::to_string(standing->players));
-        m_rankText->SetText(rank);
+        ReplaceAll(caption, "{0}", std::to_string(*standing->rank));
+        ReplaceAll(caption, "{1}", std::to_string(standing->players));
     }
+    m_bestCaption->SetText(caption);
     std::vector<RowText> rows;
     for (const LeaderboardEntry& entry : top)
         rows.push_back({"#" + std::to_string(entry.rank) + "   " + std::to_string(entry.score), entry.mine});
@@ -85,5 +85,10 @@ void LeaderboardUI::ShowRows(const std::vector<RowText>& rows) {
 
 void LeaderboardUI::OnTouchButton(const std::string& name) {
     GameManager::Instance().PlaySound(CustomEnum::Sound::BTN_COMMON, false);
-    if (name == "CLOSE") m_popupCurve->ClosePopup();
+    if (name == "CLOSE") {
+        m_popupCurve->ClosePopup();
+    } else if (name == "WATCH" && m_onWatch) {
+        m_watchObj->SetActive(false);  // pressed once: the play scene is on its way
+        m_onWatch();
+    }
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,8 +28,8 @@ public:
     engine::UIText* m_bestText = nullptr;
     /// Over the rows: the recent runs, or a service's top scores.
     engine::UIText* m_rowsCaption = nullptr;
-    /// Under the rows, with a service: the player's rank among its players.
-    engine::UIText* m_rankText = nullptr;
+    /// Over the best: "YOUR BEST", with a service's rank of the player among all its players.
+    engine::UIText* m_bestCaption = nullptr;
     /// One row per recent run the board keeps (or per top score of a service): the row's object and its
     /// label.
     struct Row {
@@ -38,6 +39,10 @@ public:
     std::vector<Row> m_recentRows;
     /// Shown instead of the best score and the rows while the board holds no score.
     engine::GameObject* m_noScoresObj = nullptr;
+    /// The WATCH button, shown while the best run can be watched (`m_canWatch`); `m_onWatch` plays it.
+    engine::GameObject* m_watchObj = nullptr;
+    std::function<bool()> m_canWatch;
+    std::function<void()> m_onWatch;
     /// The colour of rows that are not the best.
     engine::Color m_rowColor = engine::Color::White();
 

@@ -17,7 +17,8 @@ TEST(CommandLine, ReadsEveryFlag) {
         {"--headless", "--frames",   "600",       "--seed",       "7",          "--fixed-dt",
          "0.016667",   "--data-dir", "/tmp/d",    "--screenshot", "/tmp/s.png", "--summary",
          "--autoplay", "--runs",     "3",         "--language",   "ko",         "--ads-no-fill",
-         "--ad-delay", "0",          "--offline", "--frame-log",  "/tmp/f.log"},
+         "--ad-delay", "0",          "--offline", "--frame-log",  "/tmp/f.log", "--record",
+         "/tmp/r.replay"},
         error);
     ASSERT_TRUE(o) << error;
     EXPECT_TRUE(o->headless && o->summary && o->autoplay && o->adsNoFill && o->signInFails);
@@ -28,6 +29,7 @@ TEST(CommandLine, ReadsEveryFlag) {
     EXPECT_EQ(o->dataDir, "/tmp/d");
     EXPECT_EQ(o->screenshot, "/tmp/s.png");
     EXPECT_EQ(o->frameLog, "/tmp/f.log");
+    EXPECT_EQ(o->record, "/tmp/r.replay");
     EXPECT_EQ(o->language, "ko");
     EXPECT_DOUBLE_EQ(*o->adDelay, 0);
 }
@@ -37,6 +39,7 @@ TEST(CommandLine, AValueMayFollowAnEqualsSign) {
         {"--frames", "600"},     {"--runs", "2"},          {"--seed", "0"},
         {"--fixed-dt", "0.02"},  {"--data-dir", "/tmp/d"}, {"--screenshot", "a.png"},
         {"--language", "zh-TW"}, {"--ad-delay", "1.5"},    {"--frame-log", "f.log"},
+        {"--record", "r.replay"},
     };
     for (const auto& [flag, value] : values) {
         std::string error;
@@ -69,6 +72,9 @@ TEST(CommandLine, AcceptsWhatHangsTogether) {
          [](const LaunchOptions& o) { return o.leaderboardServer == "http://127.0.0.1:4000/"; }},
         {{"--leaderboard-server", "https://scores.example/pello"},
          [](const LaunchOptions& o) { return o.leaderboardServer == "https://scores.example/pello/"; }},
+        // A replay ends by itself, headless too.
+        {{"--no-render", "--replay", "r.replay"},
+         [](const LaunchOptions& o) { return o.noRender && o.replay == "r.replay" && !o.frames; }},
         // --help answers whatever else is asked, even what would not run.
         {{"--headless", "--help"}, [](const LaunchOptions& o) { return o.help; }},
         {{"-h"}, [](const LaunchOptions& o) { return o.help; }},
@@ -145,6 +151,11 @@ TEST(CommandLine, RejectsBadInputWithOneLineThatSaysWhy) {
         {{"--headless", "--autoplay"}, "--headless would never end"},
         {{"--no-render"}, "--no-render would never end"},
         {{"--no-render", "--frames", "5", "--screenshot", "a.png"}, "--screenshot needs a drawn frame"},
+        {{"--replay", ""}, "--replay needs a file name"},
+        {{"--replay", "r.replay", "--autoplay"}, "--replay plays the recorded inputs, not the bot's"},
+        {{"--replay", "r.replay", "--seed", "3"}, "--replay plays each run with its own seed and step"},
+        {{"--replay", "r.replay", "--fixed-dt", "0.01"}, "--replay plays each run with its own seed and step"},
+        {{"--replay", "r.replay", "--record", "s.replay"}, "--replay's runs are recorded already"},
     };
     for (const Case& c : cases) {
         std::string error;

@@ -83,8 +83,7 @@ TEST_F(LeaderboardServiceScreenTest, TheTopPercentAndTheBoardAreTheServicesAnswe
     ASSERT_TRUE(RunUntil(app, [&] { return board->m_layerObj->activeSelf(); }));
     EXPECT_EQ(board->m_bestText->text(), "70");
     EXPECT_EQ(board->m_rowsCaption->text(), GameManager::Instance().GetScreenText("top_scores"));
-    EXPECT_TRUE(board->m_rankText->gameObject().activeSelf());
-    EXPECT_EQ(board->m_rankText->text(), "RANK 2 OF 3");
+    EXPECT_EQ(board->m_bestCaption->text(), "YOUR BEST · RANK 2 OF 3");
     const char* rows[] = {"#1   90", "#2   70", "#3   50"};
     for (size_t i = 0; i < board->m_recentRows.size(); ++i) {
         SCOPED_TRACE(i);
