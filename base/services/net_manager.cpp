@@ -30,10 +30,12 @@ engine::RoutineHandle NetManager::Post(const std::string& url, const engine::Web
                                          isLoadingUI, Requester::PLAYER));
 }
 
-engine::RoutineHandle NetManager::Call(engine::WebCall call, EndFunc onEnd, bool isLoadingUI, Requester requester) {
+engine::RoutineHandle NetManager::Call(engine::WebCall call, EndFunc onEnd, bool isLoadingUI,
+                                       Requester requester) {
     m_timeout = 0;
     engine::WebRequest request = engine().net().Send(std::move(call));
-    return StartCoroutine(WaitForRequest(std::move(request), {}, {}, isLoadingUI, requester, std::move(onEnd)));
+    return StartCoroutine(
+        WaitForRequest(std::move(request), {}, {}, isLoadingUI, requester, std::move(onEnd)));
 }
 
 engine::Routine NetManager::WaitForRequest(engine::WebRequest request, CallbackFunc callbackFunc,

@@ -59,8 +59,8 @@ bool ReadOwn(const json& own, LeaderboardStanding& standing) {
 // answer; fields they do not know are a later service's and are left alone.
 std::string ReadCredentials(std::string_view body, std::any& result) {
     const json root = json::parse(body, nullptr, false);
-    if (!root.is_object() || !root.contains("player") || !root.contains("secret") || !root["player"].is_string() ||
-        !root["secret"].is_string())
+    if (!root.is_object() || !root.contains("player") || !root.contains("secret") ||
+        !root["player"].is_string() || !root["secret"].is_string())
         return "not a registration";
     Credentials credentials{root["player"], root["secret"]};
     if (!IsHex(credentials.player, kPlayerIdDigits) || !IsHex(credentials.secret, kSecretDigits))
@@ -181,7 +181,10 @@ void OnlineLeaderboard::Register() {
     if (m_registering) return;
     m_registering = true;
     NetManager::Instance().Call(
-        {.url = Url("v1/players"), .body = "{}", .contentType = "application/json", .reader = ReadCredentials},
+        {.url = Url("v1/players"),
+         .body = "{}",
+         .contentType = "application/json",
+         .reader = ReadCredentials},
         [](const engine::WebRequest& request) {
             if (OnlineLeaderboard* self = Find()) self->Registered(request);
         },
@@ -222,7 +225,8 @@ void OnlineLeaderboard::Report(int32_t score, std::string replay) {
     if (replay.empty()) return;
     // The service keeps each player's best only: a run that cannot beat it is not worth its replay.
     std::optional<int64_t> best = m_standing ? m_standing->best : std::nullopt;
-    if (const std::optional<int32_t> waiting = queue().highestScore()) best = std::max<int64_t>(best.value_or(0), *waiting);
+    if (const std::optional<int32_t> waiting = queue().highestScore())
+        best = std::max<int64_t>(best.value_or(0), *waiting);
     if (best && score <= *best) return;
     queue().Add({score, std::move(replay)});
     if (isSignedIn())
@@ -234,22 +238,24 @@ void OnlineLeaderboard::Report(int32_t score, std::string replay) {
 void OnlineLeaderboard::SendNext() {
     if (m_sending || !isSignedIn() || queue().runs().empty()) return;
     m_sending = true;
-    NetManager::Instance().Call({.url = Url("v1/scores"),
-                                 .headers = AuthorizationFields(),
-                                 .body = queue().runs().front().replay,
-                                 .contentType = "application/octet-stream",
-                                 .reader = ReadSubmission},
-                                [](const engine::WebRequest& request) {
-                                    if (OnlineLeaderboard* self = Find()) self->Submitted(request);
-                                },
-                                false, NetManager::Requester::GAME);
+    NetManager::Instance().Call(
+        {.url = Url("v1/scores"),
+         .headers = AuthorizationFields(),
+         .body = queue().runs().front().replay,
+         .contentType = "application/octet-stream",
+         .reader = ReadSubmission},
+        [](const engine::WebRequest& request) {
+            if (OnlineLeaderboard* self = Find()) self->Submitted(request);
+        },
+        false, NetManager::Requester::GAME);
 }
 
 void OnlineLeaderboard::Submitted(const engine::WebRequest& request) {
     m_sending = false;
     switch (AnswerOf(request)) {
         case Answer::Taken:
-            if (const auto* standing = std::any_cast<LeaderboardStanding>(&request.result())) m_standing = *standing;
+            if (const auto* standing = std::any_cast<LeaderboardStanding>(&request.result()))
+                m_standing = *standing;
             queue().PopFront();
             SendNext();
             return;

@@ -15,14 +15,16 @@ using nlohmann::json;
 
 // The queue's runs as the file holds them; false for anything the game does not write.
 bool ParseRuns(const json& root, std::deque<ScoreQueue::Run>& runs) {
-    if (!root.is_object() || root.size() != 1 || !root.contains("runs") || !root["runs"].is_array()) return false;
+    if (!root.is_object() || root.size() != 1 || !root.contains("runs") || !root["runs"].is_array())
+        return false;
     for (const json& entry : root["runs"]) {
-        if (!entry.is_object() || entry.size() != 2 || !entry.contains("score") || !entry.contains("replay") ||
-            !entry["score"].is_number_integer() || !entry["replay"].is_string())
+        if (!entry.is_object() || entry.size() != 2 || !entry.contains("score") ||
+            !entry.contains("replay") || !entry["score"].is_number_integer() || !entry["replay"].is_string())
             return false;
         const int64_t score = entry["score"].get<int64_t>();
         std::optional<std::string> replay = engine::Base64Decode(entry["replay"].get<std::string>());
-        if (score < 0 || score > INT32_MAX || !replay || replay->empty() || runs.size() == ScoreQueue::kMaxRuns)
+        if (score < 0 || score > INT32_MAX || !replay || replay->empty() ||
+            runs.size() == ScoreQueue::kMaxRuns)
             return false;
         runs.push_back({int32_t(score), std::move(*replay)});
     }
@@ -33,7 +35,8 @@ bool ParseRuns(const json& root, std::deque<ScoreQueue::Run>& runs) {
 
 ScoreQueue::ScoreQueue(const std::filesystem::path& folder) : m_writer(folder / kFileName) {
     errno = 0;
-    const std::optional<std::vector<uint8_t>> bytes = engine::ReadFile(m_writer.file(), engine::Links::Refuse);
+    const std::optional<std::vector<uint8_t>> bytes =
+        engine::ReadFile(m_writer.file(), engine::Links::Refuse);
     if (!bytes) {
         if (errno == ENOENT) return;
         m_state = engine::SavedFileState::Unreadable;
@@ -52,9 +55,9 @@ ScoreQueue::ScoreQueue(const std::filesystem::path& folder) : m_writer(folder / 
 
 std::optional<int32_t> ScoreQueue::highestScore() const {
     if (m_runs.empty()) return std::nullopt;
-    return std::max_element(m_runs.begin(), m_runs.end(), [](const Run& a, const Run& b) {
-               return a.score < b.score;
-           })->score;
+    return std::max_element(m_runs.begin(), m_runs.end(),
+                            [](const Run& a, const Run& b) { return a.score < b.score; })
+        ->score;
 }
 
 void ScoreQueue::Add(Run run) {
@@ -80,6 +83,7 @@ void ScoreQueue::Save() {
         return;
     }
     json runs = json::array();
-    for (const Run& run : m_runs) runs.push_back({{"score", run.score}, {"replay", engine::Base64Encode(run.replay)}});
+    for (const Run& run : m_runs)
+        runs.push_back({{"score", run.score}, {"replay", engine::Base64Encode(run.replay)}});
     m_writer.Write(json{{"runs", std::move(runs)}}.dump());
 }

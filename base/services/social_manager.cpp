@@ -1,8 +1,8 @@
 #include "base/services/social_manager.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <string_view>
 

@@ -22,9 +22,19 @@ constexpr int kRunsPerSession = 50;
 /// Plays one bot session of the seed, recording its runs to `file`; true when it did.
 bool RecordSession(const std::string& pello, uint64_t seed, const std::filesystem::path& file) {
     const std::filesystem::path data = file.string() + ".data";
-    std::vector<std::string> args = {pello, "--no-render", "--autoplay", "--seed", std::to_string(seed),
-                                     "--fixed-dt", "0.016667", "--runs", std::to_string(kRunsPerSession),
-                                     "--record", file.string(), "--data-dir", data.string()};
+    std::vector<std::string> args = {pello,
+                                     "--no-render",
+                                     "--autoplay",
+                                     "--seed",
+                                     std::to_string(seed),
+                                     "--fixed-dt",
+                                     "0.016667",
+                                     "--runs",
+                                     std::to_string(kRunsPerSession),
+                                     "--record",
+                                     file.string(),
+                                     "--data-dir",
+                                     data.string()};
     std::vector<char*> argv;
     for (std::string& arg : args) argv.push_back(arg.data());
     argv.push_back(nullptr);
@@ -34,7 +44,8 @@ bool RecordSession(const std::string& pello, uint64_t seed, const std::filesyste
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     pid_t pid = -1;
     int status = -1;
-    if (posix_spawn(&pid, pello.c_str(), &actions, nullptr, argv.data(), environ) == 0) waitpid(pid, &status, 0);
+    if (posix_spawn(&pid, pello.c_str(), &actions, nullptr, argv.data(), environ) == 0)
+        waitpid(pid, &status, 0);
     posix_spawn_file_actions_destroy(&actions);
     std::error_code ignored;
     std::filesystem::remove_all(data, ignored);
@@ -56,19 +67,22 @@ void AppendRuns(const std::filesystem::path& file, std::vector<std::string>& rep
 
 }  // namespace
 
-std::vector<std::string> BotReplays(const std::string& pello, const std::filesystem::path& cache, size_t count) {
+std::vector<std::string> BotReplays(const std::string& pello, const std::filesystem::path& cache,
+                                    size_t count) {
     std::filesystem::create_directories(cache);
     const size_t sessions = (count + kRunsPerSession - 1) / kRunsPerSession;
     std::vector<std::filesystem::path> files;
     for (size_t s = 0; s < sessions; ++s)
-        files.push_back(cache / ("seed-" + std::to_string(1000 + s) + "-v" + std::to_string(replay::kVersion) + ".replay"));
+        files.push_back(cache / ("seed-" + std::to_string(1000 + s) + "-v" +
+                                 std::to_string(replay::kVersion) + ".replay"));
     std::vector<std::thread> players;
     const size_t atOnce = std::max(1u, std::thread::hardware_concurrency());
     for (size_t first = 0; first < files.size(); first += atOnce) {
         for (size_t s = first; s < std::min(files.size(), first + atOnce); ++s)
             if (!std::filesystem::exists(files[s]))
                 players.emplace_back([&, s] {
-                    if (!RecordSession(pello, 1000 + s, files[s])) std::fprintf(stderr, "a bot session failed\n");
+                    if (!RecordSession(pello, 1000 + s, files[s]))
+                        std::fprintf(stderr, "a bot session failed\n");
                 });
         for (std::thread& player : players) player.join();
         players.clear();

@@ -48,18 +48,22 @@ Options ParseOptions(int argc, char** argv) {
     Options options;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string flag = argv[i], value = argv[i + 1];
-        if (flag == "--clients") options.clients = std::stoi(value);
-        else if (flag == "--seconds") options.seconds = std::stod(value);
-        else if (flag == "--replays") options.replays = std::stoul(value);
-        else if (flag == "--workers") options.workers = std::stoi(value);
+        if (flag == "--clients")
+            options.clients = std::stoi(value);
+        else if (flag == "--seconds")
+            options.seconds = std::stod(value);
+        else if (flag == "--replays")
+            options.replays = std::stoul(value);
+        else if (flag == "--workers")
+            options.workers = std::stoi(value);
     }
     return options;
 }
 
 /// What one client saw.
 struct Tally {
-    std::vector<double> latencyMs;      // of every answer
-    std::vector<double> playedMs;       // of answers to replays played (raised or kept)
+    std::vector<double> latencyMs;  // of every answer
+    std::vector<double> playedMs;   // of answers to replays played (raised or kept)
     int played = 0, duplicates = 0, refused = 0, retried = 0;
     std::map<std::string, int64_t> accepted;  // replay digest -> score, answered 200
 };
@@ -67,13 +71,15 @@ struct Tally {
 /// The service as a child process on a fixed port and database; started again after a kill.
 class Service {
 public:
-    Service(std::string binary, std::string db, int workers) : m_binary(std::move(binary)), m_db(std::move(db)), m_workers(workers) {}
+    Service(std::string binary, std::string db, int workers)
+        : m_binary(std::move(binary)), m_db(std::move(db)), m_workers(workers) {}
     /// Starts it (on `port`, or a free one for 0); its port.
     int Start(int port) {
         m_process = std::make_unique<ServerProcess>(
-            m_binary, std::vector<std::string>{"--db", m_db, "--port", std::to_string(port), "--replay-workers",
-                                               std::to_string(m_workers), "--player-limit", "1000000",
-                                               "--address-limit", "1000000", "--registration-limit", "1000000"});
+            m_binary,
+            std::vector<std::string>{"--db", m_db, "--port", std::to_string(port), "--replay-workers",
+                                     std::to_string(m_workers), "--player-limit", "1000000",
+                                     "--address-limit", "1000000", "--registration-limit", "1000000"});
         const std::optional<std::string> base = m_process->ReadLine();
         std::smatch match;
         if (!base || !std::regex_match(*base, match, std::regex(R"(http://127\.0\.0\.1:(\d+)/)"))) return 0;
@@ -131,7 +137,8 @@ std::string Forged(const std::string& file, bool raiseScore) {
         ++run.ending.score;
     } else {
         for (replay::Event& event : run.events)
-            if (event.input == replay::Input::Jump && &event != &run.events.back() && (&event)[1].frame > event.frame + 1) {
+            if (event.input == replay::Input::Jump && &event != &run.events.back() &&
+                (&event)[1].frame > event.frame + 1) {
                 ++event.frame;
                 break;
             }
@@ -147,10 +154,11 @@ int main(int argc, char** argv) {
     const std::string build = std::filesystem::path(argv[0]).parent_path().string();
     const std::string source = PELLO_SOURCE_DIR;
     const std::string pello = source + "/build/pello", server = source + "/build/leaderboard_server";
-    std::printf("leaderboard_load: %d clients for %.0f s, %d replay workers on %u processors\n", options.clients,
-                options.seconds, options.workers, std::thread::hardware_concurrency());
+    std::printf("leaderboard_load: %d clients for %.0f s, %d replay workers on %u processors\n",
+                options.clients, options.seconds, options.workers, std::thread::hardware_concurrency());
 
-    const std::vector<std::string> replays = leaderboard_bench::BotReplays(pello, source + "/build/bench-replays", options.replays);
+    const std::vector<std::string> replays =
+        leaderboard_bench::BotReplays(pello, source + "/build/bench-replays", options.replays);
     std::printf("  %zu distinct bot runs to send\n", replays.size());
     if (replays.empty()) return 1;
 
@@ -171,7 +179,8 @@ int main(int argc, char** argv) {
     }
 
     const auto start = Clock::now();
-    const auto end = start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(options.seconds));
+    const auto end =
+        start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(options.seconds));
     std::vector<Tally> tallies(size_t(options.clients));
     std::vector<std::thread> clients;
     for (int c = 0; c < options.clients; ++c)
@@ -184,8 +193,8 @@ int main(int argc, char** argv) {
                 httplib::Client client("127.0.0.1", port);
                 client.set_read_timeout(60, 0);
                 const auto sent = Clock::now();
-                const auto reply = client.Post("/v1/scores", {{"Authorization", authorizations[size_t(c)]}}, replay,
-                                               "application/octet-stream");
+                const auto reply = client.Post("/v1/scores", {{"Authorization", authorizations[size_t(c)]}},
+                                               replay, "application/octet-stream");
                 const double ms = std::chrono::duration<double, std::milli>(Clock::now() - sent).count();
                 if (!reply || reply->status == 503) {
                     ++tally.retried;  // the server is down or restarting: the same run again
@@ -204,7 +213,8 @@ int main(int argc, char** argv) {
                 }
                 if (reply->status == 200) {
                     std::string why;
-                    const auto runs = replay::Decode(std::span(reinterpret_cast<const uint8_t*>(replay.data()), replay.size()), why);
+                    const auto runs = replay::Decode(
+                        std::span(reinterpret_cast<const uint8_t*>(replay.data()), replay.size()), why);
                     tally.accepted[leaderboard::Sha256Hex(replay)] = runs->front().ending.score;
                 }
                 next += size_t(options.clients);
@@ -236,14 +246,16 @@ int main(int argc, char** argv) {
     }
     const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
     const double answered = double(all.played + all.duplicates + all.refused);
-    std::printf("  answered %.0f submissions in %.1f s: %.1f a second, %.1f a second per processor\n", answered,
-                elapsed, answered / elapsed, answered / elapsed / cores);
+    std::printf("  answered %.0f submissions in %.1f s: %.1f a second, %.1f a second per processor\n",
+                answered, elapsed, answered / elapsed, answered / elapsed / cores);
     std::printf("  replayed and stored %d (%.1f a second, %.1f per processor), duplicates %d, refused %d\n",
                 all.played, all.played / elapsed, all.played / elapsed / cores, all.duplicates, all.refused);
-    std::printf("  latency of every answer: p50 %.1f ms, p99 %.1f ms; of replayed runs: p50 %.1f ms, p99 %.1f ms\n",
-                Percentile(all.latencyMs, 0.5), Percentile(all.latencyMs, 0.99), Percentile(all.playedMs, 0.5),
-                Percentile(all.playedMs, 0.99));
-    std::printf("  SIGKILL half-way: back after %.0f ms; %d submissions retried meanwhile\n", downMs, all.retried);
+    std::printf(
+        "  latency of every answer: p50 %.1f ms, p99 %.1f ms; of replayed runs: p50 %.1f ms, p99 %.1f ms\n",
+        Percentile(all.latencyMs, 0.5), Percentile(all.latencyMs, 0.99), Percentile(all.playedMs, 0.5),
+        Percentile(all.playedMs, 0.99));
+    std::printf("  SIGKILL half-way: back after %.0f ms; %d submissions retried meanwhile\n", downMs,
+                all.retried);
 
     // Every run answered for is in the database, once, and every best and count follows from them.
     const int port2 = restarted;
@@ -259,9 +271,11 @@ int main(int argc, char** argv) {
     std::map<std::string, int64_t> stored;
     for (const auto& [digest, score] : Query(db, "SELECT digest, score FROM replays")) stored[digest] = score;
     int lost = 0;
-    for (const auto& [digest, entry] : accepted) lost += !stored.count(digest) || stored[digest] != entry.second;
+    for (const auto& [digest, entry] : accepted)
+        lost += !stored.count(digest) || stored[digest] != entry.second;
     std::map<std::string, int64_t> best;
-    for (const auto& [digest, entry] : accepted) best[entry.first] = std::max(best[entry.first], entry.second);
+    for (const auto& [digest, entry] : accepted)
+        best[entry.first] = std::max(best[entry.first], entry.second);
     int wrongBests = 0;
     for (const auto& [player, score] : Query(db, "SELECT id, best FROM players WHERE best IS NOT NULL"))
         wrongBests += best.count(player) == 0 || best[player] != score;
@@ -269,8 +283,8 @@ int main(int argc, char** argv) {
     const int64_t onBoard = counted.empty() ? -1 : counted.front().second;
     std::printf("  accepted runs lost: %d of %zu; bests that differ from the runs answered for: %d\n", lost,
                 accepted.size(), wrongBests);
-    std::printf("  players counted on the board: %lld, players with a run answered for: %zu\n", (long long)onBoard,
-                best.size());
+    std::printf("  players counted on the board: %lld, players with a run answered for: %zu\n",
+                (long long)onBoard, best.size());
     std::printf("  forged runs refused with 422: %d of 2 (one tap moved, the score raised)\n", forgedRefused);
     const bool ok = lost == 0 && wrongBests == 0 && onBoard == int64_t(best.size()) && forgedRefused == 2;
     std::printf("%s\n", ok ? "leaderboard_load: all checks hold" : "leaderboard_load: A CHECK FAILED");

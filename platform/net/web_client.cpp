@@ -17,7 +17,8 @@ namespace engine {
 namespace {
 
 constexpr const char* kRefusedAddress = "Refused address: only http and https are fetched";
-constexpr const char* kRefusedHeader = "Refused header field: a name that is no token, or a control character";
+constexpr const char* kRefusedHeader =
+    "Refused header field: a name that is no token, or a control character";
 
 // A field name is an HTTP token; a value holds no control character but the tab, so that no field can
 // smuggle in another (a line break) or cut the request short.
@@ -82,7 +83,8 @@ WebRequest WebClient::Get(const std::string& url, size_t maxBodyBytes, BodyReade
 WebRequest WebClient::Post(const std::string& url, const WebForm& form, size_t maxBodyBytes) {
     auto request = NewRequest(url);
     request->maxBodyBytes = maxBodyBytes;
-    return StartTransfer(request, {.body = EncodeForm(form), .contentType = "application/x-www-form-urlencoded"});
+    return StartTransfer(request,
+                         {.body = EncodeForm(form), .contentType = "application/x-www-form-urlencoded"});
 }
 
 WebRequest WebClient::Send(WebCall call) {

@@ -60,13 +60,13 @@ LeaderboardUI& BuildLeaderboardScreen(engine::GameObject& canvas, size_t recentR
                .position = {0, -62},
                .width = kPanelTitleWidth});
     board.m_bestCaption = &MakeLabel(panel, "BestCaption",
-              {.text = Text("your_best"),
-               .fontSize = 28,
-               .anchor = {0.5f, 1},
-               .position = {0, -130},
-               .size = {480, LineHeight(28)},
-               .color = kCaption,
-               .minFontSize = 20});
+                                     {.text = Text("your_best"),
+                                      .fontSize = 28,
+                                      .anchor = {0.5f, 1},
+                                      .position = {0, -130},
+                                      .size = {480, LineHeight(28)},
+                                      .color = kCaption,
+                                      .minFontSize = 20});
     board.m_bestText =
         &MakeTitle(panel, "Best",
                    {.text = "0", .fontSize = 80, .anchor = {0.5f, 1}, .position = {0, -194}, .width = 480});

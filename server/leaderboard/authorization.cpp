@@ -18,7 +18,8 @@ std::optional<Credentials> ParseAuthorization(std::string_view header) {
     const size_t colon = pair->find(':');
     if (colon == std::string::npos) return std::nullopt;
     Credentials credentials{pair->substr(0, colon), pair->substr(colon + 1)};
-    if (!IsHexOfLength(credentials.player, kPlayerIdDigits) || !IsHexOfLength(credentials.secret, kSecretDigits))
+    if (!IsHexOfLength(credentials.player, kPlayerIdDigits) ||
+        !IsHexOfLength(credentials.secret, kSecretDigits))
         return std::nullopt;
     return credentials;
 }

@@ -50,11 +50,12 @@ std::optional<ApiReply> ReadBoardQuery(const ApiRequest& request, int maxTop, in
         if (seen) return Error(400, "bad_request", "'limit' given twice");
         seen = true;
         int parsed = 0;
-        const bool digits = !value.empty() && value.size() <= 3 &&
-                            value.find_first_not_of("0123456789") == std::string::npos;
+        const bool digits =
+            !value.empty() && value.size() <= 3 && value.find_first_not_of("0123456789") == std::string::npos;
         if (digits) parsed = std::stoi(value);
         if (!digits || parsed < 1 || parsed > maxTop)
-            return Error(400, "bad_request", "'limit' must be a whole number from 1 to " + std::to_string(maxTop));
+            return Error(400, "bad_request",
+                         "'limit' must be a whole number from 1 to " + std::to_string(maxTop));
         limit = parsed;
     }
     return std::nullopt;
@@ -97,8 +98,7 @@ ApiReply LeaderboardApi::Register(const ApiRequest& request) {
         const json body = json::parse(request.body, nullptr, false);
         if (body.is_discarded() || !body.is_object())
             return Error(400, "bad_request", "the body must be a JSON object");
-        if (!body.empty())
-            return Error(400, "bad_request", "unknown field '" + body.begin().key() + "'");
+        if (!body.empty()) return Error(400, "bad_request", "unknown field '" + body.begin().key() + "'");
     }
     try {
         for (int attempt = 0; attempt < kRegistrationAttempts; ++attempt) {
@@ -145,7 +145,8 @@ ApiReply LeaderboardApi::Submit(const ApiRequest& request) {
     }
 }
 
-ApiReply LeaderboardApi::Judged(const std::string& player, const std::string& replay, const std::string& digest) {
+ApiReply LeaderboardApi::Judged(const std::string& player, const std::string& replay,
+                                const std::string& digest) {
     const Verdict verdict = m_judge.Judge(replay);
     switch (verdict.kind) {
         case Verdict::Kind::True:

@@ -35,7 +35,7 @@ struct ApiRequest {
 
 struct ApiReply {
     int status = 200;
-    std::string body;  ///< JSON: the answer, or {"error": code, "message": one line}
+    std::string body;           ///< JSON: the answer, or {"error": code, "message": one line}
     int retryAfterSeconds = 0;  ///< for 429
 };
 

@@ -40,7 +40,8 @@ ApiRequest Read(const httplib::Request& request, bool trustProxy) {
 
 void Answer(httplib::Response& response, const ApiReply& reply) {
     response.status = reply.status;
-    if (reply.retryAfterSeconds > 0) response.set_header("Retry-After", std::to_string(reply.retryAfterSeconds));
+    if (reply.retryAfterSeconds > 0)
+        response.set_header("Retry-After", std::to_string(reply.retryAfterSeconds));
     if (reply.status == 401) response.set_header("WWW-Authenticate", "Basic realm=\"leaderboard\"");
     response.set_content(reply.body, "application/json");
 }
@@ -53,7 +54,10 @@ std::string ErrorBody(std::string_view code, std::string_view message) {
 
 LeaderboardServer::LeaderboardServer(LeaderboardApi& api, const ApiLimits& limits, ServerOptions options,
                                      RequestLog log)
-    : m_api(api), m_options(std::move(options)), m_log(std::move(log)), m_server(std::make_unique<httplib::Server>()) {
+    : m_api(api),
+      m_options(std::move(options)),
+      m_log(std::move(log)),
+      m_server(std::make_unique<httplib::Server>()) {
     // No SO_REUSEPORT (httplib's default): a second server must not share a port in use. Address reuse alone
     // lets a restarted one take its port back at once.
     m_server->set_socket_options([this](socket_t sock) {
@@ -67,8 +71,9 @@ LeaderboardServer::LeaderboardServer(LeaderboardApi& api, const ApiLimits& limit
     Route();
     m_server->set_logger([this](const httplib::Request& request, const httplib::Response& response) {
         // The raw target, not the decoded path: an encoded line break cannot forge a log line.
-        const std::string line = request.method + " " + request.target + " " + std::to_string(response.status) +
-                                 " " + ClientAddress(request, m_options.trustProxy);
+        const std::string line = request.method + " " + request.target + " " +
+                                 std::to_string(response.status) + " " +
+                                 ClientAddress(request, m_options.trustProxy);
         std::lock_guard lock(m_logMutex);
         m_log(line);
     });
@@ -80,15 +85,18 @@ LeaderboardServer::~LeaderboardServer() {
 
 void LeaderboardServer::Route() {
     const bool trustProxy = m_options.trustProxy;
-    m_server->Post("/v1/players", [this, trustProxy](const httplib::Request& request, httplib::Response& response) {
-        Answer(response, m_api.Register(Read(request, trustProxy)));
-    });
-    m_server->Post("/v1/scores", [this, trustProxy](const httplib::Request& request, httplib::Response& response) {
-        Answer(response, m_api.Submit(Read(request, trustProxy)));
-    });
-    m_server->Get("/v1/leaderboard", [this, trustProxy](const httplib::Request& request, httplib::Response& response) {
-        Answer(response, m_api.Board(Read(request, trustProxy)));
-    });
+    m_server->Post("/v1/players",
+                   [this, trustProxy](const httplib::Request& request, httplib::Response& response) {
+                       Answer(response, m_api.Register(Read(request, trustProxy)));
+                   });
+    m_server->Post("/v1/scores",
+                   [this, trustProxy](const httplib::Request& request, httplib::Response& response) {
+                       Answer(response, m_api.Submit(Read(request, trustProxy)));
+                   });
+    m_server->Get("/v1/leaderboard",
+                  [this, trustProxy](const httplib::Request& request, httplib::Response& response) {
+                      Answer(response, m_api.Board(Read(request, trustProxy)));
+                  });
     // A path of the API asked with another method: 405 and what it takes; any other path: 404.
     m_server->set_error_handler([](const httplib::Request& request, httplib::Response& response) {
         if (!response.body.empty()) return;  // an answer of the API's own
@@ -98,11 +106,13 @@ void LeaderboardServer::Route() {
         if (response.status == 404 && allowed != kAllowed.end()) {
             response.status = 405;
             response.set_header("Allow", allowed->second);
-            response.set_content(ErrorBody("method_not_allowed", "use " + allowed->second), "application/json");
+            response.set_content(ErrorBody("method_not_allowed", "use " + allowed->second),
+                                 "application/json");
         } else if (response.status == 404) {
             response.set_content(ErrorBody("not_found", "no such resource"), "application/json");
         } else if (response.status == 413) {
-            response.set_content(ErrorBody("too_large", "the body is larger than any replay"), "application/json");
+            response.set_content(ErrorBody("too_large", "the body is larger than any replay"),
+                                 "application/json");
         } else {
             // What httplib refused before the API saw it (a POST without a length, a malformed request), or
             // a handler that failed.
@@ -116,7 +126,8 @@ void LeaderboardServer::Route() {
 
 std::optional<int> LeaderboardServer::Bind(int port) {
     const std::string& host = m_options.bindAddress;
-    const int bound = port == 0 ? m_server->bind_to_any_port(host) : (m_server->bind_to_port(host, port) ? port : -1);
+    const int bound =
+        port == 0 ? m_server->bind_to_any_port(host) : (m_server->bind_to_port(host, port) ? port : -1);
     if (bound < 0) return std::nullopt;
     listen(m_listeningSocket, kListenBacklog);
     const bool ipv6 = host.find(':') != std::string::npos;

@@ -24,7 +24,8 @@ namespace {
 using namespace leaderboard;
 
 constexpr const char* kUsage =
-    "usage: leaderboard_server [--bind ADDRESS] [--port N] [--db FILE|postgresql://...] [--replay-workers N]\n"
+    "usage: leaderboard_server [--bind ADDRESS] [--port N] [--db FILE|postgresql://...] [--replay-workers "
+    "N]\n"
     "       [--max-run-minutes M] [--replay-cpu-seconds S] [--player-limit N] [--address-limit N]\n"
     "       [--registration-limit N] [--trust-proxy]";
 
@@ -54,7 +55,8 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
         const std::string_view arg = argv[i];
         const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
         auto number = [&](auto& field, auto min, auto max, const char* what) {
-            const auto parsed = value ? ParseNumber<std::decay_t<decltype(field)>>(value, min, max) : std::nullopt;
+            const auto parsed =
+                value ? ParseNumber<std::decay_t<decltype(field)>>(value, min, max) : std::nullopt;
             if (!parsed) {
                 std::cerr << "leaderboard_server: " << arg << " needs " << what << "\n";
                 return false;
@@ -78,9 +80,11 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
         } else if (arg == "--replay-cpu-seconds") {
             ok = number(options.replay.cpuSeconds, 0.001, 600.0, "seconds from 0.001 to 600");
         } else if (arg == "--player-limit") {
-            ok = number(options.api.submissionsPerMinutePerPlayer, 1.0, 1e9, "submissions a minute, at least 1");
+            ok = number(options.api.submissionsPerMinutePerPlayer, 1.0, 1e9,
+                        "submissions a minute, at least 1");
         } else if (arg == "--address-limit") {
-            ok = number(options.api.submissionsPerMinutePerAddress, 1.0, 1e9, "submissions a minute, at least 1");
+            ok = number(options.api.submissionsPerMinutePerAddress, 1.0, 1e9,
+                        "submissions a minute, at least 1");
         } else if (arg == "--registration-limit") {
             ok = number(options.api.registrationsPerMinutePerAddress, 1.0, 1e9,
                         "registrations a minute, at least 1");
@@ -124,8 +128,8 @@ int Serve(const Options& options) {
     LeaderboardServer server(api, options.api, options.server,
                              [](const std::string& line) { std::cout << line << std::endl; });
     if (!server.Bind(options.port)) {
-        std::cerr << "leaderboard_server: cannot listen on " << options.server.bindAddress << ":" << options.port
-                  << "\n";
+        std::cerr << "leaderboard_server: cannot listen on " << options.server.bindAddress << ":"
+                  << options.port << "\n";
         return 1;
     }
     std::cout << server.BaseAddress() << std::endl;

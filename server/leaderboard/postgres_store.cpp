@@ -59,8 +59,8 @@ public:
         std::vector<const char*> values;
         values.reserve(parameters.size());
         for (const std::string& parameter : parameters) values.push_back(parameter.c_str());
-        Result result(PQexecParams(m_connection, sql, int(values.size()), nullptr, values.data(), nullptr,
-                                   nullptr, 0));
+        Result result(
+            PQexecParams(m_connection, sql, int(values.size()), nullptr, values.data(), nullptr, nullptr, 0));
         if (!result.ok()) throw StoreError(PQerrorMessage(m_connection));
         return result;
     }
@@ -121,16 +121,18 @@ public:
     bool AddPlayer(const std::string& player, const StoredSecret& secret) override {
         return WithConnection([&](Connection& connection) {
             return connection
-                       .Run("INSERT INTO players (id, salt, secret_hash, created_at) "
-                            "VALUES ($1, $2, $3, CAST($4 AS BIGINT)) ON CONFLICT (id) DO NOTHING",
-                            {player, secret.salt, secret.hash, NowMs()})
+                       .Run(
+                           "INSERT INTO players (id, salt, secret_hash, created_at) "
+                           "VALUES ($1, $2, $3, CAST($4 AS BIGINT)) ON CONFLICT (id) DO NOTHING",
+                           {player, secret.salt, secret.hash, NowMs()})
                        .Affected() == 1;
         });
     }
 
     std::optional<StoredSecret> FindSecret(const std::string& player) override {
         return WithConnection([&](Connection& connection) -> std::optional<StoredSecret> {
-            const Result row = connection.Run("SELECT salt, secret_hash FROM players WHERE id = $1", {player});
+            const Result row =
+                connection.Run("SELECT salt, secret_hash FROM players WHERE id = $1", {player});
             if (row.Rows() == 0) return std::nullopt;
             return StoredSecret{row.Text(0, 0), row.Text(0, 1)};
         });
@@ -164,11 +166,13 @@ public:
                 transaction.Commit();
                 return SubmitOutcome::Kept;
             }
-            connection.Run("UPDATE players SET best = CAST($1 AS BIGINT), best_at = CAST($2 AS BIGINT) WHERE id = $3",
-                           {score, now, submission.player});
+            connection.Run(
+                "UPDATE players SET best = CAST($1 AS BIGINT), best_at = CAST($2 AS BIGINT) WHERE id = $3",
+                {score, now, submission.player});
             if (hasBest)
-                connection.Run("UPDATE score_counts SET players = players - 1 WHERE score = CAST($1 AS BIGINT)",
-                               {best.Text(0, 0)});
+                connection.Run(
+                    "UPDATE score_counts SET players = players - 1 WHERE score = CAST($1 AS BIGINT)",
+                    {best.Text(0, 0)});
             connection.Run(
                 "INSERT INTO score_counts (score, players) VALUES (CAST($1 AS BIGINT), 1) "
                 "ON CONFLICT (score) DO UPDATE SET players = score_counts.players + 1",

@@ -110,8 +110,12 @@ Verdict ReplayWorkers::Judge(std::string_view replay) {
 }
 
 std::vector<std::string> ReplayWorkerCommand(const std::string& program, const ReplayLimits& limits) {
-    return {program, "--replay-worker", "--max-run-minutes", std::to_string(limits.maxRunSeconds / 60),
-            "--replay-cpu-seconds", std::to_string(limits.cpuSeconds)};
+    return {program,
+            "--replay-worker",
+            "--max-run-minutes",
+            std::to_string(limits.maxRunSeconds / 60),
+            "--replay-cpu-seconds",
+            std::to_string(limits.cpuSeconds)};
 }
 
 int RunReplayWorker(ReplayJudge& judge, int socket, size_t maxReplayBytes) {

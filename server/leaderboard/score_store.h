@@ -33,8 +33,8 @@ enum class SubmitOutcome {
 
 /// Where a player stands on the board, and the board's size and top.
 struct Standing {
-    int64_t players = 0;  ///< players with a score
-    int64_t top = 0;      ///< the best score of all; 0 on an empty board
+    int64_t players = 0;          ///< players with a score
+    int64_t top = 0;              ///< the best score of all; 0 on an empty board
     std::optional<int64_t> best;  ///< the player's best, none before their first score
     std::optional<int64_t> rank;  ///< 1 + the players with a higher best; none without a best
     bool operator==(const Standing&) const = default;

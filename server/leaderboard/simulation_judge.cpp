@@ -25,8 +25,8 @@ std::optional<Verdict> Decoded(std::string_view replay, const ReplayLimits& limi
     std::optional<std::vector<replay::Replay>> runs = replay::Decode(Bytes(replay), why);
     if (!runs) return Verdict{Verdict::Kind::Unreadable, 0, "not a replay of this game: " + why};
     if (runs->size() != 1)
-        return Verdict{Verdict::Kind::Unreadable, 0, "a replay of one run is taken, not of " +
-                                                          std::to_string(runs->size())};
+        return Verdict{Verdict::Kind::Unreadable, 0,
+                       "a replay of one run is taken, not of " + std::to_string(runs->size())};
     run = std::move(runs->front());
     const std::optional<uint32_t> maxFrames = FramesIn(limits.maxRunSeconds, run.start.frameSeconds);
     if (!maxFrames) return Verdict{Verdict::Kind::Unreadable, 0, "the replay's frame step is not a real one"};

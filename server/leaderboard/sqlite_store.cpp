@@ -52,8 +52,7 @@ private:
 class Statement {
 public:
     Statement(Connection& connection, std::string_view sql) : m_db(connection.db()) {
-        if (sqlite3_prepare_v2(m_db, sql.data(), int(sql.size()), &m_statement, nullptr) != SQLITE_OK)
-            Fail();
+        if (sqlite3_prepare_v2(m_db, sql.data(), int(sql.size()), &m_statement, nullptr) != SQLITE_OK) Fail();
     }
     ~Statement() { sqlite3_finalize(m_statement); }
     Statement(const Statement&) = delete;

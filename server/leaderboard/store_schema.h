@@ -24,7 +24,8 @@ inline constexpr const char* kSqliteSchema[] = {
     "CREATE INDEX IF NOT EXISTS players_by_best ON players (best DESC, best_at, id) WHERE best IS NOT NULL",
     "CREATE TABLE IF NOT EXISTS score_counts (score INTEGER PRIMARY KEY,"
     " players INTEGER NOT NULL CHECK (players >= 0))",
-    "CREATE TABLE IF NOT EXISTS replays (digest TEXT PRIMARY KEY, player TEXT NOT NULL REFERENCES players (id),"
+    "CREATE TABLE IF NOT EXISTS replays (digest TEXT PRIMARY KEY, player TEXT NOT NULL REFERENCES players "
+    "(id),"
     " score INTEGER NOT NULL, received_at INTEGER NOT NULL)",
 };
 
@@ -35,7 +36,8 @@ inline constexpr const char* kPostgresSchema[] = {
     "CREATE INDEX IF NOT EXISTS players_by_best ON players (best DESC, best_at, id) WHERE best IS NOT NULL",
     "CREATE TABLE IF NOT EXISTS score_counts (score BIGINT PRIMARY KEY,"
     " players BIGINT NOT NULL CHECK (players >= 0))",
-    "CREATE TABLE IF NOT EXISTS replays (digest TEXT PRIMARY KEY, player TEXT NOT NULL REFERENCES players (id),"
+    "CREATE TABLE IF NOT EXISTS replays (digest TEXT PRIMARY KEY, player TEXT NOT NULL REFERENCES players "
+    "(id),"
     " score BIGINT NOT NULL, received_at BIGINT NOT NULL)",
 };
 
@@ -55,8 +57,8 @@ inline constexpr const char* kTopQuery =
 /// Fills in the ranks of entries listed from the top: equal scores share the rank of the first of them.
 inline void NumberRanks(std::vector<BoardEntry>& entries) {
     for (size_t i = 0; i < entries.size(); ++i)
-        entries[i].rank = i > 0 && entries[i].score == entries[i - 1].score ? entries[i - 1].rank
-                                                                            : int64_t(i) + 1;
+        entries[i].rank =
+            i > 0 && entries[i].score == entries[i - 1].score ? entries[i - 1].rank : int64_t(i) + 1;
 }
 
 }  // namespace leaderboard

@@ -154,7 +154,8 @@ TEST(CommandLine, RejectsBadInputWithOneLineThatSaysWhy) {
         {{"--replay", ""}, "--replay needs a file name"},
         {{"--replay", "r.replay", "--autoplay"}, "--replay plays the recorded inputs, not the bot's"},
         {{"--replay", "r.replay", "--seed", "3"}, "--replay plays each run with its own seed and step"},
-        {{"--replay", "r.replay", "--fixed-dt", "0.01"}, "--replay plays each run with its own seed and step"},
+        {{"--replay", "r.replay", "--fixed-dt", "0.01"},
+         "--replay plays each run with its own seed and step"},
         {{"--replay", "r.replay", "--record", "s.replay"}, "--replay's runs are recorded already"},
     };
     for (const Case& c : cases) {

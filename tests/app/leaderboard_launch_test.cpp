@@ -20,7 +20,8 @@ using nlohmann::json;
 json BotRun(int seed, const std::string& address, const std::filesystem::path& data) {
     const std::string command = std::string(PELLO_BINARY) + " --no-render --autoplay --seed " +
                                 std::to_string(seed) + " --fixed-dt 0.016667 --runs 1 --summary" +
-                                " --leaderboard-server " + address + " --data-dir " + data.string() + " 2>/dev/null";
+                                " --leaderboard-server " + address + " --data-dir " + data.string() +
+                                " 2>/dev/null";
     std::string out;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return {};
@@ -43,7 +44,8 @@ TEST(LeaderboardLaunch, TwoInstallsRankAgainstEachOther) {
     const int a = first["score"], b = second["score"];
     ASSERT_NE(a, b) << "the seeds give different scores";
     EXPECT_EQ(first["leaderboard"], (json{{"players", 1}, {"rank", 1}, {"top", a}}));
-    EXPECT_EQ(second["leaderboard"], (json{{"players", 2}, {"rank", a > b ? 2 : 1}, {"top", std::max(a, b)}}));
+    EXPECT_EQ(second["leaderboard"],
+              (json{{"players", 2}, {"rank", a > b ? 2 : 1}, {"top", std::max(a, b)}}));
     // The first install, launched again, sees the second one's run on the board; its own run, sent already,
     // is not sent again.
     const json again = BotRun(7, *address, folder / "A");

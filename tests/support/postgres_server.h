@@ -55,10 +55,12 @@ public:
         // A port that was free a moment ago may be taken by now: a few tries.
         for (int attempt = 0; attempt < 5 && m_port == 0; ++attempt) {
             const int port = FreePort();
-            const std::string options = "-c listen_addresses=127.0.0.1 -c unix_socket_directories='' -c fsync=off "
-                                        "-p " + std::to_string(port);
-            if (Run({"pg_ctl", "-D", cluster.string(), "-l", (m_folder / "server.log").string(), "-o", options,
-                     "-w", "-t", "30", "start"},
+            const std::string options =
+                "-c listen_addresses=127.0.0.1 -c unix_socket_directories='' -c fsync=off "
+                "-p " +
+                std::to_string(port);
+            if (Run({"pg_ctl", "-D", cluster.string(), "-l", (m_folder / "server.log").string(), "-o",
+                     options, "-w", "-t", "30", "start"},
                     false))
                 m_port = port;
         }
@@ -66,7 +68,8 @@ public:
         m_cluster = cluster;
     }
     ~PostgresServer() {
-        if (!m_cluster.empty()) Run({"pg_ctl", "-D", m_cluster.string(), "-m", "immediate", "-w", "stop"}, false);
+        if (!m_cluster.empty())
+            Run({"pg_ctl", "-D", m_cluster.string(), "-m", "immediate", "-w", "stop"}, false);
     }
     PostgresServer(const PostgresServer&) = delete;
     PostgresServer& operator=(const PostgresServer&) = delete;
@@ -110,13 +113,15 @@ private:
                 dup2(out, STDOUT_FILENO);
                 dup2(out, STDERR_FILENO);
             }
-            if (m_uid != 0 && (setgroups(0, nullptr) != 0 || setgid(m_gid) != 0 || setuid(m_uid) != 0)) _exit(127);
+            if (m_uid != 0 && (setgroups(0, nullptr) != 0 || setgid(m_gid) != 0 || setuid(m_uid) != 0))
+                _exit(127);
             if (chdir(home.c_str()) != 0) _exit(127);
             execv(argv[0], argv.data());
             _exit(127);
         }
         int status = 0;
-        const bool ok = pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        const bool ok =
+            pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
         if (!ok && required) throw std::runtime_error(args[0] + " failed; see " + log);
         return ok;
     }

@@ -28,7 +28,8 @@ constexpr const char* kBoard = "CgkIpelloLBrank001";
 /// One launch of the game's services on a data folder, talking to the service at `address`.
 class Install {
 public:
-    Install(const std::filesystem::path& data, const std::string& address) : m_engine(engine::GraphicsMode::Null, 1, data) {
+    Install(const std::filesystem::path& data, const std::string& address)
+        : m_engine(engine::GraphicsMode::Null, 1, data) {
         GameSettings settings;
         settings.leaderboardServer = address;
         GameContext::Create(*m_engine, std::move(settings));
@@ -52,7 +53,9 @@ public:
     /// Until no request is in flight or waited for, from the next frame on (what a frame starts shows then).
     bool Settle() {
         m_engine.Step();
-        return RunUntil([&] { return m_engine->net().pendingCount() == 0 && NetManager::Instance().waitingCount() == 0; });
+        return RunUntil([&] {
+            return m_engine->net().pendingCount() == 0 && NetManager::Instance().waitingCount() == 0;
+        });
     }
     OnlineLeaderboard& online() { return OnlineLeaderboard::Instance(); }
     void Report(int score, const std::string& replay) {

@@ -45,13 +45,17 @@ TEST(ScoreQueue, WhenFullTheLowestScoreMakesRoom) {
 
 TEST(ScoreQueue, AFileTheGameDidNotWriteIsSetAside) {
     std::string tooMany = R"({"runs":[)";
-    for (size_t i = 0; i <= ScoreQueue::kMaxRuns; ++i) tooMany += std::string(i ? "," : "") + R"({"score":1,"replay":"eA=="})";
+    for (size_t i = 0; i <= ScoreQueue::kMaxRuns; ++i)
+        tooMany += std::string(i ? "," : "") + R"({"score":1,"replay":"eA=="})";
     tooMany += "]}";
     for (const std::string& content :
          {std::string("not json"), std::string(R"([])"), std::string(R"({"runs":{}})"),
-          std::string(R"({"runs":[{"score":"1","replay":"eA=="}]})"), std::string(R"({"runs":[{"score":1,"replay":"%%"}]})"),
-          std::string(R"({"runs":[{"score":-1,"replay":"eA=="}]})"), std::string(R"({"runs":[{"score":1,"replay":""}]})"),
-          std::string(R"({"runs":[{"score":1,"replay":"eA==","more":1}]})"), std::string(R"({"runs":[],"v":2})"), tooMany}) {
+          std::string(R"({"runs":[{"score":"1","replay":"eA=="}]})"),
+          std::string(R"({"runs":[{"score":1,"replay":"%%"}]})"),
+          std::string(R"({"runs":[{"score":-1,"replay":"eA=="}]})"),
+          std::string(R"({"runs":[{"score":1,"replay":""}]})"),
+          std::string(R"({"runs":[{"score":1,"replay":"eA==","more":1}]})"),
+          std::string(R"({"runs":[],"v":2})"), tooMany}) {
         SCOPED_TRACE(content.substr(0, 60));
         TempFolder folder;
         Write(folder / ScoreQueue::kFileName, content);

@@ -225,7 +225,8 @@ TEST_F(WebClientTest, SendCarriesItsOwnFieldsAndABodyOfAnyType) {
     for (const Case& c :
          {Case{{.url = Url("/echo"), .headers = {{"Authorization", "Basic YTpi"}}, .body = bytes},
                "POST\napplication/octet-stream\nBasic YTpi\n" + bytes},
-          Case{{.url = Url("/echo"), .body = "{}", .contentType = "application/json"}, "POST\napplication/json\n\n{}"},
+          Case{{.url = Url("/echo"), .body = "{}", .contentType = "application/json"},
+               "POST\napplication/json\n\n{}"},
           Case{{.url = Url("/echo"), .headers = {{"Authorization", "Basic YTpi"}}}, "GET\n\nBasic YTpi\n"}}) {
         SCOPED_TRACE(c.echo.substr(0, 20));
         const WebRequest request = m_client.Send(c.call);
@@ -241,12 +242,13 @@ TEST_F(WebClientTest, SendRefusesFieldsThatWouldForgeOthers) {
         Fields headers;
         std::string contentType;
     };
-    for (const Case& c : {Case{{{"Authorization", "a\r\nX-Admin: 1"}}, "text/plain"}, Case{{{"X Test", "1"}}, "text/plain"},
-                          Case{{{"", "1"}}, "text/plain"}, Case{{{"X-Test", std::string("a\0b", 3)}}, "text/plain"},
-                          Case{{}, "text/plain\nX-Admin: 1"}}) {
+    for (const Case& c :
+         {Case{{{"Authorization", "a\r\nX-Admin: 1"}}, "text/plain"}, Case{{{"X Test", "1"}}, "text/plain"},
+          Case{{{"", "1"}}, "text/plain"}, Case{{{"X-Test", std::string("a\0b", 3)}}, "text/plain"},
+          Case{{}, "text/plain\nX-Admin: 1"}}) {
         SCOPED_TRACE(c.headers.empty() ? c.contentType : c.headers[0].first);
-        const WebRequest request =
-            m_client.Send({.url = Url("/echo"), .headers = c.headers, .body = "x", .contentType = c.contentType});
+        const WebRequest request = m_client.Send(
+            {.url = Url("/echo"), .headers = c.headers, .body = "x", .contentType = c.contentType});
         EXPECT_TRUE(request.isDone()) << "refused on the spot";
         EXPECT_NE(request.error(), "");
     }

@@ -8,13 +8,13 @@
 #include "base/game_manager.h"
 #include "base/services/net_manager.h"
 #include "base/services/social_manager.h"
+#include "platform/native/alert_dialog.h"
 #include "platform/net/web_client.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/ui_text.h"
 #include "screens/leaderboard/leaderboard_ui.h"
 #include "screens/result/game_over_ui.h"
 #include "server/leaderboard/loopback_service.h"
-#include "platform/native/alert_dialog.h"
 #include "support/loopback_server.h"
 #include "support/screen_probe.h"
 #include "support/test_app.h"
@@ -91,7 +91,8 @@ TEST_F(LeaderboardServiceScreenTest, TheTopPercentAndTheBoardAreTheServicesAnswe
         EXPECT_EQ(row.obj->activeSelf(), i < 3);
         if (i >= 3) continue;
         EXPECT_EQ(row.text->text(), rows[i]);
-        EXPECT_EQ(row.text->color, i == 1 ? LeaderboardUI::BEST_COLOR : board->m_rowColor) << "the player's own";
+        EXPECT_EQ(row.text->color, i == 1 ? LeaderboardUI::BEST_COLOR : board->m_rowColor)
+            << "the player's own";
     }
 }
 
@@ -100,8 +101,9 @@ TEST(LeaderboardServiceScreen, RankingTellsThePlayerWhenTheServiceCannotAnswer) 
     test_support::LoopbackServer down;
     down.server().Post("/v1/players", [](const httplib::Request&, httplib::Response& response) {
         response.status = 201;
-        response.set_content(R"({"player":")" + std::string(32, 'a') + R"(","secret":")" + std::string(64, 'b') + "\"}",
-                             "application/json");
+        response.set_content(
+            R"({"player":")" + std::string(32, 'a') + R"(","secret":")" + std::string(64, 'b') + "\"}",
+            "application/json");
     });
     down.server().Get("/v1/leaderboard", [](const httplib::Request&, httplib::Response& response) {
         response.status = 503;

@@ -5,9 +5,9 @@
 #include <nlohmann/json.hpp>
 
 #include "server/leaderboard/authorization.h"
+#include "server/leaderboard/fake_judge.h"
 #include "server/leaderboard/sqlite_store.h"
 #include "support/temp_folder.h"
-#include "server/leaderboard/fake_judge.h"
 
 namespace leaderboard {
 namespace {
@@ -62,11 +62,12 @@ TEST_F(LeaderboardApiTest, ARegistrationBodyIsNothingOrAnEmptyObject) {
         std::string contentType, body;
         int status;
     };
-    for (const Case& c : {Case{"", "", 201}, Case{"application/json", "{}", 201},
-                          Case{"application/json; charset=utf-8", "{ }", 201},
-                          Case{"application/json", R"({"name":"Pello"})", 400}, Case{"application/json", "[]", 400},
-                          Case{"application/json", "{", 400}, Case{"text/plain", "{}", 415},
-                          Case{"application/json", "{" + std::string(2000, ' ') + "}", 413}}) {
+    for (const Case& c :
+         {Case{"", "", 201}, Case{"application/json", "{}", 201},
+          Case{"application/json; charset=utf-8", "{ }", 201},
+          Case{"application/json", R"({"name":"Pello"})", 400}, Case{"application/json", "[]", 400},
+          Case{"application/json", "{", 400}, Case{"text/plain", "{}", 415},
+          Case{"application/json", "{" + std::string(2000, ' ') + "}", 413}}) {
         SCOPED_TRACE(c.body.substr(0, 20));
         const ApiReply reply = m_api.Register({.contentType = c.contentType, .body = c.body});
         EXPECT_EQ(reply.status, c.status);
@@ -143,8 +144,9 @@ TEST_F(LeaderboardApiTest, ASubmissionIsAReplayInItsOwnType) {
                           Case{"application/octet-stream", "", 400},
                           Case{"application/octet-stream", "true 5 " + std::string(70000, 'x'), 413}}) {
         SCOPED_TRACE(c.contentType + " " + std::to_string(c.body.size()));
-        EXPECT_EQ(m_api.Submit({.authorization = player, .contentType = c.contentType, .body = c.body}).status,
-                  c.status);
+        EXPECT_EQ(
+            m_api.Submit({.authorization = player, .contentType = c.contentType, .body = c.body}).status,
+            c.status);
     }
     EXPECT_EQ(m_judge.judged, 0);
 }
@@ -230,7 +232,8 @@ TEST(LeaderboardApiWithoutDatabase, AnswersUnavailable) {
     const std::string someone = AuthorizationHeader({std::string(32, 'a'), std::string(64, 'b')});
     for (const ApiReply& reply :
          {api.Register({}), api.Board({}),
-          api.Submit({.authorization = someone, .contentType = "application/octet-stream", .body = "true 1"})}) {
+          api.Submit(
+              {.authorization = someone, .contentType = "application/octet-stream", .body = "true 1"})}) {
         EXPECT_EQ(reply.status, 503);
         EXPECT_EQ(json::parse(reply.body)["error"], "unavailable");
     }

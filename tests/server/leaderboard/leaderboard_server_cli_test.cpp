@@ -20,7 +20,8 @@ using test_support::ServerProcess;
 /// The port of a base address "http://127.0.0.1:PORT/", or 0.
 int PortOf(const std::string& base) {
     std::smatch match;
-    return std::regex_match(base, match, std::regex(R"(http://127\.0\.0\.1:(\d+)/)")) ? std::stoi(match[1]) : 0;
+    return std::regex_match(base, match, std::regex(R"(http://127\.0\.0\.1:(\d+)/)")) ? std::stoi(match[1])
+                                                                                      : 0;
 }
 
 TEST(LeaderboardServerCli, ServesOnLoopbackAndKeepsAcceptedScoresAcrossARestart) {
@@ -44,8 +45,8 @@ TEST(LeaderboardServerCli, ServesOnLoopbackAndKeepsAcceptedScoresAcrossARestart)
             EXPECT_EQ(server.ReadLine(), "POST /v1/players 201 127.0.0.1");
             const json body = json::parse(registered->body);
             authorization = AuthorizationHeader({body["player"], body["secret"]});
-            const auto submitted =
-                client.Post("/v1/scores", {{"Authorization", authorization}}, run, "application/octet-stream");
+            const auto submitted = client.Post("/v1/scores", {{"Authorization", authorization}}, run,
+                                               "application/octet-stream");
             ASSERT_TRUE(submitted);
             EXPECT_EQ(submitted->status, 200) << submitted->body;
             EXPECT_EQ(server.ReadLine(), "POST /v1/scores 200 127.0.0.1");

@@ -19,9 +19,9 @@ using nlohmann::json;
 class LeaderboardServerTest : public testing::Test {
 protected:
     explicit LeaderboardServerTest(ServerOptions options = {}, ApiLimits limits = {})
-        : m_limits(limits), m_api(*m_store, m_judge, limits), m_server(m_api, limits, options, [this](const std::string& line) {
-              m_log.push_back(line);
-          }) {
+        : m_limits(limits),
+          m_api(*m_store, m_judge, limits),
+          m_server(m_api, limits, options, [this](const std::string& line) { m_log.push_back(line); }) {
         m_port = m_server.Bind(0).value_or(0);
         m_server.Start();
     }
@@ -49,8 +49,8 @@ TEST_F(LeaderboardServerTest, AnInstallRegistersSubmitsAndReadsTheBoard) {
     EXPECT_EQ(m_server.BaseAddress(), "http://127.0.0.1:" + std::to_string(m_port) + "/");
     httplib::Client client = Client();
     const std::string authorization = Register();
-    const auto submitted = client.Post("/v1/scores", {{"Authorization", authorization}}, "true 77",
-                                       "application/octet-stream");
+    const auto submitted =
+        client.Post("/v1/scores", {{"Authorization", authorization}}, "true 77", "application/octet-stream");
     ASSERT_TRUE(submitted);
     EXPECT_EQ(submitted->status, 200);
     EXPECT_EQ(json::parse(submitted->body)["rank"], 1);
@@ -58,8 +58,9 @@ TEST_F(LeaderboardServerTest, AnInstallRegistersSubmitsAndReadsTheBoard) {
     EXPECT_EQ(json::parse(board->body)["you"], (json{{"rank", 1}, {"best", 77}}));
     EXPECT_EQ(board->get_header_value("Content-Type"), "application/json");
     m_server.Stop();
-    EXPECT_EQ(m_log, (std::vector<std::string>{"POST /v1/players 201 127.0.0.1", "POST /v1/scores 200 127.0.0.1",
-                                               "GET /v1/leaderboard?limit=5 200 127.0.0.1"}));
+    EXPECT_EQ(m_log,
+              (std::vector<std::string>{"POST /v1/players 201 127.0.0.1", "POST /v1/scores 200 127.0.0.1",
+                                        "GET /v1/leaderboard?limit=5 200 127.0.0.1"}));
 }
 
 TEST_F(LeaderboardServerTest, EveryRefusalIsJsonWithItsStatus) {
@@ -75,8 +76,8 @@ TEST_F(LeaderboardServerTest, EveryRefusalIsJsonWithItsStatus) {
         {"unknown path", client.Get("/v1/nothing"), 404, "", ""},
         {"wrong method", client.Get("/v1/scores"), 405, "Allow", "POST"},
         {"board posted", client.Post("/v1/leaderboard", "", "application/json"), 405, "Allow", "GET"},
-        {"no credentials", client.Post("/v1/scores", "true 1", "application/octet-stream"), 401, "WWW-Authenticate",
-         "Basic realm=\"leaderboard\""},
+        {"no credentials", client.Post("/v1/scores", "true 1", "application/octet-stream"), 401,
+         "WWW-Authenticate", "Basic realm=\"leaderboard\""},
         {"larger than a replay", client.Post("/v1/scores", huge, "application/octet-stream"), 413, "", ""},
     };
     for (const Case& c : cases) {
@@ -93,7 +94,8 @@ TEST_F(LeaderboardServerTest, EveryRefusalIsJsonWithItsStatus) {
 
 class ProxiedServerTest : public LeaderboardServerTest {
 protected:
-    ProxiedServerTest() : LeaderboardServerTest({.trustProxy = true}, {.submissionsPerMinutePerAddress = 1}) {}
+    ProxiedServerTest()
+        : LeaderboardServerTest({.trustProxy = true}, {.submissionsPerMinutePerAddress = 1}) {}
 };
 
 TEST_F(ProxiedServerTest, BehindAProxyTheAddressIsTheOneItAppended) {

@@ -20,9 +20,9 @@ namespace leaderboard {
 inline std::string RecordBotRun(uint64_t seed) {
     test_support::TempFolder folder;
     const std::string file = (folder / "run.replay").string(), data = (folder / "data").string();
-    std::vector<std::string> args = {PELLO_BINARY, "--no-render", "--autoplay", "--seed", std::to_string(seed),
-                                     "--fixed-dt", "0.016667", "--runs", "1", "--record", file,
-                                     "--data-dir", data};
+    std::vector<std::string> args = {
+        PELLO_BINARY, "--no-render", "--autoplay", "--seed", std::to_string(seed), "--fixed-dt", "0.016667",
+        "--runs",     "1",           "--record",   file,     "--data-dir",         data};
     std::vector<char*> argv;
     for (std::string& arg : args) argv.push_back(arg.data());
     argv.push_back(nullptr);
@@ -32,7 +32,8 @@ inline std::string RecordBotRun(uint64_t seed) {
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     pid_t pid = -1;
     int status = -1;
-    if (posix_spawn(&pid, PELLO_BINARY, &actions, nullptr, argv.data(), environ) == 0) waitpid(pid, &status, 0);
+    if (posix_spawn(&pid, PELLO_BINARY, &actions, nullptr, argv.data(), environ) == 0)
+        waitpid(pid, &status, 0);
     posix_spawn_file_actions_destroy(&actions);
     const auto bytes = engine::ReadFile(file);
     if (status != 0 || !bytes) return {};
@@ -60,7 +61,8 @@ inline replay::Replay TapMoved(replay::Replay run) {
         if (run.events[i].input == replay::Input::Jump) jumps.push_back(i);
     if (jumps.empty()) return run;
     const size_t moved = jumps[jumps.size() / 2];
-    const bool roomAfter = moved + 1 == run.events.size() || run.events[moved + 1].frame > run.events[moved].frame + 1;
+    const bool roomAfter =
+        moved + 1 == run.events.size() || run.events[moved + 1].frame > run.events[moved].frame + 1;
     run.events[moved].frame += roomAfter ? 1 : -1;
     return run;
 }

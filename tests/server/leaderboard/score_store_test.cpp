@@ -110,7 +110,8 @@ TYPED_TEST(ScoreStoreTest, KeepsEachPlayerOnceWithTheirHashedSecret) {
 }
 
 TYPED_TEST(ScoreStoreTest, RanksCountThePlayersWithAHigherBest) {
-    for (const auto& [player, score] : std::map<std::string, int64_t>{{"a", 10}, {"b", 20}, {"c", 20}, {"d", 5}}) {
+    for (const auto& [player, score] :
+         std::map<std::string, int64_t>{{"a", 10}, {"b", 20}, {"c", 20}, {"d", 5}}) {
         this->Add(player);
         EXPECT_EQ(this->Send(player, score, player), SubmitOutcome::Raised);
     }
@@ -136,10 +137,10 @@ TYPED_TEST(ScoreStoreTest, ABestOnlyMovesUpAndCountsThePlayerOnce) {
         int64_t rankOfB;
     };
     int sent = 0;
-    for (const Step& step : {Step{10, SubmitOutcome::Raised, {2, 12, 10, 2}, 1},
-                             Step{5, SubmitOutcome::Kept, {2, 12, 10, 2}, 1},
-                             Step{10, SubmitOutcome::Kept, {2, 12, 10, 2}, 1},
-                             Step{15, SubmitOutcome::Raised, {2, 15, 15, 1}, 2}}) {
+    for (const Step& step :
+         {Step{10, SubmitOutcome::Raised, {2, 12, 10, 2}, 1}, Step{5, SubmitOutcome::Kept, {2, 12, 10, 2}, 1},
+          Step{10, SubmitOutcome::Kept, {2, 12, 10, 2}, 1},
+          Step{15, SubmitOutcome::Raised, {2, 15, 15, 1}, 2}}) {
         SCOPED_TRACE(step.score);
         EXPECT_EQ(this->Send("a", step.score, "a" + std::to_string(++sent)), step.outcome);
         EXPECT_EQ(this->m_store->StandingOf("a"), step.a);
@@ -181,7 +182,8 @@ TYPED_TEST(ScoreStoreTest, ConcurrentSubmissionsKeepTheCountsTrue) {
             for (int i = 0; i < kSubmissions; ++i) {
                 const std::string player = "p" + std::to_string(random() % kPlayers);
                 const int64_t score = int64_t(random() % 50);
-                this->m_store->Submit({player, score, Sha256Hex(std::to_string(t) + "/" + std::to_string(i))});
+                this->m_store->Submit(
+                    {player, score, Sha256Hex(std::to_string(t) + "/" + std::to_string(i))});
                 bests[size_t(t)][player] = std::max(bests[size_t(t)][player], score);
             }
         });
