@@ -159,6 +159,8 @@ std::vector<std::pair<std::string, std::string>> OnlineLeaderboard::Authorizatio
 void OnlineLeaderboard::SignIn(std::function<void(bool)> done) {
     if (!m_credentialsRead) {
         m_credentialsRead = true;
+        // Read with the other saved files, at start-up, rather than in a frame of play.
+        queue();
         const EncryptPrefs prefs(engine().settings());
         const std::string player = prefs.GetString(kPlayerKey).value_or("");
         const std::string secret = prefs.GetString(kSecretKey).value_or("");
