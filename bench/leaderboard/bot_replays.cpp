@@ -36,6 +36,7 @@ bool RecordSession(const std::string& pello, uint64_t seed, const std::filesyste
                                      "--data-dir",
                                      data.string()};
     std::vector<char*> argv;
+    argv.reserve(args.size() + 1);
     for (std::string& arg : args) argv.push_back(arg.data());
     argv.push_back(nullptr);
     posix_spawn_file_actions_t actions;

@@ -147,11 +147,7 @@ std::string Forged(const std::string& file, bool raiseScore) {
     return std::string(bytes.begin(), bytes.end());
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    const Options options = ParseOptions(argc, argv);
-    const std::string build = std::filesystem::path(argv[0]).parent_path().string();
+int Run(const Options& options) {
     const std::string source = PELLO_SOURCE_DIR;
     const std::string pello = source + "/build/pello", server = source + "/build/leaderboard_server";
     std::printf("leaderboard_load: %d clients for %.0f s, %d replay workers on %u processors\n",
@@ -183,6 +179,7 @@ int main(int argc, char** argv) {
         start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(options.seconds));
     std::vector<Tally> tallies(size_t(options.clients));
     std::vector<std::thread> clients;
+    clients.reserve(size_t(options.clients));
     for (int c = 0; c < options.clients; ++c)
         clients.emplace_back([&, c] {
             Tally& tally = tallies[size_t(c)];
@@ -262,10 +259,13 @@ int main(int argc, char** argv) {
     httplib::Client checker("127.0.0.1", port2);
     const std::string forgedTap = Forged(replays.front(), false), forgedScore = Forged(replays.front(), true);
     int forgedRefused = 0;
-    for (const std::string* forged : {&forgedTap, &forgedScore}) {
+    for (const auto& [what, forged] :
+         {std::pair{"one tap moved", &forgedTap}, {"the score raised", &forgedScore}}) {
         const auto reply = checker.Post("/v1/scores", {{"Authorization", authorizations.front()}}, *forged,
                                         "application/octet-stream");
         if (reply && reply->status == 422) ++forgedRefused;
+        std::printf("  forged, %s: %d %s\n", what, reply ? reply->status : 0,
+                    reply ? reply->body.c_str() : "");
     }
     service.Stop();
     std::map<std::string, int64_t> stored;
@@ -289,4 +289,15 @@ int main(int argc, char** argv) {
     const bool ok = lost == 0 && wrongBests == 0 && onBoard == int64_t(best.size()) && forgedRefused == 2;
     std::printf("%s\n", ok ? "leaderboard_load: all checks hold" : "leaderboard_load: A CHECK FAILED");
     return ok ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return Run(ParseOptions(argc, argv));
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "leaderboard_load: %s\n", error.what());
+        return 1;
+    }
 }

@@ -95,7 +95,8 @@ WebRequest WebClient::Send(WebCall call) {
     bool safe = IsSafeHeader("Content-Type", spec.contentType);
     for (const auto& [name, value] : call.headers) {
         safe = safe && IsSafeHeader(name, value);
-        spec.headers.push_back(name + ": " + value);
+        spec.headers.push_back(name);
+        spec.headers.back().append(": ").append(value);
     }
     if (!safe) {
         Finish(*request, kRefusedHeader);

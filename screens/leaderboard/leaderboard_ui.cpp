@@ -47,6 +47,7 @@ void LeaderboardUI::FillFromDevice() {
     m_bestText->gameObject().SetActive(best.has_value());
     if (best) m_bestText->SetText(std::to_string(*best));
     std::vector<RowText> rows;
+    rows.reserve(recent.size());
     for (int64_t score : recent) rows.push_back({std::to_string(score), best && score == *best});
     ShowRows(rows);
 }
@@ -68,6 +69,7 @@ void LeaderboardUI::FillFromService() {
     }
     m_bestCaption->SetText(caption);
     std::vector<RowText> rows;
+    rows.reserve(top.size());
     for (const LeaderboardEntry& entry : top)
         rows.push_back({"#" + std::to_string(entry.rank) + "   " + std::to_string(entry.score), entry.mine});
     ShowRows(rows);

@@ -200,6 +200,7 @@ public:
         return WithConnection([&](Connection& connection) {
             const Result rows = connection.Run(kTopQuery, {std::to_string(count)});
             std::vector<BoardEntry> entries;
+            entries.reserve(size_t(rows.Rows()));
             for (int i = 0; i < rows.Rows(); ++i) entries.push_back({0, rows.Int(i, 1), rows.Text(i, 0)});
             NumberRanks(entries);
             return entries;

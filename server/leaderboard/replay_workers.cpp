@@ -39,6 +39,7 @@ public:
         if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0)
             throw std::runtime_error(std::string("cannot start a replay worker: ") + std::strerror(errno));
         std::vector<char*> argv;
+        argv.reserve(command.size() + 1);
         for (std::string& arg : command) argv.push_back(arg.data());
         argv.push_back(nullptr);
         posix_spawn_file_actions_t actions;

@@ -21,7 +21,7 @@ protected:
     explicit LeaderboardServerTest(ServerOptions options = {}, ApiLimits limits = {})
         : m_limits(limits),
           m_api(*m_store, m_judge, limits),
-          m_server(m_api, limits, options, [this](const std::string& line) { m_log.push_back(line); }) {
+          m_server(m_api, limits, std::move(options), [this](const std::string& line) { m_log.push_back(line); }) {
         m_port = m_server.Bind(0).value_or(0);
         m_server.Start();
     }

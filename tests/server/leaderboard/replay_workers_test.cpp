@@ -89,6 +89,7 @@ TEST_F(ReplayWorkersTest, ARunTooLongIsRefusedUnplayedAndOneTooCostlyIsStopped) 
 TEST_F(ReplayWorkersTest, WorkersJudgeSideBySide) {
     ReplayWorkers workers = Workers({}, 3);
     std::vector<std::thread> threads;
+    threads.reserve(6);
     std::atomic<int> judgedTrue{0};
     for (int i = 0; i < 6; ++i)
         threads.emplace_back([&] { judgedTrue += workers.Judge(s_run).kind == Verdict::Kind::True; });

@@ -176,6 +176,7 @@ TYPED_TEST(ScoreStoreTest, ConcurrentSubmissionsKeepTheCountsTrue) {
     for (int p = 0; p < kPlayers; ++p) this->Add("p" + std::to_string(p));
     std::vector<std::map<std::string, int64_t>> bests(kThreads);
     std::vector<std::thread> threads;
+    threads.reserve(kThreads);
     for (int t = 0; t < kThreads; ++t)
         threads.emplace_back([&, t] {
             std::mt19937 random{uint32_t(t)};
