@@ -68,6 +68,9 @@ LeaderboardServer::LeaderboardServer(LeaderboardApi& api, const ApiLimits& limit
     const int threads = m_options.threads;
     m_server->new_task_queue = [threads] { return new httplib::ThreadPool(size_t(threads)); };
     m_server->set_payload_max_length(std::max(limits.maxReplayBytes, limits.maxJsonBytes));
+    if (!m_options.allowOrigin.empty())
+        m_server->set_default_headers(
+            {{"Access-Control-Allow-Origin", m_options.allowOrigin}, {"Vary", "Origin"}});
     Route();
     m_server->set_logger([this](const httplib::Request& request, const httplib::Response& response) {
         // The raw target, not the decoded path: an encoded line break cannot forge a log line.
@@ -97,6 +100,14 @@ void LeaderboardServer::Route() {
                   [this, trustProxy](const httplib::Request& request, httplib::Response& response) {
                       Answer(response, m_api.Board(Read(request, trustProxy)));
                   });
+    if (!m_options.allowOrigin.empty())
+        m_server->Options(
+            "/v1/(players|scores|leaderboard)", [](const httplib::Request&, httplib::Response& response) {
+                response.status = 204;
+                response.set_header("Access-Control-Allow-Methods", "GET, POST");
+                response.set_header("Access-Control-Allow-Headers", "Authorization, Content-Type");
+                response.set_header("Access-Control-Max-Age", "600");
+            });
     // A path of the API asked with another method: 405 and what it takes; any other path: 404.
     m_server->set_error_handler([](const httplib::Request& request, httplib::Response& response) {
         if (!response.body.empty()) return;  // an answer of the API's own

@@ -23,6 +23,9 @@ struct ServerOptions {
     /// Behind a proxy of ours, the client's address is the last one its X-Forwarded-For names; otherwise
     /// that header is the client's own word and is ignored.
     bool trustProxy = false;
+    /// The one web origin ("https://play.example") whose pages may call the service from a browser (CORS);
+    /// none when empty, and a browser then keeps other origins' pages from reading its answers.
+    std::string allowOrigin{};
 };
 
 /// The leaderboard's HTTP front: JSON over HTTP, one log line per request.
@@ -32,7 +35,8 @@ struct ServerOptions {
 ///   GET  /v1/leaderboard  the board (?limit=N), the asker's standing with Authorization
 ///
 /// Anything else is 404, or 405 for a known path with another method; bodies larger than a replay may be
-/// are refused with 413 before they are read.
+/// are refused with 413 before they are read. With an allowed origin, every answer names it and a
+/// browser's preflight (OPTIONS) of an API path is answered with 204.
 class LeaderboardServer {
 public:
     /// Receives one line per request answered ("POST /v1/scores 200 127.0.0.1"), one call at a time,

@@ -27,7 +27,7 @@ constexpr const char* kUsage =
     "usage: leaderboard_server [--bind ADDRESS] [--port N] [--db FILE|postgresql://...] [--replay-workers "
     "N]\n"
     "       [--max-run-minutes M] [--replay-cpu-seconds S] [--player-limit N] [--address-limit N]\n"
-    "       [--registration-limit N] [--trust-proxy]";
+    "       [--registration-limit N] [--trust-proxy] [--allow-origin ORIGIN]";
 
 struct Options {
     ServerOptions server;
@@ -88,6 +88,8 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
         } else if (arg == "--registration-limit") {
             ok = number(options.api.registrationsPerMinutePerAddress, 1.0, 1e9,
                         "registrations a minute, at least 1");
+        } else if (arg == "--allow-origin" && value) {
+            options.server.allowOrigin = argv[++i];
         } else if (arg == "--trust-proxy") {
             options.server.trustProxy = true;
         } else if (arg == "--replay-worker") {

@@ -21,7 +21,8 @@ protected:
     explicit LeaderboardServerTest(ServerOptions options = {}, ApiLimits limits = {})
         : m_limits(limits),
           m_api(*m_store, m_judge, limits),
-          m_server(m_api, limits, std::move(options), [this](const std::string& line) { m_log.push_back(line); }) {
+          m_server(m_api, limits, std::move(options),
+                   [this](const std::string& line) { m_log.push_back(line); }) {
         m_port = m_server.Bind(0).value_or(0);
         m_server.Start();
     }
@@ -112,6 +113,32 @@ TEST_F(ProxiedServerTest, BehindAProxyTheAddressIsTheOneItAppended) {
     // A client that names any address it likes first is still known by what the proxy appended.
     EXPECT_EQ(send("198.51.100.1, 203.0.113.7"), 429);
     EXPECT_EQ(send("203.0.113.7, 198.51.100.2"), 200);
+}
+
+class BrowserServerTest : public LeaderboardServerTest {
+protected:
+    BrowserServerTest() : LeaderboardServerTest({.allowOrigin = "https://play.example"}) {}
+};
+
+TEST_F(BrowserServerTest, APageOfTheAllowedOriginMayCallIt) {
+    httplib::Client client = Client();
+    const auto preflight = client.Options(
+        "/v1/scores", {{"Origin", "https://play.example"}, {"Access-Control-Request-Method", "POST"}});
+    ASSERT_TRUE(preflight);
+    EXPECT_EQ(preflight->status, 204);
+    EXPECT_EQ(preflight->get_header_value("Access-Control-Allow-Origin"), "https://play.example");
+    EXPECT_EQ(preflight->get_header_value("Access-Control-Allow-Headers"), "Authorization, Content-Type");
+    const auto board = client.Get("/v1/leaderboard", {{"Origin", "https://play.example"}});
+    EXPECT_EQ(board->get_header_value("Access-Control-Allow-Origin"), "https://play.example");
+}
+
+TEST_F(LeaderboardServerTest, WithoutAnAllowedOriginNoPageElsewhereMayReadIt) {
+    httplib::Client client = Client();
+    const auto board = client.Get("/v1/leaderboard", {{"Origin", "https://elsewhere.example"}});
+    EXPECT_FALSE(board->has_header("Access-Control-Allow-Origin"));
+    const auto preflight = client.Options("/v1/scores", {{"Origin", "https://elsewhere.example"}});
+    EXPECT_NE(preflight->status, 204) << "no preflight is answered";
+    EXPECT_FALSE(preflight->has_header("Access-Control-Allow-Origin"));
 }
 
 }  // namespace
