@@ -10,7 +10,6 @@
 #include "app/autoplay_session.h"
 #include "app/data_folder_notice.h"
 #include "app/frame_log.h"
-#include "scenes/game_setup.h"
 #include "app/output_file_check.h"
 #include "app/quoted_text.h"
 #include "app/run_recorder.h"
@@ -44,6 +43,7 @@
 #include "play/play_scene.h"
 #include "play/run_tape.h"
 #include "replay/replay_session.h"
+#include "scenes/game_setup.h"
 #include "scenes/scene_names.h"
 
 namespace {
@@ -108,8 +108,8 @@ bool Application::SetUp() {
     // keep to the wall clock, and a headless replay runs as fast as it can.
     const bool replaying = !m_replayRuns.empty();
     options.fixedDeltaTime = m_options.fixedDt ? *m_options.fixedDt
-                             : replaying      ? m_replayRuns.front().start.frameSeconds
-                                              : kTickSeconds;
+                             : replaying       ? m_replayRuns.front().start.frameSeconds
+                                               : kTickSeconds;
     options.paceFixedStep = !m_options.fixedDt && !(replaying && m_options.headless);
     options.realTimeWhileNetworking = true;
     options.seed = replaying ? std::optional(m_replayRuns.front().start.seed) : m_options.seed;
@@ -220,22 +220,19 @@ bool Application::WriteScreenshot() {
 }
 
 bool Application::ReadReplay() {
-    const auto bytes = engine::ReadFile(m_options.replay);
     std::string why;
-    std::optional<std::vector<replay::Replay>> runs;
-    if (!bytes)
+    errno = 0;
+    if (const auto bytes = engine::ReadFile(m_options.replay); !bytes) {
         why = errno ? std::strerror(errno) : "not a regular file";
-    else if (!(runs = replay::Decode(*bytes, why)))
-        ;  // why says it
-    else if (runs->empty())
+    } else if (auto runs = replay::Decode(*bytes, why); runs && runs->empty()) {
         why = "it holds no runs";
-    if (!why.empty()) {
-        std::fprintf(stderr, "pello: cannot replay %s: %s\n", Quoted(m_options.replay).c_str(), why.c_str());
-        m_status = 2;
-        return false;
+    } else if (runs) {
+        m_replayRuns = std::move(*runs);
+        return true;
     }
-    m_replayRuns = std::move(*runs);
-    return true;
+    std::fprintf(stderr, "pello: cannot replay %s: %s\n", Quoted(m_options.replay).c_str(), why.c_str());
+    m_status = 2;
+    return false;
 }
 
 bool Application::WriteRecord() {
@@ -295,7 +292,8 @@ std::string Application::Summary() const {
     // held (collection never switched on) are lost at the end.
     engine::Analytics& analytics = m_engine->services().analytics();
     analytics.WaitIdle();
-    int saveFailures = m_engine->settings().saveFailures() + m_engine->services().saveFailures();
+    int saveFailures = m_engine->settings().saveFailures() + m_engine->services().saveFailures() +
+                       (manager ? manager->watchedSaveFailures() : 0);
     if (auto* online = context.Find<OnlineLeaderboard>()) {
         online->queue().Flush();
         saveFailures += online->queue().saveFailures();

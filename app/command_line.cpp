@@ -150,7 +150,8 @@ std::string CombinationProblem(const LaunchOptions& o) {
     if (o.runs && !o.autoplay) return "--runs counts the bot's game overs: add --autoplay";
     if (!o.replay.empty()) {
         if (o.autoplay) return "--replay plays the recorded inputs, not the bot's: leave out --autoplay";
-        if (o.seed || o.fixedDt) return "--replay plays each run with its own seed and step: leave out --seed and --fixed-dt";
+        if (o.seed || o.fixedDt)
+            return "--replay plays each run with its own seed and step: leave out --seed and --fixed-dt";
         if (!o.record.empty()) return "--replay's runs are recorded already: leave out --record";
     }
     if (o.headless && !o.frames && !o.runs && o.replay.empty())

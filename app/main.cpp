@@ -37,9 +37,9 @@ int main(int argc, char** argv) {
     }
     // Files written during or after the session are checked now, so a long run does not end in a
     // write that was bound to fail.
-    for (auto [file, what] : {std::pair{&options->screenshot, "the screenshot"},
-                              std::pair{&options->frameLog, "the frame log"},
-                              std::pair{&options->record, "the replay"}}) {
+    for (auto [file, what] :
+         {std::pair{&options->screenshot, "the screenshot"}, std::pair{&options->frameLog, "the frame log"},
+          std::pair{&options->record, "the replay"}}) {
         if (file->empty()) continue;
         if (std::string why = WhyFileCannotBeWritten(*file); !why.empty()) {
             std::fprintf(stderr, "pello: cannot write %s %s: %s\n", what, Quoted(*file).c_str(), why.c_str());

@@ -7,20 +7,20 @@
 #include "base/services/ad_mob_manager.h"
 #include "base/services/social_manager.h"
 #include "platform/anim/skeleton_animation.h"
+#include "platform/audio/audio_clip.h"
 #include "platform/core/fnv_hash.h"
 #include "platform/core/random.h"
-#include "platform/audio/audio_clip.h"
 #include "platform/input/input.h"
 #include "platform/runtime/engine.h"
 #include "platform/scene/game_object.h"
+#include "play/best_run.h"
+#include "play/carpet.h"
 #include "play/carpet_root.h"
 #include "play/fire_maker.h"
 #include "play/play_camera.h"
 #include "play/play_panel.h"
 #include "play/player.h"
 #include "play/potion_gauge_ui.h"
-#include "play/carpet.h"
-#include "play/best_run.h"
 #include "play/run_tape.h"
 #include "screens/banner/game_banner_popup.h"
 #include "screens/home/home_panel.h"
@@ -31,9 +31,6 @@ using CustomEnum::PlayState;
 using replay::Input;
 
 namespace {
-// How long a watched replay's game over stands before the home screen returns.
-constexpr double kWatchEndSeconds = 2;
-
 replay::Death DeathOf(const Player* player) {
     switch (player ? player->deathCause() : Player::DeathCause::None) {
         case Player::DeathCause::CarpetHit:
@@ -175,10 +172,7 @@ void PlayScene::SetPlayState(PlayState value) {
             if (m_playCamera) m_playCamera->FrameTheClimb();
             RunTape::Instance().EndRun(RunEnding());
             // A replay's score was reported when it was played: it is shown, not scored again.
-            if (!m_isReplay)
-                StartCoroutine(CGameOver());
-            else if (RunTape::Instance().restoresAfter())
-                StartCoroutine(CEndWatch());
+            if (!m_isReplay) StartCoroutine(CGameOver());
             break;
         case PlayState::NONE:
         case PlayState::RESULT:
@@ -276,16 +270,11 @@ engine::Routine PlayScene::CGameOver() {
     }
 }
 
-engine::Routine PlayScene::CEndWatch() {
-    co_await engine::WaitForSeconds(kWatchEndSeconds);
-    RunTape::Instance().StopReplaying();
-    while (!GameManager::Instance().ChangeScene("PlayScene")) co_await engine::NextFrame();
-}
-
 void PlayScene::OpenResult() {
     std::string score = m_scoreSafe.ToString();
     bool isBest = SaveBestScore();
-    if (const auto& run = RunTape::Instance().lastRun(); isBest && run && run->ending.score == m_scoreSafe.GetValue())
+    if (const auto& run = RunTape::Instance().lastRun();
+        isBest && run && run->ending.score == m_scoreSafe.GetValue())
         BestRun::Instance().Keep(*run);
     m_resultOpened = true;
     m_resultIsBest = isBest;

@@ -87,8 +87,6 @@ protected:
 
 private:
     engine::Routine CGameOver();
-    /// A watched replay's end: the game over stands a moment, then the home screen comes back.
-    engine::Routine CEndWatch();
     void OpenResult();
 
     int m_carpetStep = 0;

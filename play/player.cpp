@@ -101,7 +101,7 @@ void Player::InputProcess() {
 }
 
 bool Player::JumpPressed() const {
-    engine::Engine& e = engine::Engine::Current();
+    engine::Engine& e = engine();
     // On a desktop the confirm keys (and a gamepad's A) jump as a tap does.
     const engine::Input& input = e.input();
     if (input.GetKeyDown(engine::Key::Space) || input.GetKeyDown(engine::Key::Return) ||

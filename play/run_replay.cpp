@@ -120,7 +120,7 @@ void WriteRun(Writer& w, const Replay& run) {
     w.Fixed64(end.hash);
 }
 
-// Every value as the game writes it; `error` says what is not.
+// The fields in order, each within its type; `error` says what is not (empty when the file is cut short).
 bool ReadRun(Reader& r, Replay& run, std::string& error) {
     StartState& s = run.start;
     s.seed = r.Fixed64();
@@ -130,15 +130,7 @@ bool ReadRun(Reader& r, Replay& run, std::string& error) {
     const uint64_t width = r.Varint(), height = r.Varint();
     const uint64_t count = r.Varint();
     if (!r.ok()) return false;
-    if (!(s.frameSeconds > 0 && s.frameSeconds <= 1)) {
-        error = "its frame step is not between 0 and 1 second";
-        return false;
-    }
-    if (!(s.fixedCarry >= -kCarryRounding && s.fixedCarry <= kMaxCarrySeconds)) {
-        error = "its physics carry is out of range";
-        return false;
-    }
-    if (width == 0 || height == 0 || width > UINT16_MAX || height > UINT16_MAX) {
+    if (width > UINT16_MAX || height > UINT16_MAX) {
         error = "its screen size is out of range";
         return false;
     }
@@ -151,43 +143,34 @@ bool ReadRun(Reader& r, Replay& run, std::string& error) {
     uint64_t frame = 0;
     for (uint64_t i = 0; i < count && r.ok(); ++i) {
         const uint64_t coded = r.Varint();
-        Input input = Input::Jump;
-        if (coded & 1) {
-            const uint8_t kind = r.Byte();
-            if (kind == uint8_t(Input::Jump) || kind >= kInputCount) {
-                error = "it holds an input of an unknown kind";
-                return false;
-            }
-            input = Input(kind);
+        const uint8_t kind = coded & 1 ? r.Byte() : uint8_t(Input::Jump);
+        if ((coded & 1) && kind == uint8_t(Input::Jump)) {
+            error = "it holds an input of an unknown kind";
+            return false;
         }
         frame += coded >> 1;
         if (frame > UINT32_MAX) {
             error = "an input lies past the last frame a run can have";
             return false;
         }
-        run.events.push_back({uint32_t(frame), input});
+        run.events.push_back({uint32_t(frame), Input(kind)});
     }
     Ending& end = run.ending;
     const uint64_t score = r.Varint(), landings = r.Varint();
-    const uint8_t death = r.Byte();
+    end.death = Death(r.Byte());
     const uint64_t frames = r.Varint();
     end.hash = r.Fixed64();
     if (!r.ok()) return false;
     if (score > uint64_t(std::numeric_limits<int32_t>::max()) ||
-        landings > uint64_t(std::numeric_limits<int32_t>::max()) || death >= kDeathCount || frames == 0 ||
-        frames > UINT32_MAX) {
+        landings > uint64_t(std::numeric_limits<int32_t>::max()) || frames > UINT32_MAX) {
         error = "its ending is out of range";
         return false;
     }
     end.score = int32_t(score);
     end.landings = int32_t(landings);
-    end.death = Death(death);
     end.frames = uint32_t(frames);
-    if (!run.events.empty() && run.events.back().frame > end.frames) {
-        error = "an input comes after the run's game over";
-        return false;
-    }
-    return true;
+    error = ProblemWith(run);
+    return error.empty();
 }
 
 }  // namespace
@@ -283,6 +266,25 @@ uint64_t EndingsHash(std::span<const Ending> endings) {
     engine::FnvHash hash;
     for (const Ending& e : endings) hash.Add(e.hash);
     return hash.value();
+}
+
+std::string ProblemWith(const Replay& run) {
+    const StartState& s = run.start;
+    if (!(s.frameSeconds > 0 && s.frameSeconds <= 1)) return "its frame step is not between 0 and 1 second";
+    if (!(s.fixedCarry >= -kCarryRounding && s.fixedCarry <= kMaxCarrySeconds))
+        return "its physics carry is out of range";
+    if (s.width == 0 || s.height == 0) return "its screen size is out of range";
+    const Ending& end = run.ending;
+    if (end.score < 0 || end.landings < 0 || uint8_t(end.death) >= kDeathCount || end.frames == 0)
+        return "its ending is out of range";
+    uint32_t previous = 0;
+    for (const Event& e : run.events) {
+        if (uint8_t(e.input) >= kInputCount) return "it holds an input of an unknown kind";
+        if (e.frame < previous) return "its inputs are out of order";
+        previous = e.frame;
+    }
+    if (previous > end.frames) return "an input comes after the run's game over";
+    return {};
 }
 
 const char* ToString(Death death) {

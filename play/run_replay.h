@@ -39,11 +39,11 @@ inline constexpr int kDeathCount = 4;
 
 /// Everything a run reads from before its play scene: what makes a replay of it play alike.
 struct StartState {
-    uint64_t seed = 0;           ///< the shared generator's seed
-    uint64_t drawn = 0;          ///< the generator's outputs drawn before the play scene came to life
-    double frameSeconds = 0;     ///< every frame's fixed step
-    double fixedCarry = 0;       ///< game time not yet taken by a physics step, carried into frame 1
-    uint16_t width = 0;          ///< the rendering resolution: its width is the carpets' field
+    uint64_t seed = 0;        ///< the shared generator's seed
+    uint64_t drawn = 0;       ///< the generator's outputs drawn before the play scene came to life
+    double frameSeconds = 0;  ///< every frame's fixed step
+    double fixedCarry = 0;    ///< game time not yet taken by a physics step, carried into frame 1
+    uint16_t width = 0;       ///< the rendering resolution: its width is the carpets' field
     uint16_t height = 0;
     bool operator==(const StartState&) const = default;
 };
@@ -66,10 +66,14 @@ struct Replay {
     bool operator==(const Replay&) const = default;
 };
 
+/// Why `run` cannot be one the game recorded (a value out of range, inputs out of order or after the game
+/// over); empty when it can be. Decode refuses such runs; Verify too.
+std::string ProblemWith(const Replay& run);
+
 /// The most a file may hold; a longer one is not one we wrote.
 inline constexpr size_t kMaxFileBytes = size_t(1) << 20;
 
-/// The file of these runs.
+/// The file of these runs (each with its inputs in order, as the game records them).
 std::vector<uint8_t> Encode(std::span<const Replay> runs);
 std::vector<uint8_t> Encode(const Replay& run);
 /// The runs of a file; nothing and a one-line `error` (lower case, no full stop) for anything that is not

@@ -2,6 +2,7 @@
 
 #include "base/game_manager.h"
 #include "base/instance.h"
+#include "platform/core/log.h"
 #include "platform/render/display.h"
 #include "platform/runtime/engine.h"
 #include "platform/runtime/engine_options.h"
@@ -10,6 +11,9 @@
 using replay::Input;
 
 namespace {
+// How long a watched replay's end stands before the home screen returns.
+constexpr double kWatchEndSeconds = 2;
+
 // Taken before the frame's physics, where the screens' buttons act.
 bool IsEarly(Input input) {
     return input == Input::Start || input == Input::Pause || input == Input::Continue;
@@ -152,7 +156,7 @@ void RunTape::EndRun(const replay::Ending& ending) {
     }
     if (m_mode != Mode::Playing) return;
     m_replayEnding = ending;
-    m_mode = Mode::Finished;
+    Finish();
     const replay::Ending& recorded = m_replay.ending;
     if (m_next < m_replay.events.size()) {
         m_replayError = "it was over on frame " + std::to_string(ending.frames) + ", before its " +
@@ -171,13 +175,27 @@ void RunTape::EndRun(const replay::Ending& ending) {
     }
 }
 
-void RunTape::Diverged(std::string why) {
-    m_mode = Mode::Finished;
+void RunTape::Diverged(const std::string& why) {
     m_replayError = "it went otherwise than recorded: " + why;
     if (PlayScene* play = PlayScene::Instance()) m_replayEnding = play->RunEnding();
+    // A watched run that goes otherwise would go on without a player: it ends here.
+    if (m_restoreAfter) engine::LogWarning("a watched replay went otherwise than recorded: " + why);
+    Finish();
+}
+
+void RunTape::Finish() {
+    m_mode = Mode::Finished;
+    if (m_restoreAfter) m_watchEnd = StartCoroutine(CEndWatch());
+}
+
+engine::Routine RunTape::CEndWatch() {
+    co_await engine::WaitForSecondsRealtime(kWatchEndSeconds);
+    Restore();
+    while (!GameManager::Instance().ChangeScene("PlayScene")) co_await engine::NextFrame();
 }
 
 void RunTape::PlayReplay(replay::Replay run, bool restoreAfter) {
+    StopCoroutine(m_watchEnd);  // the end of a watch before, if any
     m_replay = std::move(run);
     m_restoreAfter = restoreAfter;
     m_kept.reset();
@@ -187,6 +205,11 @@ void RunTape::PlayReplay(replay::Replay run, bool restoreAfter) {
 }
 
 void RunTape::StopReplaying() {
+    StopCoroutine(m_watchEnd);
+    Restore();
+}
+
+void RunTape::Restore() {
     m_mode = Mode::Recording;
     m_recording = false;
     if (!m_kept) return;

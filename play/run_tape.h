@@ -39,8 +39,6 @@ public:
     void PlayReplay(replay::Replay run, bool restoreAfter);
     /// Back to recording, restoring what PlayReplay(…, true) kept.
     void StopReplaying();
-    /// The replay is watched in a session that goes on after it.
-    bool restoresAfter() const { return m_restoreAfter; }
     /// A replay is set or under way (until StopReplaying).
     bool replaying() const { return m_mode != Mode::Recording; }
     /// The replay has ended: at its game over, or where it went otherwise than recorded.
@@ -70,7 +68,12 @@ private:
     };
     void ApplyEarlyInputs();
     void BeginReplayedRun();
-    void Diverged(std::string why);
+    void Diverged(const std::string& why);
+    void Finish();
+    /// Back to recording, with what a watch kept put back.
+    void Restore();
+    /// A watch's end: the last frame stands a moment, then the home screen comes back.
+    engine::Routine CEndWatch();
     const replay::Event* NextInput() const;
 
     EarlyInputs m_earlyInputs{*this};
@@ -84,8 +87,8 @@ private:
     std::vector<replay::Replay> m_keptRuns;
 
     replay::Replay m_replay;
-    size_t m_next = 0;             // the replay's next input
-    bool m_applying = false;       // ApplyEarlyInputs is handing an input to the play
+    size_t m_next = 0;        // the replay's next input
+    bool m_applying = false;  // ApplyEarlyInputs is handing an input to the play
     bool m_restoreAfter = false;
     struct Kept {
         engine::Random random;
@@ -95,6 +98,7 @@ private:
     std::optional<Kept> m_kept;
     std::string m_replayError;
     replay::Ending m_replayEnding;
+    engine::RoutineHandle m_watchEnd;
 };
 
 /// Tells the tape that its play scene is coming to life; the scene's first object, so that it wakes

@@ -65,8 +65,11 @@ Outcome Refused(Outcome::Status status, std::string why) {
 }  // namespace
 
 Outcome Verify(const Replay& run, const Limits& limits) {
+    if (std::string problem = ProblemWith(run); !problem.empty())
+        return Refused(Outcome::Status::Invalid, "the run cannot be one the game recorded: " + problem);
     if (run.ending.frames > limits.maxFrames)
-        return Refused(Outcome::Status::TooLong, "the run is recorded as " + std::to_string(run.ending.frames) +
+        return Refused(Outcome::Status::TooLong, "the run is recorded as " +
+                                                     std::to_string(run.ending.frames) +
                                                      " frames long, more than the " +
                                                      std::to_string(limits.maxFrames) + " a run may have");
     const double cpuStart = ThreadCpuSeconds();

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "play/run_replay.h"
 #include "platform/scene/component.h"
+#include "play/run_replay.h"
 
 /// Plays a file's runs one after another on the game it is part of (a --replay launch, a check): each in
 /// a play scene loaded afresh, steered by the run tape, and notes how each ended. It stops at the first

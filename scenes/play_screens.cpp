@@ -39,7 +39,9 @@ void BuildPlayScreens(engine::Scene& scene, PlayScene& play) {
     result.m_shareUI = &BuildShareScreen(canvas);
     result.m_leaderboardUI = &BuildLeaderboardScreen(canvas, engine::GameServices::kRecentScores);
     // The best run is watched in the play scene itself; a watch is no run to score or watch from.
-    result.m_leaderboardUI->m_canWatch = [&play] { return !play.isReplay() && BestRun::Instance().run(); };
+    result.m_leaderboardUI->m_canWatch = [&play] {
+        return !play.isReplay() && BestRun::Instance().run().has_value();
+    };
     result.m_leaderboardUI->m_onWatch = [] { BestRun::Instance().Watch(); };
     OurGamesUI& ourGames = BuildOurGamesScreen(canvas);
     home.m_ourGameUI = &ourGames;

@@ -10,7 +10,7 @@ log=build/default/tidy.log
 if [ ! -f build/default/compile_commands.json ]; then
   echo "tidy: build/default/compile_commands.json is missing: run cmake --preset default" >&2; exit 1
 fi
-sources="$(pwd)/(platform|base|assets|widgets|screens|play|scenes|app|server|tools|tests|bench)/"
+sources="$(pwd)/(platform|base|assets|widgets|screens|play|scenes|replay|app|server|tools|tests|bench)/"
 echo "tidy: clang-tidy over $(grep -cE "\"file\": \"$sources" build/default/compile_commands.json) files"
 run-clang-tidy -p build/default -j "$jobs" -quiet "^$sources" >"$log.raw" 2>&1
 status=$?

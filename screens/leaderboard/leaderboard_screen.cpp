@@ -1,12 +1,12 @@
 #include "screens/leaderboard/leaderboard_screen.h"
 
+#include "assets/art/art.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_builder.h"
 #include "platform/ui/ui_button.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_text.h"
-#include "assets/art/art.h"
 #include "screens/leaderboard/leaderboard_ui.h"
 #include "widgets/popup_curve.h"
 #include "widgets/screen_kit.h"
@@ -24,8 +24,8 @@ constexpr engine::Vector2 kRowSize{440, 38};
 constexpr float kRowStep = 42;
 constexpr float kFirstRowY = -314;
 // The best run's WATCH button sits under the last row, small enough for the panel's bottom margin.
-constexpr float kWatchButtonY = 40;
-constexpr float kWatchButtonScale = 0.5f;
+constexpr float kWatchButtonY = 44;
+constexpr float kWatchButtonScale = 0.46f;
 constexpr engine::Color kRowFill = engine::Color::FromBytes(0x2A, 0x16, 0x5A, 0xC8);
 
 void MakeRecentRows(engine::GameObject& panel, LeaderboardUI& board, size_t count) {

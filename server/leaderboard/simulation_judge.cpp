@@ -55,6 +55,8 @@ Verdict SimulationJudge::Judge(std::string_view replay) {
             return {Verdict::Kind::True, outcome.ending.score, ""};
         case replay::Outcome::Status::Differs:
             return {Verdict::Kind::False, 0, outcome.error};
+        case replay::Outcome::Status::Invalid:  // Decode refuses these already
+            return {Verdict::Kind::Unreadable, 0, outcome.error};
         case replay::Outcome::Status::TooLong:
             return {Verdict::Kind::TooLong, 0, outcome.error};
         case replay::Outcome::Status::OutOfTime:

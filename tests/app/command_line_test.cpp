@@ -17,8 +17,7 @@ TEST(CommandLine, ReadsEveryFlag) {
         {"--headless", "--frames",   "600",       "--seed",       "7",          "--fixed-dt",
          "0.016667",   "--data-dir", "/tmp/d",    "--screenshot", "/tmp/s.png", "--summary",
          "--autoplay", "--runs",     "3",         "--language",   "ko",         "--ads-no-fill",
-         "--ad-delay", "0",          "--offline", "--frame-log",  "/tmp/f.log", "--record",
-         "/tmp/r.replay"},
+         "--ad-delay", "0",          "--offline", "--frame-log",  "/tmp/f.log"},
         error);
     ASSERT_TRUE(o) << error;
     EXPECT_TRUE(o->headless && o->summary && o->autoplay && o->adsNoFill && o->signInFails);
@@ -29,7 +28,6 @@ TEST(CommandLine, ReadsEveryFlag) {
     EXPECT_EQ(o->dataDir, "/tmp/d");
     EXPECT_EQ(o->screenshot, "/tmp/s.png");
     EXPECT_EQ(o->frameLog, "/tmp/f.log");
-    EXPECT_EQ(o->record, "/tmp/r.replay");
     EXPECT_EQ(o->language, "ko");
     EXPECT_DOUBLE_EQ(*o->adDelay, 0);
 }
@@ -39,7 +37,6 @@ TEST(CommandLine, AValueMayFollowAnEqualsSign) {
         {"--frames", "600"},     {"--runs", "2"},          {"--seed", "0"},
         {"--fixed-dt", "0.02"},  {"--data-dir", "/tmp/d"}, {"--screenshot", "a.png"},
         {"--language", "zh-TW"}, {"--ad-delay", "1.5"},    {"--frame-log", "f.log"},
-        {"--record", "r.replay"},
     };
     for (const auto& [flag, value] : values) {
         std::string error;
@@ -49,6 +46,16 @@ TEST(CommandLine, AValueMayFollowAnEqualsSign) {
         ASSERT_TRUE(joined) << flag << ": " << error;
         EXPECT_EQ(*apart, *joined) << flag;
     }
+}
+
+TEST(CommandLine, ReadsTheReplayFlags) {
+    std::string error;
+    auto recording = ParseCommandLine({"--autoplay", "--record", "/tmp/r.replay"}, error);
+    ASSERT_TRUE(recording) << error;
+    EXPECT_EQ(recording->record, "/tmp/r.replay");
+    auto replaying = ParseCommandLine({"--replay=/tmp/r.replay", "--summary"}, error);
+    ASSERT_TRUE(replaying) << error;
+    EXPECT_EQ(replaying->replay, "/tmp/r.replay");
 }
 
 TEST(CommandLine, AcceptsWhatHangsTogether) {

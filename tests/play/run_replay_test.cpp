@@ -86,44 +86,62 @@ TEST(RunReplay, DamagedFilesAreRefusedWithOneLine) {
         {"nothing", [] { return std::vector<uint8_t>(); }, "not a replay"},
         {"another file", [] { return std::vector<uint8_t>{0x89, 'P', 'N', 'G', 0, 0, 0, 0, 0}; },
          "not a replay"},
-        {"the mark alone", [] { return std::vector<uint8_t>{'P', 'L', 'R', 'Y'}; }, "cut short"},
+        {"the mark alone",
+         [] {
+             return std::vector<uint8_t>{'P', 'L', 'R', 'Y'};
+         },
+         "cut short"},
         {"cut short", [&] { return std::vector<uint8_t>(good.begin(), good.end() - 10); }, "checksum"},
-        {"one bit changed", [&] {
+        {"one bit changed",
+         [&] {
              auto b = good;
              b[b.size() / 2] ^= 0x10;
              return b;
-         }, "checksum"},
-        {"a byte more", [&] {
+         },
+         "checksum"},
+        {"a byte more",
+         [&] {
              auto b = good;
              b.push_back(0);
              return b;
-         }, "checksum"},
+         },
+         "checksum"},
         {"too large", [] { return std::vector<uint8_t>(replay::kMaxFileBytes + 1, 'P'); }, "too large"},
-        {"resealed with a byte more", [&] {
+        {"resealed with a byte more",
+         [&] {
              auto b = good;
              b.insert(b.end() - 4, 0);
              return Resealed(b);
-         }, "goes on after its last run"},
-        {"resealed, cut inside a run", [&] {
+         },
+         "goes on after its last run"},
+        {"resealed, cut inside a run",
+         [&] {
              std::vector<uint8_t> b(good.begin(), good.begin() + 70);
              b.insert(b.end(), 4, 0);
              return Resealed(b);
-         }, "run 1 is cut short"},
-        {"a run count no file could hold", [&] {
+         },
+         "run 1 is cut short"},
+        {"a run count no file could hold",
+         [&] {
              auto b = good;
              b[5] = 0x7F;
              return Resealed(b);
-         }, "run count"},
-        {"a frame step of nothing", [&] {
+         },
+         "run count"},
+        {"a frame step of nothing",
+         [&] {
              auto b = good;
              std::memset(&b[frameStepAt], 0, 8);
              return Resealed(b);
-         }, "frame step"},
-        {"an unknown death", [&] {
+         },
+         "frame step"},
+        {"an unknown death",
+         [&] {
              auto b = good;
              b[b.size() - 4 - 8 - 3] = 9;  // the death, before the frames (two bytes) and the hash
              return Resealed(b);
-         }, "ending is out of range"},
+         },
+         "ending is out of range"},
     };
     for (const Case& c : cases) {
         const std::string error = DecodeError(c.bytes());

@@ -6,11 +6,16 @@
 
 #include "app/autoplay_bot.h"
 #include "app/autoplay_session.h"
+#include "base/services/online_app.h"
+#include "platform/core/crc32.h"
 #include "platform/input/input.h"
+#include "platform/physics/collider_2d.h"
 #include "platform/runtime/engine_options.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/scene_manager.h"
+#include "platform/scene/world.h"
+#include "platform/storage/data_folder.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_button.h"
 #include "play/best_run.h"
@@ -19,9 +24,6 @@
 #include "screens/leaderboard/leaderboard_ui.h"
 #include "screens/pause/pause_ui.h"
 #include "screens/result/game_over_ui.h"
-#include "base/services/online_app.h"
-#include "platform/core/crc32.h"
-#include "platform/storage/data_folder.h"
 #include "support/service_views.h"
 #include "support/temp_folder.h"
 #include "support/test_app.h"
@@ -65,7 +67,8 @@ void PressKey(TestApp& app, engine::Key key) {
 }
 
 bool Holds(const replay::Replay& run, Input input) {
-    return std::any_of(run.events.begin(), run.events.end(), [&](const replay::Event& e) { return e.input == input; });
+    return std::any_of(run.events.begin(), run.events.end(),
+                       [&](const replay::Event& e) { return e.input == input; });
 }
 
 }  // namespace
@@ -111,6 +114,26 @@ TEST(RunTape, ARunPausedAndContinuedEveryWayReplaysToItsEnding) {
     EXPECT_TRUE(outcome.ok) << outcome.error;
 }
 
+// Box2D turns bodies with the C library's sinf and cosf, which differ from one library to the next: a run
+// plays alike on every build only while nothing it collides with turns.
+TEST(RunTape, NothingARunCollidesWithTurnsBeforeItsGameOver) {
+    BotSession session(7);
+    std::vector<engine::Collider2D*> colliders;
+    int checkedFrames = 0;
+    for (int frame = 0; frame < 20000; ++frame) {
+        session.app.Step();
+        if (!session.app.play()) continue;
+        if (session.play().GetPlayState() == PlayState::GAMEOVER) break;
+        colliders.clear();
+        session.app.engine().world().FindObjectsOfType(colliders);
+        for (const engine::Collider2D* c : colliders)
+            ASSERT_EQ(c->transform().rotation(), 0.0f) << c->gameObject().name() << " on frame " << frame;
+        ++checkedFrames;
+    }
+    EXPECT_EQ(session.play().GetPlayState(), PlayState::GAMEOVER);
+    EXPECT_GT(checkedFrames, 1000);
+}
+
 TEST(RunTape, AWatchedRunPlaysAsRecordedWhateverThePlayerDoesAndTheSessionGoesOn) {
     replay::Replay recorded;
     {
@@ -133,12 +156,36 @@ TEST(RunTape, AWatchedRunPlaysAsRecordedWhateverThePlayerDoesAndTheSessionGoesOn
     // The home screen comes back, and the launch goes on with its own generator.
     ASSERT_TRUE(second.app.StepUntil([&] { return !second.tape().replaying(); }, 300));
     ASSERT_TRUE(second.app.StepUntil([&] {
-        return second.app.play() && !second.play().isReplay() && second.play().GetPlayState() == PlayState::HOME;
+        return second.app.play() && !second.play().isReplay() &&
+               second.play().GetPlayState() == PlayState::HOME;
     }));
     EXPECT_EQ(second.app.engine().random().seed(), 8u);
     ASSERT_TRUE(second.StepUntilGameOver());
     ASSERT_TRUE(second.tape().lastRun());
     EXPECT_EQ(second.tape().lastRun()->start.seed, 8u);
+}
+
+TEST(RunTape, AWatchThatGoesOtherwiseEndsThereAndTheHomeScreenComesBack) {
+    replay::Replay forged;
+    {
+        BotSession first(7);
+        ASSERT_TRUE(first.StepUntilGameOver());
+        forged = *first.tape().lastRun();
+    }
+    // An input two frames late: the run goes otherwise, and would go on without a player.
+    forged.events[10].frame += 2;
+    BotSession second(8);
+    second.bot.restartAllowed = false;
+    ASSERT_TRUE(second.app.ReachHome());
+    ASSERT_TRUE(second.app.StepUntil([&] { return GameManager::Instance().ChangeScene("PlayScene"); }, 120));
+    second.tape().PlayReplay(forged, true);
+    ASSERT_TRUE(second.app.StepUntil([&] { return second.tape().replayFinished(); }, 20000));
+    EXPECT_FALSE(second.tape().replayError().empty());
+    ASSERT_TRUE(second.app.StepUntil([&] { return !second.tape().replaying(); }, 300));
+    ASSERT_TRUE(second.app.StepUntil([&] {
+        return second.app.play() && !second.play().isReplay() &&
+               second.play().GetPlayState() == PlayState::HOME;
+    }));
 }
 
 TEST(RunTape, ARunReplaysWithoutThePromotionsItsLaunchShowed) {
@@ -195,7 +242,10 @@ TEST(RunTape, ABestRunFileThatIsNotOneIsSetAsideAndOneOfAnotherVersionKept) {
     otherVersion[4] = replay::kVersion + 1;  // resealed below
     const Case cases[] = {
         {"not a replay", {'h', 'e', 'l', 'l', 'o'}, false},
-        {"two runs", replay::Encode(std::vector<replay::Replay>(2, replay::Replay{{0, 0, 0.5, 0, 1, 1}, {}, {0, 0, replay::Death::None, 1, 0}})), false},
+        {"two runs",
+         replay::Encode(std::vector<replay::Replay>(
+             2, replay::Replay{{0, 0, 0.5, 0, 1, 1}, {}, {0, 0, replay::Death::None, 1, 0}})),
+         false},
         {"another version", otherVersion, true},
     };
     for (const Case& c : cases) {

@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <functional>
-
 #include <fstream>
+#include <functional>
 #include <map>
 #include <thread>
+
 #include "platform/storage/data_folder.h"
 
 namespace {
@@ -94,7 +94,8 @@ TEST(ReplayCheck, AForgedRunIsRefused) {
     const Case cases[] = {
         {"a tap moved a frame later", [](replay::Replay& r) { ++r.events[JumpNumber(r, 10)].frame; }},
         {"a tap moved a frame earlier", [](replay::Replay& r) { --r.events[JumpNumber(r, 10)].frame; }},
-        {"a tap left out", [](replay::Replay& r) { r.events.erase(r.events.begin() + long(JumpNumber(r, 10))); }},
+        {"a tap left out",
+         [](replay::Replay& r) { r.events.erase(r.events.begin() + long(JumpNumber(r, 10))); }},
         {"the score raised", [](replay::Replay& r) { ++r.ending.score; }},
         {"the landings raised", [](replay::Replay& r) { ++r.ending.landings; }},
         {"another death", [](replay::Replay& r) { r.ending.death = replay::Death::FellBelow; }},
@@ -118,6 +119,27 @@ TEST(ReplayCheck, ChecksFollowOneAnotherInOneProcessAlike) {
     const replay::Outcome second = replay::Verify(run);
     EXPECT_TRUE(first.ok && second.ok) << first.error << second.error;
     EXPECT_EQ(first.ending, second.ending);
+}
+
+TEST(ReplayCheck, ARunTheGameCouldNotHaveRecordedIsRefusedUnplayed) {
+    const replay::Replay golden = GoldenRun();
+    const std::function<void(replay::Replay&)> makeInvalid[] = {
+        [](replay::Replay& r) { r.start.width = 0; },
+        [](replay::Replay& r) { r.start.frameSeconds = 0; },
+        [](replay::Replay& r) { std::swap(r.events[3], r.events[9]); },
+        [](replay::Replay& r) {
+            r.events.push_back({r.ending.frames + 1, replay::Input::Jump});
+        },
+        [](replay::Replay& r) { r.ending.score = -1; },
+    };
+    for (const auto& make : makeInvalid) {
+        replay::Replay run = golden;
+        make(run);
+        const replay::Outcome outcome = replay::Verify(run);
+        EXPECT_EQ(outcome.status, replay::Outcome::Status::Invalid) << outcome.error;
+        EXPECT_FALSE(replay::ProblemWith(run).empty());
+    }
+    EXPECT_EQ(replay::ProblemWith(golden), "");
 }
 
 TEST(ReplayCheck, ChecksRunOnSeveralThreadsAtOnce) {

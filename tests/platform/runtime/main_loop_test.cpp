@@ -3,9 +3,9 @@
 #include <chrono>
 
 #include "platform/core/time.h"
-#include "platform/runtime/private/blocking_main_loop.h"
 #include "platform/runtime/engine.h"
 #include "platform/runtime/engine_options.h"
+#include "platform/runtime/private/blocking_main_loop.h"
 #include "platform/runtime/private/stepped_main_loop.h"
 #include "support/temp_folder.h"
 #include "support/test_engine.h"

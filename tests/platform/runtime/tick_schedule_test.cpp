@@ -22,12 +22,18 @@ TEST(TickSchedule, FramesAreDueAStepApartAndThoseFarBehindGoUndrawnForAWhile) {
     };
     const Case cases[] = {
         {"on time", {0, 12, 23}, {10, 20, 30}, {true, true, true}},
-        {"one slow frame, caught up with one undrawn", {0, 35, 36, 37}, {10, 20, 30, 40}, {true, false, true, true}},
+        {"one slow frame, caught up with one undrawn",
+         {0, 35, 36, 37},
+         {10, 20, 30, 40},
+         {true, false, true, true}},
         {"a machine too slow to keep up lets its backlog go, and shows a frame now and then",
          {0, 50, 100, 150, 200, 250, 300},
          {10, 20, 30, 40, 50, 250, 260},
          {true, false, false, false, false, true, false}},
-        {"a stall is let go of rather than raced through", {0, 1000, 1001}, {10, 1000, 1010}, {true, true, true}},
+        {"a stall is let go of rather than raced through",
+         {0, 1000, 1001},
+         {10, 1000, 1010},
+         {true, true, true}},
     };
     for (const Case& c : cases) {
         TickSchedule schedule;
@@ -43,9 +49,19 @@ TEST(TickSchedule, FramesAreDueAStepApartAndThoseFarBehindGoUndrawnForAWhile) {
 TEST(TickSchedule, AHostsTicksRunTheFramesDueByThen) {
     TickSchedule schedule;
     const std::vector<std::pair<int, int>> ticks = {
-        {0, 1},    {3, 0},    {9, 0},    {10, 1},   {35, 2},   {36, 0},
+        {0, 1},
+        {3, 0},
+        {9, 0},
+        {10, 1},
+        {35, 2},
+        {36, 0},
         // A long stall is let go of; a short one is caught up a few frames a tick.
-        {2000, 1}, {2001, 0}, {2010, 1}, {2100, 5}, {2101, 4}, {2102, 0}};
+        {2000, 1},
+        {2001, 0},
+        {2010, 1},
+        {2100, 5},
+        {2101, 4},
+        {2102, 0}};
     for (const auto& [ms, frames] : ticks)
         EXPECT_EQ(schedule.DueBy(kStart + milliseconds(ms), kStep), frames) << "at " << ms << " ms";
 }
