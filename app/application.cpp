@@ -18,6 +18,7 @@
 #include "base/encrypt_prefs.h"
 #include "base/game_manager.h"
 #include "base/safe_int.h"
+#include "base/services/online_leaderboard.h"
 #include "platform/core/log.h"
 #include "platform/device/browser.h"
 #include "platform/device/device_calendar.h"
@@ -137,6 +138,7 @@ bool Application::SetUp() {
     if (!m_options.date.empty()) m_engine->calendar().SetOverride(engine::ParseLocalDate(m_options.date));
     GameSettings settings;
     if (!m_options.contentServer.empty()) settings.contentServer = m_options.contentServer;
+    if (!m_options.leaderboardServer.empty()) settings.leaderboardServer = m_options.leaderboardServer;
     GameContext::Create(*m_engine, std::move(settings));
     SetUpGame(*m_engine);
     m_engine->world().LoadSceneNow(scene_names::kBoot);
@@ -290,8 +292,19 @@ std::string Application::Summary() const {
     // held (collection never switched on) are lost at the end.
     engine::Analytics& analytics = m_engine->services().analytics();
     analytics.WaitIdle();
-    s["saveFailures"] = m_engine->settings().saveFailures() + m_engine->services().saveFailures() +
-                        (manager ? manager->watchedSaveFailures() : 0);
+    int saveFailures = m_engine->settings().saveFailures() + m_engine->services().saveFailures() +
+                       (manager ? manager->watchedSaveFailures() : 0);
+    if (auto* online = context.Find<OnlineLeaderboard>()) {
+        online->queue().Flush();
+        saveFailures += online->queue().saveFailures();
+        // The leaderboard service's last answer, in a launch that has one.
+        if (const std::optional<LeaderboardStanding>& standing = online->standing()) {
+            nlohmann::json board = {{"players", standing->players}, {"top", standing->top}};
+            if (standing->rank) board["rank"] = *standing->rank;
+            s["leaderboard"] = std::move(board);
+        }
+    }
+    s["saveFailures"] = saveFailures;
     s["resultShown"] = m_recorder->resultsShown();
     s["isBest"] = !m_recorder->runs().empty() && m_recorder->runs().back().isBest;
     s["adsShown"] = m_engine->services().adNetwork().interstitialsShown();

@@ -74,6 +74,15 @@ std::string ReadServerAddress(std::string_view text, std::string& out) {
     return {};
 }
 
+// The address the service prints ("http://127.0.0.1:PORT/"), its closing "/" optional.
+std::string ReadLeaderboardAddress(std::string_view text, std::string& out) {
+    if (!engine::IsWebAddress(text) || text.find_first_of("?#") != std::string_view::npos)
+        return "an http or https address without a query";
+    out = text;
+    if (!out.ends_with('/')) out += '/';
+    return {};
+}
+
 std::string ReadDate(std::string_view text, std::string& out) {
     if (!engine::ParseLocalDate(text)) return "a day as YYYY-MM-DD";
     out = text;
@@ -123,6 +132,8 @@ const Flag kFlags[] = {
      Switch<&LaunchOptions::signInFails>},
     {"--content-server", "URL", "the content server's base address (default: the build's)",
      [](std::string_view v, LaunchOptions& o) { return ReadServerAddress(v, o.contentServer); }},
+    {"--leaderboard-server", "URL", "the leaderboard service's base address (default: the build's, if any)",
+     [](std::string_view v, LaunchOptions& o) { return ReadLeaderboardAddress(v, o.leaderboardServer); }},
     {"--date", "YYYY-MM-DD", "the day the device's clock shows (the more-games badge's Fridays)",
      [](std::string_view v, LaunchOptions& o) { return ReadDate(v, o.date); }},
     {"--credits", "", "print the libraries and fonts the game is made with, and their licences, and exit",

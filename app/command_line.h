@@ -29,6 +29,8 @@ struct LaunchOptions {
     bool signInFails = false;
     /// The content server's base address for this launch; the build's when empty.
     std::string contentServer;
+    /// The leaderboard service's base address for this launch, ending in "/"; the build's when empty.
+    std::string leaderboardServer;
     /// The day the device's clock reports, "YYYY-MM-DD"; the real one when empty.
     std::string date;
     bool credits = false;

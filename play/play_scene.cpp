@@ -249,7 +249,12 @@ void PlayScene::UpdateGameQuit() {
 }
 
 engine::Routine PlayScene::CGameOver() {
-    SocialManager::Instance().ReportScore(m_scoreSafe.GetValue(), Config::LEADERBOARD_STRING);
+    // The run's replay proves its score to a leaderboard service; a run the tape did not record has none.
+    const std::optional<replay::Replay>& run = RunTape::Instance().lastRun();
+    const std::vector<uint8_t> proof =
+        run && run->ending == RunEnding() ? replay::Encode(*run) : std::vector<uint8_t>();
+    SocialManager::Instance().ReportScore(m_scoreSafe.GetValue(), Config::LEADERBOARD_STRING,
+                                          std::string(proof.begin(), proof.end()));
     co_await engine::WaitForSeconds(1.0);
     GameManager& manager = GameManager::Instance();
     manager.StopSound();

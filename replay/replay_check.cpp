@@ -88,6 +88,8 @@ Outcome Verify(const Replay& run, const Limits& limits) {
     engine.SetRasterize(false);
     GameSettings settings;
     settings.contentServer = kNoContentServer;
+    // A check reports to no leaderboard service, whatever the build names.
+    settings.leaderboardServer.clear();
     GameContext::Create(engine, std::move(settings));
     SetUpGame(engine);
     engine.world().LoadSceneNow(scene_names::kBoot);

@@ -59,26 +59,27 @@ LeaderboardUI& BuildLeaderboardScreen(engine::GameObject& canvas, size_t recentR
                .anchor = {0.5f, 1},
                .position = {0, -62},
                .width = kPanelTitleWidth});
-    MakeLabel(panel, "BestCaption",
-              {.text = Text("your_best"),
-               .fontSize = 28,
-               .anchor = {0.5f, 1},
-               .position = {0, -130},
-               .size = {480, LineHeight(28)},
-               .color = kCaption,
-               .minFontSize = 20});
+    board.m_bestCaption = &MakeLabel(panel, "BestCaption",
+                                     {.text = Text("your_best"),
+                                      .fontSize = 28,
+                                      .anchor = {0.5f, 1},
+                                      .position = {0, -130},
+                                      .size = {480, LineHeight(28)},
+                                      .color = kCaption,
+                                      .minFontSize = 20});
     board.m_bestText =
         &MakeTitle(panel, "Best",
                    {.text = "0", .fontSize = 80, .anchor = {0.5f, 1}, .position = {0, -194}, .width = 480});
-    MakeLabel(panel, "RecentCaption",
-              {.text = Text("recent_scores"),
-               .fontSize = 28,
-               .anchor = {0.5f, 1},
-               .position = {0, -266},
-               .size = {480, LineHeight(28)},
-               .color = kCaption,
-               .minFontSize = 20});
+    board.m_rowsCaption = &MakeLabel(panel, "RecentCaption",
+                                     {.text = Text("recent_scores"),
+                                      .fontSize = 28,
+                                      .anchor = {0.5f, 1},
+                                      .position = {0, -266},
+                                      .size = {480, LineHeight(28)},
+                                      .color = kCaption,
+                                      .minFontSize = 20});
     MakeRecentRows(panel, board, recentRows);
+
     board.m_noScoresObj = &MakeLabel(panel, "NoScores",
                                      {.text = Text("no_scores"),
                                       .fontSize = 30,

@@ -74,6 +74,11 @@ TEST(CommandLine, AcceptsWhatHangsTogether) {
         {{"--frames", "9223372036854775807"}, [](const LaunchOptions& o) { return *o.frames == INT64_MAX; }},
         {{"--seed", "18446744073709551615"}, [](const LaunchOptions& o) { return *o.seed == UINT64_MAX; }},
         {{"--fixed-dt", "1e-2"}, [](const LaunchOptions& o) { return *o.fixedDt == 0.01; }},
+        // The service's address as it prints it, or without its closing slash.
+        {{"--leaderboard-server", "http://127.0.0.1:4000/"},
+         [](const LaunchOptions& o) { return o.leaderboardServer == "http://127.0.0.1:4000/"; }},
+        {{"--leaderboard-server", "https://scores.example/pello"},
+         [](const LaunchOptions& o) { return o.leaderboardServer == "https://scores.example/pello/"; }},
         // A replay ends by itself, headless too.
         {{"--no-render", "--replay", "r.replay"},
          [](const LaunchOptions& o) { return o.noRender && o.replay == "r.replay" && !o.frames; }},
@@ -140,6 +145,9 @@ TEST(CommandLine, RejectsBadInputWithOneLineThatSaysWhy) {
          "--content-server needs an http or https"},
         {{"--content-server", "http://127.0.0.1:8089/"}, "ending in /cdn/html5-common/"},
         {{"--content-server", "http://a b/cdn/html5-common/"}, "--content-server needs"},
+        {{"--leaderboard-server", "ftp://127.0.0.1/"}, "--leaderboard-server needs an http or https"},
+        {{"--leaderboard-server", "http://127.0.0.1:4000/?to=x"}, "without a query"},
+        {{"--leaderboard-server", ""}, "--leaderboard-server needs"},
         {{"--date", "2026-02-29"}, "--date needs a day as YYYY-MM-DD, not '2026-02-29'"},
         {{"--date", "26-12-25"}, "--date needs a day as YYYY-MM-DD"},
         {{"--frames", "1", "--frames", "2"}, "--frames given twice"},
