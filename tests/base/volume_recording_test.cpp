@@ -11,7 +11,7 @@
 #include <thread>
 #include <vector>
 
-#include "app/game_setup.h"
+#include "scenes/game_setup.h"
 #include "base/game_context.h"
 #include "base/game_manager.h"
 #include "platform/audio/mixer.h"
