@@ -3,7 +3,7 @@ PRESET ?= default
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 30
 
-.PHONY: deps configure build test test-asan test-tsan run bench fuzz fuzz-smoke tidy clean
+.PHONY: deps configure build test test-asan test-tsan run bench bench-leaderboard fuzz fuzz-smoke tidy clean
 
 deps:
 	@bash tools/install-deps.sh
@@ -33,6 +33,11 @@ bench: deps
 	@cmake --preset release >/dev/null && cmake --build --preset release -j $(JOBS) --target pello_bench
 	@build/release/pello_bench
 	@bash bench/compare.sh
+
+# The leaderboard service under load for a minute, killed half-way (bench/leaderboard/load.cpp): it takes
+# every processor of the machine.
+bench-leaderboard: build
+	@build/default/server/leaderboard_load
 
 fuzz:
 	@bash tools/install-deps.sh fuzz

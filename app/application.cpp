@@ -10,7 +10,6 @@
 #include "app/autoplay_session.h"
 #include "app/data_folder_notice.h"
 #include "app/frame_log.h"
-#include "app/game_setup.h"
 #include "app/output_file_check.h"
 #include "app/quoted_text.h"
 #include "app/run_recorder.h"
@@ -19,6 +18,7 @@
 #include "base/encrypt_prefs.h"
 #include "base/game_manager.h"
 #include "base/safe_int.h"
+#include "base/services/online_leaderboard.h"
 #include "platform/core/log.h"
 #include "platform/device/browser.h"
 #include "platform/device/device_calendar.h"
@@ -37,10 +37,21 @@
 #include "platform/scene/world.h"
 #include "platform/services/game_services.h"
 #include "platform/services/services.h"
+#include "platform/storage/data_folder.h"
 #include "platform/storage/png.h"
 #include "platform/storage/settings_store.h"
 #include "play/play_scene.h"
+#include "play/run_tape.h"
+#include "replay/replay_session.h"
+#include "scenes/game_setup.h"
 #include "scenes/scene_names.h"
+
+namespace {
+// A launch that names no step steps at the display's usual rate, paced by the wall clock.
+constexpr double kTickSeconds = 1.0 / 60;
+// A replay in a window lingers on its last game over this many frames before the launch ends.
+constexpr int64_t kReplayLingerFrames = 120;
+}  // namespace
 
 Application::Application(LaunchOptions options) : m_options(std::move(options)) {}
 Application::~Application() = default;
@@ -48,6 +59,12 @@ Application::~Application() = default;
 void Application::AddSessionObjects() {
     engine::GameObject& session = m_engine->scenes().persistentScene().CreateObject("Session");
     m_recorder = &session.AddComponent<RunRecorder>();
+    m_tape = &RunTape::Instance();
+    if (!m_options.record.empty()) m_tape->KeepRuns();
+    if (!m_replayRuns.empty()) {
+        m_replay = &session.AddComponent<ReplaySession>();
+        m_replay->Play(std::move(m_replayRuns));
+    }
     if (!m_options.autoplay) return;
     m_bot = &AddAutoplayBot(session, m_options.seed.value_or(1));
 }
@@ -55,6 +72,12 @@ void Application::AddSessionObjects() {
 bool Application::Finished() {
     if (m_engine->quitRequested() || engine::CaughtStopSignal()) return true;
     if (m_options.frames && m_engine->frameCount() >= *m_options.frames) return true;
+    if (m_replay) {
+        if (!m_replay->finished()) return false;
+        // A window shows the last game over a moment; nobody watches a headless one.
+        if (m_replayEndFrame < 0) m_replayEndFrame = m_engine->frameCount();
+        return m_options.headless || m_engine->frameCount() - m_replayEndFrame >= kReplayLingerFrames;
+    }
     if (!m_options.runs || m_recorder->gameOvers() < *m_options.runs) return false;
     if (m_bot) m_bot->restartAllowed = false;
     // The last run ends once its result screen has opened and settled; a run whose result never
@@ -75,14 +98,21 @@ bool Application::Finished() {
 bool Application::SetUp() {
     if (!m_options.language.empty()) engine::SetLocaleOverride(m_options.language);
     if (m_options.headless) engine::SetLogQuiet(true);
+    if (!m_options.replay.empty() && !ReadReplay()) return false;
 
     engine::EngineOptions options;
     options.graphics = m_options.noRender   ? engine::GraphicsMode::Null
                        : m_options.headless ? engine::GraphicsMode::Headless
                                             : engine::GraphicsMode::Window;
-    options.fixedDeltaTime = m_options.fixedDt;
+    // Every frame is one fixed step, so that every run can be replayed; unless a step is given the frames
+    // keep to the wall clock, and a headless replay runs as fast as it can.
+    const bool replaying = !m_replayRuns.empty();
+    options.fixedDeltaTime = m_options.fixedDt ? *m_options.fixedDt
+                             : replaying       ? m_replayRuns.front().start.frameSeconds
+                                               : kTickSeconds;
+    options.paceFixedStep = !m_options.fixedDt && !(replaying && m_options.headless);
     options.realTimeWhileNetworking = true;
-    options.seed = m_options.seed;
+    options.seed = replaying ? std::optional(m_replayRuns.front().start.seed) : m_options.seed;
     options.dataFolder = m_options.dataDir;
     options.audioDevice = !m_options.headless;
     m_engine = std::make_unique<engine::Engine>(options);
@@ -108,6 +138,7 @@ bool Application::SetUp() {
     if (!m_options.date.empty()) m_engine->calendar().SetOverride(engine::ParseLocalDate(m_options.date));
     GameSettings settings;
     if (!m_options.contentServer.empty()) settings.contentServer = m_options.contentServer;
+    if (!m_options.leaderboardServer.empty()) settings.leaderboardServer = m_options.leaderboardServer;
     GameContext::Create(*m_engine, std::move(settings));
     SetUpGame(*m_engine);
     m_engine->world().LoadSceneNow(scene_names::kBoot);
@@ -151,6 +182,8 @@ int Application::End() {
     m_frameLog.reset();  // every line written before the summary
     int status = 0;
     if (!m_options.screenshot.empty() && !WriteScreenshot()) status = 1;
+    if (!m_options.record.empty() && !WriteRecord()) status = 1;
+    if (m_replay && m_replay->finished() && !CheckReplay()) status = 3;
     if (m_options.summary) std::printf("%s\n", Summary().c_str());
     m_engine->NotifyQuit();
     // Stopped from outside: the shell's convention of 128 + the signal's number.
@@ -184,6 +217,42 @@ bool Application::WriteScreenshot() {
     if (why.empty()) return true;
     std::fprintf(stderr, "pello: could not write the screenshot %s: %s\n",
                  Quoted(m_options.screenshot).c_str(), why.c_str());
+    return false;
+}
+
+bool Application::ReadReplay() {
+    std::string why;
+    errno = 0;
+    if (const auto bytes = engine::ReadFile(m_options.replay); !bytes) {
+        why = errno ? std::strerror(errno) : "not a regular file";
+    } else if (auto runs = replay::Decode(*bytes, why); runs && runs->empty()) {
+        why = "it holds no runs";
+    } else if (runs) {
+        m_replayRuns = std::move(*runs);
+        return true;
+    }
+    std::fprintf(stderr, "pello: cannot replay %s: %s\n", Quoted(m_options.replay).c_str(), why.c_str());
+    m_status = 2;
+    return false;
+}
+
+bool Application::WriteRecord() {
+    const std::vector<uint8_t> bytes = replay::Encode(m_tape->keptRuns());
+    errno = 0;
+    if (engine::WriteFileAtomically(m_options.record, bytes, engine::FileAccess::UserDefault)) return true;
+    const int systemError = errno;
+    std::string why = WhyFileCannotBeWritten(m_options.record);
+    if (why.empty()) why = systemError ? std::strerror(systemError) : "it could not be written";
+    std::fprintf(stderr, "pello: could not write the replay %s: %s\n", Quoted(m_options.record).c_str(),
+                 why.c_str());
+    return false;
+}
+
+bool Application::CheckReplay() {
+    const std::string error = m_replay->FirstError();
+    if (error.empty()) return true;
+    std::fprintf(stderr, "pello: the replay %s does not play as recorded: %s\n",
+                 Quoted(m_options.replay).c_str(), error.c_str());
     return false;
 }
 
@@ -224,7 +293,19 @@ std::string Application::Summary() const {
     // held (collection never switched on) are lost at the end.
     engine::Analytics& analytics = m_engine->services().analytics();
     analytics.WaitIdle();
-    s["saveFailures"] = m_engine->settings().saveFailures() + m_engine->services().saveFailures();
+    int saveFailures = m_engine->settings().saveFailures() + m_engine->services().saveFailures() +
+                       (manager ? manager->watchedSaveFailures() : 0);
+    if (auto* online = context.Find<OnlineLeaderboard>()) {
+        online->queue().Flush();
+        saveFailures += online->queue().saveFailures();
+        // The leaderboard service's last answer, in a launch that has one.
+        if (const std::optional<LeaderboardStanding>& standing = online->standing()) {
+            nlohmann::json board = {{"players", standing->players}, {"top", standing->top}};
+            if (standing->rank) board["rank"] = *standing->rank;
+            s["leaderboard"] = std::move(board);
+        }
+    }
+    s["saveFailures"] = saveFailures;
     s["resultShown"] = m_recorder->resultsShown();
     s["isBest"] = !m_recorder->runs().empty() && m_recorder->runs().back().isBest;
     s["adsShown"] = m_engine->services().adNetwork().interstitialsShown();
@@ -241,6 +322,11 @@ std::string Application::Summary() const {
         for (const auto& [key, count] : alertManager->shownCounts()) alerts[key] = count;
     s["alerts"] = alerts;
     s["opened"] = m_engine->browser().openedUrls();
+    if (m_replay) {
+        char hash[24];
+        std::snprintf(hash, sizeof hash, "%016llx", static_cast<unsigned long long>(m_replay->EndingsHash()));
+        s["replay"] = {{"ok", m_replay->ok()}, {"runs", m_replay->results().size()}, {"hash", hash}};
+    }
     // Wall-clock work per frame: the one part of the summary that differs between two runs of a seed.
     const engine::FrameTimes& times = m_engine->frameTimes();
     auto ms = [](double value) { return std::round(value * 100) / 100; };

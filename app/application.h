@@ -1,9 +1,11 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/command_line.h"
 #include "platform/runtime/main_loop.h"
+#include "play/run_replay.h"
 
 namespace engine {
 class Engine;
@@ -11,7 +13,9 @@ class Engine;
 class AutoplayBot;
 class FrameLog;
 class GameManager;
+class ReplaySession;
 class RunRecorder;
+class RunTape;
 
 /// One launch of the game: sets up the engine, the assets and the scenes, runs the frames the
 /// command line asks for and reports what happened.
@@ -39,6 +43,11 @@ private:
     bool Finished();
     void LogFrame();
     bool WriteScreenshot();
+    /// Reads the --replay file into m_replayRuns; false with the status 2 and a line on error.
+    bool ReadReplay();
+    bool WriteRecord();
+    /// Whether the replay's runs ended as recorded; a line on standard error when not.
+    bool CheckReplay();
     std::string Summary() const;
     /// The best score the saved file holds.
     int32_t StoredBestScore() const;
@@ -47,6 +56,10 @@ private:
     std::unique_ptr<engine::Engine> m_engine;
     RunRecorder* m_recorder = nullptr;
     AutoplayBot* m_bot = nullptr;
+    RunTape* m_tape = nullptr;
+    ReplaySession* m_replay = nullptr;
+    std::vector<replay::Replay> m_replayRuns;  // until the session takes them
+    int64_t m_replayEndFrame = -1;
     std::unique_ptr<FrameLog> m_frameLog;
     GameManager* m_manager = nullptr;  // made by the boot scene; it outlives every scene change
     int64_t m_lastRunEndFrame = -1;

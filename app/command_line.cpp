@@ -74,6 +74,15 @@ std::string ReadServerAddress(std::string_view text, std::string& out) {
     return {};
 }
 
+// The address the service prints ("http://127.0.0.1:PORT/"), its closing "/" optional.
+std::string ReadLeaderboardAddress(std::string_view text, std::string& out) {
+    if (!engine::IsWebAddress(text) || text.find_first_of("?#") != std::string_view::npos)
+        return "an http or https address without a query";
+    out = text;
+    if (!out.ends_with('/')) out += '/';
+    return {};
+}
+
 std::string ReadDate(std::string_view text, std::string& out) {
     if (!engine::ParseLocalDate(text)) return "a day as YYYY-MM-DD";
     out = text;
@@ -107,6 +116,10 @@ const Flag kFlags[] = {
     {"--summary", "", "print one JSON line of what happened at exit", Switch<&LaunchOptions::summary>},
     {"--frame-log", "FILE", "write one line per frame: its number, the game's state, its work in ms",
      [](std::string_view v, LaunchOptions& o) { return ReadText(v, o.frameLog, "a file name"); }},
+    {"--record", "FILE", "write the runs of the session that end to FILE, as a replay",
+     [](std::string_view v, LaunchOptions& o) { return ReadText(v, o.record, "a file name"); }},
+    {"--replay", "FILE", "play the runs of a replay and check they end as recorded (exit 3 if not)",
+     [](std::string_view v, LaunchOptions& o) { return ReadText(v, o.replay, "a file name"); }},
     {"--language", "TAG", "use this language instead of the system's",
      [](std::string_view v, LaunchOptions& o) { return ReadLanguage(v, o.language); }},
     {"--ads-no-fill", "", "the ad network has no advertisement to give (the offline path)",
@@ -119,8 +132,12 @@ const Flag kFlags[] = {
      Switch<&LaunchOptions::signInFails>},
     {"--content-server", "URL", "the content server's base address (default: the build's)",
      [](std::string_view v, LaunchOptions& o) { return ReadServerAddress(v, o.contentServer); }},
+    {"--leaderboard-server", "URL", "the leaderboard service's base address (default: the build's, if any)",
+     [](std::string_view v, LaunchOptions& o) { return ReadLeaderboardAddress(v, o.leaderboardServer); }},
     {"--date", "YYYY-MM-DD", "the day the device's clock shows (the more-games badge's Fridays)",
      [](std::string_view v, LaunchOptions& o) { return ReadDate(v, o.date); }},
+    {"--credits", "", "print the libraries and fonts the game is made with, and their licences, and exit",
+     Switch<&LaunchOptions::credits>},
     {"--help", "", "print this text and exit (also -h)", Switch<&LaunchOptions::help>},
 };
 
@@ -133,9 +150,15 @@ const Flag* FindFlag(std::string_view name) {
 // Flags that each parse but make no sense together; empty when the options hang together.
 std::string CombinationProblem(const LaunchOptions& o) {
     if (o.runs && !o.autoplay) return "--runs counts the bot's game overs: add --autoplay";
-    if (o.headless && !o.frames && !o.runs)
+    if (!o.replay.empty()) {
+        if (o.autoplay) return "--replay plays the recorded inputs, not the bot's: leave out --autoplay";
+        if (o.seed || o.fixedDt)
+            return "--replay plays each run with its own seed and step: leave out --seed and --fixed-dt";
+        if (!o.record.empty()) return "--replay's runs are recorded already: leave out --record";
+    }
+    if (o.headless && !o.frames && !o.runs && o.replay.empty())
         return std::string(o.noRender ? "--no-render" : "--headless") +
-               " would never end: add --frames N or --autoplay --runs N";
+               " would never end: add --frames N, --autoplay --runs N or --replay FILE";
     if (o.noRender && !o.screenshot.empty())
         return "--screenshot needs a drawn frame, and --no-render draws none";
     return {};
@@ -210,7 +233,7 @@ std::optional<LaunchOptions> ParseCommandLine(const std::vector<std::string>& ar
             return std::nullopt;
         }
     }
-    if (o.help) return o;
+    if (o.help || o.credits) return o;
     error = CombinationProblem(o);
     if (!error.empty()) return std::nullopt;
     return o;

@@ -19,14 +19,21 @@ struct LaunchOptions {
     std::string dataDir;
     std::string screenshot;
     std::string frameLog;
+    /// Where the runs of the session that end are written as a replay; none when empty.
+    std::string record;
+    /// A replay whose runs the session plays and checks instead of the player's; none when empty.
+    std::string replay;
     std::string language;
     bool adsNoFill = false;
     std::optional<double> adDelay;
     bool signInFails = false;
     /// The content server's base address for this launch; the build's when empty.
     std::string contentServer;
+    /// The leaderboard service's base address for this launch, ending in "/"; the build's when empty.
+    std::string leaderboardServer;
     /// The day the device's clock reports, "YYYY-MM-DD"; the real one when empty.
     std::string date;
+    bool credits = false;
     bool help = false;
     bool operator==(const LaunchOptions&) const = default;
 };

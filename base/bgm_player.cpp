@@ -36,6 +36,10 @@ void BgmPlayer::ResumeBGM() {
     if (m_audioSource) m_audioSource->UnPause();
 }
 
+void BgmPlayer::SetVolume(float volume) {
+    if (m_audioSource) m_audioSource->SetVolume(volume);
+}
+
 std::shared_ptr<const engine::AudioClip> BgmPlayer::GetClip(CustomEnum::BGM bgmIndex) const {
     size_t index = size_t(bgmIndex);
     return index < m_audioClip.size() ? m_audioClip[index] : nullptr;

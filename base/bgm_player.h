@@ -21,6 +21,8 @@ public:
     void StopBGM();
     void PauseBGM();
     void ResumeBGM();
+    /// 0..1, what is sounding now included.
+    void SetVolume(float volume);
     std::shared_ptr<const engine::AudioClip> GetClip(CustomEnum::BGM bgmIndex) const;
     bool HasPendingStart() const;
 

@@ -20,6 +20,9 @@ public:
 
     static inline const std::string PRIVACY_URL = build_settings::PRIVACY_URL;
     static inline const std::string APPLICATION_ID = build_settings::APPLICATION_ID;
+    /// The game's name and version, as its credits give them.
+    static constexpr const char* GAME_NAME = "Pello";
+    static constexpr const char* GAME_VERSION = build_settings::GAME_VERSION;
 
     static constexpr int ADMOB_COUNT = 5;
     static inline const std::string LEADERBOARD_STRING = build_settings::LEADERBOARD_ID;

@@ -10,7 +10,13 @@ enum class GameDataKey : int32_t {
     SETTING_SOUND = 0,
     BEST_SCORE = 1,
     OURGAMES_LENGTH = 2,
-    OURGAMES_BANG = 3
+    OURGAMES_BANG = 3,
+    // The settings screen's choices, and whether the first run's hint has done its work.
+    SETTING_MUSIC_VOLUME = 4,
+    SETTING_EFFECTS_VOLUME = 5,
+    SETTING_LANGUAGE = 6,
+    SETTING_CALM_SCREEN = 7,
+    FIRST_RUN_HINT_SEEN = 8
 };
 enum class GameState : int32_t { NONE = 0, INIT = 1, LOGO = 2, PLAY = 3 };
 enum class PlayState : int32_t {
@@ -54,8 +60,10 @@ inline constexpr int SOUND_COUNT = 13;
 inline constexpr int BGM_COUNT = 3;
 
 /// The names of the saved-data keys in value order; they are also the key names in storage.
-inline constexpr std::array<std::string_view, 4> GameDataKeyNames = {"SETTING_SOUND", "BEST_SCORE",
-                                                                     "OURGAMES_LENGTH", "OURGAMES_BANG"};
+inline constexpr std::array<std::string_view, 9> GameDataKeyNames = {
+    "SETTING_SOUND",    "BEST_SCORE",           "OURGAMES_LENGTH",
+    "OURGAMES_BANG",    "SETTING_MUSIC_VOLUME", "SETTING_EFFECTS_VOLUME",
+    "SETTING_LANGUAGE", "SETTING_CALM_SCREEN",  "FIRST_RUN_HINT_SEEN"};
 
 std::string_view ToString(GameState state);
 std::string_view ToString(PlayState state);

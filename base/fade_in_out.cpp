@@ -14,11 +14,12 @@ void FadeInOut::Start() {
     m_tr = &transform();
 }
 
-void FadeInOut::StartFadeOut(const std::string& sceneName) {
+bool FadeInOut::StartFadeOut(const std::string& sceneName) {
     // A second RESTART pressed during the load would load the scene twice and lose the fade-in.
-    if (m_isFadeInOut || m_isChangingScene) return;
+    if (m_isFadeInOut || m_isChangingScene) return false;
     SetChangingScene(true);
     StartCoroutine(CPlayFadeOut(sceneName));
+    return true;
 }
 
 void FadeInOut::SetChangingScene(bool changing) {

@@ -17,7 +17,8 @@ public:
 
     engine::SpriteRenderer* m_fadeSr = nullptr;  // set in the scene
 
-    void StartFadeOut(const std::string& sceneName);
+    /// False, doing nothing, while a fade or a change of scene is under way.
+    bool StartFadeOut(const std::string& sceneName);
     void StartFadeIn();
     void SetPosition(engine::Vector3 pos);
     void ChangeScene(const std::string& sceneName);

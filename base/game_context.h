@@ -12,9 +12,11 @@ class Engine;
 }  // namespace engine
 
 /// What a launch sets for the game (a command line, a test): the content server's base address, ending
-/// in "/cdn/html5-common/", and the feeds' addresses that follow from it.
+/// in "/cdn/html5-common/", and the feeds' addresses that follow from it; the leaderboard service's base
+/// address, ending in "/", or none.
 struct GameSettings {
     std::string contentServer = build_settings::SERVER_ADDRESS;
+    std::string leaderboardServer = build_settings::LEADERBOARD_ADDRESS;
 
     std::string OurGamesFeed() const { return contentServer + "ourgames.json"; }
     std::string GameBannerFeed() const { return contentServer + "GameBanner.json"; }

@@ -5,7 +5,9 @@
 
 #include "base/safe_int.h"
 
-GameData::GameData(engine::SettingsStore& store) : m_defaultValue{"1", "0", "0", "0"}, m_prefs(store) {
+// Sound on at full volume, the system's language (-1), the screen as lively as it is made.
+GameData::GameData(engine::SettingsStore& store)
+    : m_defaultValue{"1", "0", "0", "0", "100", "100", "-1", "0", "0"}, m_prefs(store) {
     for (size_t i = 0; i < m_saveKey.size(); ++i) m_saveKey[i] = std::string(CustomEnum::GameDataKeyNames[i]);
     for (size_t i = 0; i < m_saveKey.size(); ++i) {
         std::optional<std::string> stored = GetData(m_saveKey[i]);

@@ -11,7 +11,7 @@ namespace engine {
 class SettingsStore;
 }
 
-/// The game's saved values (sound setting, best score, more-games badge counters) as text, cached in
+/// The game's saved values (the settings, best score, more-games badge counters) as text, cached in
 /// memory and written through to the encrypted store on every change. Storage only ever holds integer text.
 class GameData {
 public:

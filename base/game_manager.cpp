@@ -1,5 +1,6 @@
 #include "base/game_manager.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "base/alert_manager.h"
@@ -10,6 +11,7 @@
 #include "base/instance.h"
 #include "base/language_text.h"
 #include "base/replace_all.h"
+#include "base/safe_int.h"
 #include "base/screen_text.h"
 #include "base/services/ad_mob_manager.h"
 #include "base/services/firebase_manager.h"
@@ -20,6 +22,7 @@
 #include "platform/runtime/engine.h"
 #include "platform/scene/world.h"
 #include "platform/storage/data_folder.h"
+#include "platform/storage/snapshot_writer.h"
 
 using CustomEnum::GameState;
 
@@ -34,6 +37,9 @@ GameManager& GameManager::Instance() {
 
 void GameManager::Awake() {
     RegisterInstance(*this);
+    // Apart from the shared sequence, yet alike for every launch of one seed.
+    constexpr uint64_t kPromotionSeedMix = 0x9E3779B97F4A7C15ull;
+    m_promotionRandom.Seed(engine().random().seed() ^ kPromotionSeedMix);
     SetResolution();
     world().DontDestroyOnLoad(gameObject());
 }
@@ -52,7 +58,9 @@ void GameManager::TellOfFailedSaves() {
     // The game plays on; the player hears once, with the cause where it is known, that what they do is
     // not all being kept. Each file keeps retrying with every change, and its old content stays as it was.
     if (m_saveFailureShown || !m_gameData) return;
-    const engine::SaveFailure failure = engine().saveFailure();
+    engine::SaveFailure failure = engine().saveFailure();
+    for (size_t i = 0; i < m_watchedSaves.size() && failure == engine::SaveFailure::None; ++i)
+        failure = m_watchedSaves[i]->lastFailure();
     if (failure == engine::SaveFailure::None) return;
     m_saveFailureShown = true;
     const char* key = SaveFailedTextKey(failure);
@@ -92,15 +100,28 @@ void GameManager::SetGameState(GameState value) {
 void GameManager::Init() {
     m_languageText = std::make_unique<LanguageText>(engine().resources());
     m_screenText = std::make_unique<ScreenText>(engine().resources());
-    // Han characters take the regional shapes of the player's language.
-    engine().fonts().SetCjkRegion(CjkRegionForLanguage(m_languageText->GetLanguage()));
     m_gameData = std::make_unique<GameData>(engine().settings());
+    ApplySettings();
     FirebaseManager::Instance().InitializeFirebase();
     SocialManager::Instance().Init();
     AdMobManager::Instance().Initialize();
     m_screenShotPath = (engine().dataFolder().path() / Config::SCREEN_SHOT_NAME).string();
     m_adCount = 0;
     CheckOurGamesState();
+}
+
+void GameManager::WatchSaves(const engine::SnapshotWriter& writer) {
+    m_watchedSaves.push_back(&writer);
+}
+
+void GameManager::ForgetSaves(const engine::SnapshotWriter& writer) {
+    std::erase(m_watchedSaves, &writer);
+}
+
+int GameManager::watchedSaveFailures() const {
+    int failures = 0;
+    for (const engine::SnapshotWriter* writer : m_watchedSaves) failures += writer->failures();
+    return failures;
 }
 
 void GameManager::FitResolution(int deviceWidth, int deviceHeight, int& width, int& height) {
@@ -120,14 +141,18 @@ void GameManager::FitResolution(int deviceWidth, int deviceHeight, int& width, i
 void GameManager::SetResolution() {
     int width = 0, height = 0;
     FitResolution(engine().screenWidth(), engine().screenHeight(), width, height);
-    m_screenWidth = width;
-    m_screenRectX = float(width) * 0.01f;
-    engine().SetResolution(width, height);
+    UseResolution(width, height);
     engine().SetTargetFrameRate(60);
 }
 
-void GameManager::ChangeScene(const std::string& sceneName) {
-    if (m_fadeInOut) m_fadeInOut->StartFadeOut(sceneName);
+void GameManager::UseResolution(int width, int height) {
+    m_screenWidth = width;
+    m_screenRectX = float(width) * 0.01f;
+    engine().SetResolution(width, height);
+}
+
+bool GameManager::ChangeScene(const std::string& sceneName) {
+    return m_fadeInOut && m_fadeInOut->StartFadeOut(sceneName);
 }
 
 void GameManager::SetFadeInOutPosition(engine::Vector3 pos) {
@@ -143,6 +168,10 @@ std::string GameManager::GetScreenText(std::string_view key, std::string_view va
     std::string text = GetScreenText(key);
     ReplaceAll(text, "{0}", value);
     return text;
+}
+
+std::optional<std::string> GameManager::ScreenTextKeyOf(std::string_view text) const {
+    return m_screenText ? m_screenText->KeyOf(text, GetLanguage()) : std::nullopt;
 }
 
 std::string GameManager::GetLanguageText(CustomEnum::LanguageTextType type) const {
@@ -198,6 +227,75 @@ void GameManager::SetSound(bool isSound) {
         StopBGM();
         StopSound();
     }
+}
+
+int GameManager::StoredVolume(CustomEnum::GameDataKey key) const {
+    int32_t percent = 100;
+    if (!CustomUtil::ParseInt32(GetData(key), percent)) percent = 100;
+    percent = std::clamp(percent, 0, 100);
+    return (percent + VOLUME_STEP / 2) / VOLUME_STEP * VOLUME_STEP;
+}
+
+float GameManager::VolumeGain(int percent) {
+    const float fraction = float(std::clamp(percent, 0, 100)) / 100;
+    return fraction * fraction;
+}
+
+void GameManager::SetMusicVolume(int percent) {
+    SetData(CustomEnum::GameDataKey::SETTING_MUSIC_VOLUME, std::to_string(percent));
+    ApplySettings();
+}
+
+void GameManager::SetEffectsVolume(int percent) {
+    SetData(CustomEnum::GameDataKey::SETTING_EFFECTS_VOLUME, std::to_string(percent));
+    ApplySettings();
+}
+
+int GameManager::GetLanguageChoice() const {
+    int32_t choice = -1;
+    if (!CustomUtil::ParseInt32(GetData(CustomEnum::GameDataKey::SETTING_LANGUAGE), choice)) choice = -1;
+    return choice >= 0 && choice < LanguageText::LANGUAGE_COUNT ? choice : -1;
+}
+
+void GameManager::SetLanguageChoice(int choice) {
+    SetData(CustomEnum::GameDataKey::SETTING_LANGUAGE, std::to_string(choice));
+    ApplySettings();
+}
+
+int GameManager::GetLanguage() const {
+    return m_languageText ? m_languageText->GetLanguage() : LanguageText::SystemLanguage();
+}
+
+void GameManager::ApplySettings() {
+    if (m_bgmPlayer) m_bgmPlayer->SetVolume(VolumeGain(GetMusicVolume()));
+    if (m_soundPlayer) m_soundPlayer->SetVolume(VolumeGain(GetEffectsVolume()));
+    if (!m_languageText) return;
+    m_languageText->SetChosenLanguage(GetLanguageChoice());
+    // Han characters take the regional shapes of the player's language.
+    engine().fonts().SetCjkRegion(CjkRegionForLanguage(m_languageText->GetLanguage()));
+}
+
+bool GameManager::IsCalmScreen() const {
+    return GetData(CustomEnum::GameDataKey::SETTING_CALM_SCREEN) == "1";
+}
+
+void GameManager::SetCalmScreen(bool isCalm) {
+    SetData(CustomEnum::GameDataKey::SETTING_CALM_SCREEN, isCalm ? "1" : "0");
+}
+
+bool GameManager::IsFirstRunHintDue() const {
+    int32_t best = 0;
+    if (!CustomUtil::ParseInt32(GetData(CustomEnum::GameDataKey::BEST_SCORE), best)) best = 0;
+    return m_gameData && GetData(CustomEnum::GameDataKey::FIRST_RUN_HINT_SEEN) != "1" && best <= 0;
+}
+
+void GameManager::SetFirstRunHintSeen() {
+    SetData(CustomEnum::GameDataKey::FIRST_RUN_HINT_SEEN, "1");
+}
+
+void GameManager::ResetProgress() {
+    SetData(CustomEnum::GameDataKey::BEST_SCORE, "0");
+    SetData(CustomEnum::GameDataKey::FIRST_RUN_HINT_SEEN, "0");
 }
 
 void GameManager::PauseBGM(bool isPause) {

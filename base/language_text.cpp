@@ -23,6 +23,11 @@ LanguageText::LanguageText(const engine::Resources& resources) {
 }
 
 int LanguageText::GetLanguage() const {
+    if (m_chosenLanguage >= 0 && m_chosenLanguage < LANGUAGE_COUNT) return m_chosenLanguage;
+    return SystemLanguage();
+}
+
+int LanguageText::SystemLanguage() {
     const engine::Locale locale = engine::SystemLocale();
     if (locale.language == "ko") return 1;
     if (locale.language == "ja") return 2;

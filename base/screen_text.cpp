@@ -30,3 +30,12 @@ std::vector<std::string> ScreenText::keys() const {
     for (const auto& [key, texts] : m_texts) all.push_back(key);
     return all;
 }
+
+std::optional<std::string> ScreenText::KeyOf(std::string_view text, int language) const {
+    if (text.empty()) return std::nullopt;
+    for (const auto& [key, texts] : m_texts) {
+        if (texts.empty()) continue;
+        if ((size_t(language) < texts.size() ? texts[size_t(language)] : texts.front()) == text) return key;
+    }
+    return std::nullopt;
+}

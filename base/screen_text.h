@@ -1,5 +1,6 @@
 #pragma once
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +19,9 @@ public:
     /// The text for `language` (an index as LanguageText::GetLanguage gives); the default column where
     /// that language is missing, and the key itself where the table has no such member.
     std::string Get(std::string_view key, int language) const;
+    /// The key whose text in `language` this is, so that a label showing it can follow a change of
+    /// language; none for a text no key gives (a score, a name).
+    std::optional<std::string> KeyOf(std::string_view text, int language) const;
     /// Every key of the table, for checks that walk them all.
     std::vector<std::string> keys() const;
 

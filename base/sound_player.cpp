@@ -26,3 +26,7 @@ void SoundPlayer::PauseSound() {
 void SoundPlayer::ResumeSound() {
     if (m_audioSource) m_audioSource->UnPause();
 }
+
+void SoundPlayer::SetVolume(float volume) {
+    if (m_audioSource) m_audioSource->SetVolume(volume);
+}

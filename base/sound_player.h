@@ -20,4 +20,6 @@ public:
     void StopSound();
     void PauseSound();
     void ResumeSound();
+    /// 0..1, what is sounding now included.
+    void SetVolume(float volume);
 };

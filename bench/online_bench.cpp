@@ -11,7 +11,6 @@
 #include <string>
 #include <thread>
 
-#include "app/game_setup.h"
 #include "base/config.h"
 #include "base/services/net_manager.h"
 #include "base/services/our_games_badge.h"
@@ -23,6 +22,7 @@
 #include "platform/scene/game_object.h"
 #include "platform/scene/world.h"
 #include "play/play_scene.h"
+#include "scenes/game_setup.h"
 #include "scenes/scene_names.h"
 #include "screens/banner/game_banner_popup.h"
 #include "screens/more_games/our_games_ui.h"

@@ -1,6 +1,8 @@
 # The game owner's account values and addresses: settings of the build, compiled into Config.
 set(PELLO_SERVER_ADDRESS "http://127.0.0.1:8089/cdn/html5-common/" CACHE STRING
     "Content-server base address; must end in /cdn/html5-common/")
+set(PELLO_LEADERBOARD_ADDRESS "" CACHE STRING
+    "Leaderboard service's base address, ending in /; empty for the local leaderboard only")
 set(PELLO_SHARE_URL "http://pello.example/download" CACHE STRING "Link placed in share messages")
 set(PELLO_PRIVACY_URL "http://pello.example/privacy" CACHE STRING "Privacy-policy page")
 set(PELLO_LEADERBOARD_ID "CgkIpelloLBrank001" CACHE STRING "Leaderboard identifier (18 characters)")
@@ -21,6 +23,10 @@ if(NOT PELLO_SOCIAL_APP_ID MATCHES "^[0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-
 endif()
 if(NOT PELLO_SERVER_ADDRESS MATCHES "/cdn/html5-common/$")
   message(FATAL_ERROR "PELLO_SERVER_ADDRESS must end in /cdn/html5-common/")
+endif()
+
+if(NOT PELLO_LEADERBOARD_ADDRESS STREQUAL "" AND NOT PELLO_LEADERBOARD_ADDRESS MATCHES "^https?://.+/$")
+  message(FATAL_ERROR "PELLO_LEADERBOARD_ADDRESS must be an http or https address ending in /")
 endif()
 
 configure_file(${CMAKE_CURRENT_LIST_DIR}/build_settings.h.in

@@ -11,7 +11,8 @@
 
 namespace {
 constexpr float kMinHeight = 3.0f, kMaxHeight = 6.0f;  // above the view's bottom edge
-}
+constexpr int kCalmShare = 3;                          // a calm screen draws one firework of this many
+}  // namespace
 
 void FireCracker::Awake() {
     gameObject().GetComponentsInChildren(m_particles, true);
@@ -27,6 +28,12 @@ void FireCracker::Init(FireMaker* fireMaker, int index, float cameraY) {
     float x = rng.Range(-w * 0.5f, w * 0.5f);
     float h = rng.Range(kMinHeight, kMaxHeight);
     transform().SetLocalPosition({x, cameraY - Config::SCREEN_HALF_RECT_Y + h, 0});
+    // A calm screen draws one firework in three, and none with the white-hot flash of its burst. Each one
+    // still goes off undrawn, so that a seeded run takes the same random draws either way.
+    const bool calm = GameManager::Instance().IsCalmScreen();
+    const bool drawn = !calm || fireMaker->fireworksSet() % kCalmShare == 1;
+    for (engine::ParticleSystem* particles : m_particles)
+        particles->hidden = !drawn || (calm && particles->gameObject().name() == "Flash");
     if (!m_particles.empty()) m_particles[0]->Play(true);
 }
 

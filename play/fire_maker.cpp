@@ -52,6 +52,7 @@ void FireMaker::AddFireCracker() {
     }
     FireCracker* fire = object->GetComponent<FireCracker>();
     object->SetActive(true);
+    ++m_fireworksSet;
     fire->Init(this, type, m_cameraTr->position().y);
     m_fireCrackerList[size_t(type)].push_back(fire);
 }

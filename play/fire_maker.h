@@ -33,6 +33,8 @@ public:
     /// reused next. Both are empty while the spawner is disabled.
     std::span<FireCracker* const> playing(int type) const;
     std::span<engine::GameObject* const> pooled(int type) const;
+    /// Fireworks set off since the spawner came to life.
+    int fireworksSet() const { return m_fireworksSet; }
 
 protected:
     void OnEnable() override;
@@ -44,4 +46,5 @@ private:
     std::vector<std::vector<FireCracker*>> m_fireCrackerList;
     std::vector<std::vector<engine::GameObject*>> m_fireCrackerStack;
     engine::RoutineHandle m_startRoutine;
+    int m_fireworksSet = 0;
 };

@@ -20,6 +20,7 @@
 #include "platform/physics/rigidbody_2d.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
+#include "play/hidden_when_calm.h"
 #include "play/particle_play_in_parent.h"
 #include "play/play_camera.h"
 #include "play/play_effects.h"
@@ -84,11 +85,13 @@ Player& BuildPello(engine::Scene& scene, CarpetRoot& carpetRoot, PlayCamera& pla
     engine::ParticleSystem& hit =
         fx::AddEffect(pello, "DieParticle", fx::HitStar(), {0, 0.95f}, SortingOrder::PELLO + 2);
     fx::AddEffect(hit.gameObject(), "Sparks", fx::HitSparks(), {}, SortingOrder::PELLO + 3);
+    hit.gameObject().AddComponent<HiddenWhenCalm>().m_renderer = &hit;
     player.m_dieParticle = &hit.gameObject().AddComponent<ParticlePlayInParent>();
 
     engine::ParticleSystem& side =
         fx::AddEffect(pello, "DieSideParticle", fx::SideOutRing(), {0, 0.6f}, SortingOrder::PELLO + 2);
     fx::AddEffect(side.gameObject(), "Sparks", fx::SideOutSparks(), {}, SortingOrder::PELLO + 3);
+    side.gameObject().AddComponent<HiddenWhenCalm>().m_renderer = &side;
     player.m_dieSideParticle = &side.gameObject().AddComponent<ParticlePlayInParent>();
     return player;
 }

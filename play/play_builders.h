@@ -15,5 +15,6 @@ void BuildPlayWorld(engine::Scene& scene, PlayScene& play);
 void BuildPlaySky(engine::Scene& scene, PlayScene& play);
 /// The carpet field and Pello.
 void BuildPlayCarpets(engine::Scene& scene, PlayScene& play);
-/// The score, the potion gauge, the pause button, the double-jump screen and the +3 popup.
+/// The score, the potion gauge, the pause button, the double-jump screen, the +3 popup and the first
+/// run's hint.
 void BuildPlayHud(engine::Scene& scene, PlayScene& play);

@@ -10,6 +10,7 @@
 #include "platform/ui/ui_button.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_text.h"
+#include "play/first_run_hint.h"
 #include "play/play_builders.h"
 #include "play/play_camera.h"
 #include "play/play_panel.h"
@@ -18,6 +19,8 @@
 #include "play/plus_score_popup.h"
 #include "play/potion_gauge_ui.h"
 #include "play/score_ui.h"
+#include "widgets/screen_kit.h"
+#include "widgets/screen_text_label.h"
 #include "widgets/ui_world_pin.h"
 
 namespace ui = engine::ui;
@@ -130,6 +133,37 @@ PotionGaugeUI& BuildGauge(engine::GameObject& panel, engine::Camera& camera) {
     return gaugeUI;
 }
 
+// The hint sits in the open sky between the first two carpets above Pello, which every landing brings
+// back to the same place on the screen: its middle 6.2 units below the view's top.
+constexpr float kHintBelowTop = 6.2f;
+
+FirstRunHint& BuildFirstRunHint(engine::GameObject& canvas, PlayScene& play) {
+    engine::GameObject& node = ui::MakeStretched(canvas, "FirstRunHint");
+    auto& hint = node.AddComponent<FirstRunHint>();
+    hint.m_playScene = &play;
+    engine::GameObject& panel = ui::MakeNode(
+        node, "Panel", {.anchor = {0.5f, 1 - kHintBelowTop / Config::SCREEN_RECT_Y}, .size = {500, 124}});
+    const engine::Color backdrop = engine::WithAlpha(screen_kit::kBackdrop, 0.55f);
+    engine::UIImage& back = ui::AddImage(panel, nullptr, backdrop);
+    back.raycastTarget = false;
+    hint.m_parts.emplace_back(&back, backdrop);
+    const char* const lines[] = {"hint_tap", "hint_middle", "hint_gauge"};
+    for (int i = 0; i < 3; ++i) {
+        const engine::Color color = i == 0 ? screen_kit::kTitleGold : engine::Color::White();
+        engine::UIText& line = MakeLabel(panel, "Line",
+                                         {.text = screen_kit::Text(lines[i]),
+                                          .fontSize = 24,
+                                          .position = {0, 36.0f - 36 * float(i)},
+                                          .size = {480, 36},
+                                          .color = color,
+                                          .minFontSize = 16});
+        ScreenTextLabel::Follow(line);
+        hint.m_parts.emplace_back(&line, color);
+    }
+    hint.m_panel = &panel;
+    return hint;
+}
+
 }  // namespace
 
 void BuildPlayHud(engine::Scene& scene, PlayScene& play) {
@@ -154,4 +188,5 @@ void BuildPlayHud(engine::Scene& scene, PlayScene& play) {
     // Pello, built before the HUD, fills the same gauge.
     play.m_player->m_potionGaugeUI = play.m_potionGaugeUI;
     play.m_plusScoreSpine = &MakePlusScorePopup(scene);
+    BuildFirstRunHint(canvas, play);
 }

@@ -26,7 +26,7 @@ void PlayPanel::SetScore(const std::string& score) {
 void PlayPanel::OnTouchButton(const std::string& name) {
     GameManager::Instance().PlaySound(CustomEnum::Sound::BTN_COMMON, false);
     PlayScene* playScene = PlayScene::Instance();
-    if (name == "PAUSE" && playScene) playScene->SetPlayState(CustomEnum::PlayState::PAUSE);
+    if (name == "PAUSE" && playScene) playScene->PressPause();
 }
 
 void PlayPanel::SetIsDoubleJumpScreen(bool value) {
@@ -43,7 +43,9 @@ void PlayPanel::SetIsDoubleJumpScreen(bool value) {
 engine::Routine PlayPanel::CDoulbeJumpScreen() {
     int index = 0;
     while (m_isDoubleJumpScreen) {
-        m_djScreenImage->sprite = m_djScreenSprite[size_t(index)];
+        // A calm screen keeps the glow still.
+        m_djScreenImage->sprite =
+            m_djScreenSprite[GameManager::Instance().IsCalmScreen() ? 0 : size_t(index)];
         index = (index + 1) % 2;
         co_await engine::WaitForSeconds(kDoubleJumpFrameSeconds);
     }

@@ -11,7 +11,7 @@ class UIImage;
 class ScoreUI;
 
 /// The in-play HUD panel: the score labels, the pause button and the double-jump screen, a glow
-/// round the screen's edges that shimmers while a double jump is armed.
+/// round the screen's edges that shimmers while a double jump is armed (and holds still on a calm screen).
 class PlayPanel : public engine::Component {
 public:
     ScoreUI* m_scoreUI = nullptr;                             // set in the scene

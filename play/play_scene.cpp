@@ -8,21 +8,49 @@
 #include "base/services/social_manager.h"
 #include "platform/anim/skeleton_animation.h"
 #include "platform/audio/audio_clip.h"
+#include "platform/core/fnv_hash.h"
+#include "platform/core/random.h"
 #include "platform/input/input.h"
 #include "platform/runtime/engine.h"
 #include "platform/scene/game_object.h"
+#include "play/best_run.h"
+#include "play/carpet.h"
 #include "play/carpet_root.h"
 #include "play/fire_maker.h"
 #include "play/play_camera.h"
 #include "play/play_panel.h"
 #include "play/player.h"
 #include "play/potion_gauge_ui.h"
+#include "play/run_tape.h"
 #include "screens/banner/game_banner_popup.h"
 #include "screens/home/home_panel.h"
 #include "screens/pause/pause_ui.h"
 #include "screens/result/game_over_ui.h"
 
 using CustomEnum::PlayState;
+using replay::Input;
+
+namespace {
+replay::Death DeathOf(const Player* player) {
+    switch (player ? player->deathCause() : Player::DeathCause::None) {
+        case Player::DeathCause::CarpetHit:
+            return replay::Death::CarpetHit;
+        case Player::DeathCause::FellBelow:
+            return replay::Death::FellBelow;
+        case Player::DeathCause::ThrownOff:
+            return replay::Death::ThrownOff;
+        case Player::DeathCause::None:
+            break;
+    }
+    return replay::Death::None;
+}
+
+void AddPosition(engine::FnvHash& hash, const engine::Transform& t) {
+    const engine::Vector3 p = t.position();
+    hash.Add(p.x);
+    hash.Add(p.y);
+}
+}  // namespace
 
 PlayScene::~PlayScene() {
     ForgetInstance(*this);
@@ -34,6 +62,8 @@ PlayScene* PlayScene::Instance() {
 
 void PlayScene::Awake() {
     RegisterInstance(*this);
+    m_isReplay = RunTape::Instance().replaying();
+    BestRun::Instance();  // its file read now, with the scene's loading, not when the board opens
 }
 
 void PlayScene::Start() {
@@ -48,7 +78,62 @@ void PlayScene::Update() {
 }
 
 void PlayScene::OnApplicationPause(bool pause) {
-    if (pause && m_playState == PlayState::PLAY) SetPlayState(PlayState::PAUSE);
+    if (pause) PressPause();
+}
+
+void PlayScene::PressStart() {
+    if (m_playState != PlayState::HOME || !RunTape::Instance().Take(Input::Start, true)) return;
+    SetPlayState(PlayState::READY);
+}
+
+void PlayScene::PressPause() {
+    if (m_playState != PlayState::PLAY || !RunTape::Instance().Take(Input::Pause, true)) return;
+    SetPlayState(PlayState::PAUSE);
+}
+
+bool PlayScene::PressContinue() {
+    if (m_playState != PlayState::PAUSE) return false;
+    if (!m_continuingByKey && !RunTape::Instance().Take(Input::Continue, true)) return false;
+    SetPlayState(PlayState::PLAY);
+    return true;
+}
+
+void PlayScene::ApplyInput(Input input) {
+    switch (input) {
+        case Input::Start:
+            PressStart();
+            break;
+        case Input::Pause:
+            PressPause();
+            break;
+        case Input::Continue:
+            m_pauseUI->OnTouchButton("CONTINUE");
+            break;
+        case Input::Jump:
+        case Input::PauseKey:
+            break;  // read in the frame's updates
+    }
+}
+
+replay::Ending PlayScene::RunEnding() const {
+    const RunTape& tape = RunTape::Instance();
+    replay::Ending ending{score(), m_carpetStep, DeathOf(m_player), tape.frame(), 0};
+    engine::FnvHash hash;
+    hash.Add(uint64_t(ending.frames));
+    hash.Add(uint64_t(ending.score));
+    hash.Add(uint64_t(ending.landings));
+    hash.Add(uint64_t(ending.death));
+    hash.Add(engine::Engine::Current().random().drawn());
+    if (m_player) AddPosition(hash, m_player->transform());
+    if (m_playCamera) AddPosition(hash, m_playCamera->transform());
+    if (m_carpetRoot)
+        for (int i = 0; i < m_carpetRoot->carpetCount(); ++i) {
+            const Carpet& carpet = *m_carpetRoot->GetCarpet(i);
+            hash.Add(uint64_t(carpet.CarpetIndex()));
+            AddPosition(hash, carpet.transform());
+        }
+    ending.hash = hash.value();
+    return ending;
 }
 
 void PlayScene::SetPlayState(PlayState value) {
@@ -85,7 +170,9 @@ void PlayScene::SetPlayState(PlayState value) {
             m_playPanel->gameObject().SetActive(false);
             // The view draws back over the climb while the result screen waits its second.
             if (m_playCamera) m_playCamera->FrameTheClimb();
-            StartCoroutine(CGameOver());
+            RunTape::Instance().EndRun(RunEnding());
+            // A replay's score was reported when it was played: it is shown, not scored again.
+            if (!m_isReplay) StartCoroutine(CGameOver());
             break;
         case PlayState::NONE:
         case PlayState::RESULT:
@@ -143,11 +230,15 @@ void PlayScene::ShowDoubleJumpScreen(bool isDoubleJump) {
 
 void PlayScene::UpdatePauseKey() {
     // P (a gamepad's Start) pauses the run and continues it, as the pause and CONTINUE buttons do.
-    if (!engine().input().GetKeyDown(engine::Key::P)) return;
-    if (m_playState == PlayState::PLAY)
+    if (m_playState != PlayState::PLAY && m_playState != PlayState::PAUSE) return;
+    if (!RunTape::Instance().Take(Input::PauseKey, engine().input().GetKeyDown(engine::Key::P))) return;
+    if (m_playState == PlayState::PLAY) {
         SetPlayState(PlayState::PAUSE);
-    else if (m_playState == PlayState::PAUSE)
-        m_pauseUI->OnTouchButton("CONTINUE");
+        return;
+    }
+    m_continuingByKey = true;
+    m_pauseUI->OnTouchButton("CONTINUE");
+    m_continuingByKey = false;
 }
 
 void PlayScene::UpdateGameQuit() {
@@ -158,7 +249,12 @@ void PlayScene::UpdateGameQuit() {
 }
 
 engine::Routine PlayScene::CGameOver() {
-    SocialManager::Instance().ReportScore(m_scoreSafe.GetValue(), Config::LEADERBOARD_STRING);
+    // The run's replay proves its score to a leaderboard service; a run the tape did not record has none.
+    const std::optional<replay::Replay>& run = RunTape::Instance().lastRun();
+    const std::vector<uint8_t> proof =
+        run && run->ending == RunEnding() ? replay::Encode(*run) : std::vector<uint8_t>();
+    SocialManager::Instance().ReportScore(m_scoreSafe.GetValue(), Config::LEADERBOARD_STRING,
+                                          std::string(proof.begin(), proof.end()));
     co_await engine::WaitForSeconds(1.0);
     GameManager& manager = GameManager::Instance();
     manager.StopSound();
@@ -177,6 +273,9 @@ engine::Routine PlayScene::CGameOver() {
 void PlayScene::OpenResult() {
     std::string score = m_scoreSafe.ToString();
     bool isBest = SaveBestScore();
+    if (const auto& run = RunTape::Instance().lastRun();
+        isBest && run && run->ending.score == m_scoreSafe.GetValue())
+        BestRun::Instance().Keep(*run);
     m_resultOpened = true;
     m_resultIsBest = isBest;
     m_gameOverUI->ShowGameOverUI(score, isBest);

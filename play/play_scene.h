@@ -5,6 +5,7 @@
 #include "base/safe_int.h"
 #include "platform/core/math.h"
 #include "platform/scene/component.h"
+#include "play/run_replay.h"
 
 namespace engine {
 class GameObject;
@@ -53,6 +54,19 @@ public:
     bool resultOpened() const { return m_resultOpened; }
     bool resultIsBest() const { return m_resultIsBest; }
 
+    /// The player's controls of the run, each taken only where it applies and as the run tape allows
+    /// (recorded, or ignored while a replay plays): the home screen's START, the pause button (or the
+    /// window losing focus) and the pause screen's CONTINUE, which is refused outside a pause.
+    void PressStart();
+    void PressPause();
+    bool PressContinue();
+    /// A replay's input taken before the frame's physics, as its button would give it.
+    void ApplyInput(replay::Input input);
+    /// The run as it stands: its score, landings, death, frame and a fingerprint of where everything is.
+    replay::Ending RunEnding() const;
+    /// This scene's run is a replay's.
+    bool isReplay() const { return m_isReplay; }
+
     void ShowLoadingUI(bool isShow);
     void InvokePlayStart();
     void SetScore(const std::string& score);
@@ -80,4 +94,6 @@ private:
     CustomEnum::PlayState m_playState = CustomEnum::PlayState::NONE;
     bool m_resultOpened = false;
     bool m_resultIsBest = false;
+    bool m_isReplay = false;
+    bool m_continuingByKey = false;  // P continues: the pause key's input stands for the CONTINUE
 };

@@ -22,6 +22,7 @@
 #include "play/play_camera.h"
 #include "play/play_scene.h"
 #include "play/potion_gauge_ui.h"
+#include "play/run_tape.h"
 
 using CustomEnum::PlayerState;
 using CustomEnum::PlayState;
@@ -96,19 +97,19 @@ void Player::Update() {
 
 void Player::InputProcess() {
     if (!m_playScene || m_playScene->GetPlayState() != PlayState::PLAY) return;
+    if (RunTape::Instance().Take(replay::Input::Jump, JumpPressed())) SetPlayerState(PlayerState::JUMP);
+}
+
+bool Player::JumpPressed() const {
     engine::Engine& e = engine();
     // On a desktop the confirm keys (and a gamepad's A) jump as a tap does.
     const engine::Input& input = e.input();
     if (input.GetKeyDown(engine::Key::Space) || input.GetKeyDown(engine::Key::Return) ||
-        input.GetKeyDown(engine::Key::Up)) {
-        SetPlayerState(PlayerState::JUMP);
-        return;
-    }
-    if (e.input().touchCount() != 1) return;
-    const engine::Touch& touch = e.input().GetTouch(0);
-    if (touch.phase != engine::TouchPhase::Began) return;
-    if (e.ui().IsPointerOverUI(touch.position)) return;
-    SetPlayerState(PlayerState::JUMP);
+        input.GetKeyDown(engine::Key::Up))
+        return true;
+    if (input.touchCount() != 1) return false;
+    const engine::Touch& touch = input.GetTouch(0);
+    return touch.phase == engine::TouchPhase::Began && !e.ui().IsPointerOverUI(touch.position);
 }
 
 void Player::SetCarpetParent(Carpet* carpet, bool isFirst) {

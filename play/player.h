@@ -55,7 +55,8 @@ public:
     void InvokeDead();
     /// A tenth of a second after crossing the screen's side: thrown back toward the middle.
     void InvokeSideDead();
-    /// Jumps on a single fresh touch that is not on the interface, during play.
+    /// Jumps on a single fresh touch that is not on the interface (or a confirm key), during play, as the
+    /// run tape allows (a replay's jumps instead while one plays).
     void InputProcess();
 
     const Carpet* currentCarpet() const { return m_currentCarpet; }
@@ -70,6 +71,7 @@ protected:
     void OnTriggerEnter2D(engine::Collider2D& other) override;
 
 private:
+    bool JumpPressed() const;
     void Land(Carpet& carpet);
     void Jump();
     void HitCarpetSide();

@@ -2,6 +2,7 @@
 
 #include "base/game_manager.h"
 #include "platform/ui/ui_text.h"
+#include "widgets/screen_text_label.h"
 
 void ScoreUI::Start() {
     SetBestScore();
@@ -14,6 +15,5 @@ void ScoreUI::SetScore(const std::string& score) {
 
 void ScoreUI::SetBestScore() {
     GameManager& manager = GameManager::Instance();
-    m_bestText->SetText(
-        manager.GetScreenText("best_score", manager.GetData(CustomEnum::GameDataKey::BEST_SCORE)));
+    ScreenTextLabel::Show(*m_bestText, "best_score", manager.GetData(CustomEnum::GameDataKey::BEST_SCORE));
 }

@@ -6,6 +6,7 @@
 #include "platform/scene/scene.h"
 #include "play/play_builders.h"
 #include "play/play_scene.h"
+#include "play/run_tape.h"
 #include "scenes/play_screens.h"
 #include "screens/home/home_panel.h"
 #include "screens/pause/pause_ui.h"
@@ -15,6 +16,8 @@ engine::SceneSteps PlaySceneSteps() {
     auto play = std::make_shared<PlayScene*>();
     return {
         [play](engine::Scene& s) {
+            // The first root, so the run tape hears of the scene before anything in it comes to life.
+            s.CreateObject("RunStart").AddComponent<RunStart>();
             *play = &s.CreateObject("PlayScene").AddComponent<PlayScene>();
             BuildPlayWorld(s, **play);
         },
@@ -28,12 +31,8 @@ engine::SceneSteps PlaySceneSteps() {
             // that the steps could fill it, takes its place after everything it drives.
             controller.transform().SetAsLastSibling();
             // The screens drive the play flow through these, so they need not know the play scene.
-            controller.m_homePanel->m_onStart = [&controller] {
-                controller.SetPlayState(CustomEnum::PlayState::READY);
-            };
-            controller.m_pauseUI->m_onContinue = [&controller] {
-                controller.SetPlayState(CustomEnum::PlayState::PLAY);
-            };
+            controller.m_homePanel->m_onStart = [&controller] { controller.PressStart(); };
+            controller.m_pauseUI->m_onContinue = [&controller] { return controller.PressContinue(); };
         },
     };
 }

@@ -6,12 +6,14 @@
 #include "platform/services/game_services.h"
 #include "platform/ui/ui_builder.h"
 #include "platform/ui/ui_image.h"
+#include "play/best_run.h"
 #include "play/play_scene.h"
 #include "screens/banner/game_banner_popup.h"
 #include "screens/banner/game_banner_screen.h"
 #include "screens/home/home_panel.h"
 #include "screens/home/home_screen.h"
 #include "screens/leaderboard/leaderboard_screen.h"
+#include "screens/leaderboard/leaderboard_ui.h"
 #include "screens/loading/loading_screen.h"
 #include "screens/more_games/our_games_screen.h"
 #include "screens/more_games/our_games_ui.h"
@@ -19,6 +21,8 @@
 #include "screens/pause/pause_ui.h"
 #include "screens/result/game_over_ui.h"
 #include "screens/result/result_screen.h"
+#include "screens/settings/settings_screen.h"
+#include "screens/settings/settings_ui.h"
 #include "screens/share/share_screen.h"
 #include "screens/tip/tip_screen.h"
 
@@ -33,9 +37,18 @@ void BuildPlayScreens(engine::Scene& scene, PlayScene& play) {
     HomePanel& home = BuildHomeScreen(canvas);
     home.m_tipPopup = &BuildTipPopup(canvas);
     play.m_pauseUI = &BuildPauseScreen(canvas);
+    // Over the home and pause screens that open it.
+    SettingsUI& settings = BuildSettingsScreen(canvas);
+    home.m_settingsUI = &settings;
+    play.m_pauseUI->m_settingsUI = &settings;
     GameOverUI& result = BuildResultScreen(canvas);
     result.m_shareUI = &BuildShareScreen(canvas);
     result.m_leaderboardUI = &BuildLeaderboardScreen(canvas, engine::GameServices::kRecentScores);
+    // The best run is watched in the play scene itself; a watch is no run to score or watch from.
+    result.m_leaderboardUI->m_canWatch = [&play] {
+        return !play.isReplay() && BestRun::Instance().run().has_value();
+    };
+    result.m_leaderboardUI->m_onWatch = [] { BestRun::Instance().Watch(); };
     OurGamesUI& ourGames = BuildOurGamesScreen(canvas);
     home.m_ourGameUI = &ourGames;
     result.m_ourGameUI = &ourGames;

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages the project builds and runs with; `install-deps.sh fuzz` also installs
 # clang and its libFuzzer runtime for the fuzz targets, `install-deps.sh tidy` clang-tidy for `make tidy`.
-# Xvfb gives the window tests a display of their own. Idempotent and quiet when everything is there.
+# Xvfb gives the window tests a display of their own; postgresql gives the leaderboard store's tests a
+# server of their own (they start it on a temporary folder). Idempotent and quiet when everything is there.
 set -euo pipefail
 
 PACKAGES=(
@@ -9,6 +10,7 @@ PACKAGES=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libx11-dev
   libbox2d-dev nlohmann-json3-dev libcurl4-openssl-dev libssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
+  libsqlite3-dev libpq-dev postgresql
   fonts-dejavu-core fonts-noto-cjk openssl
   xvfb
 )

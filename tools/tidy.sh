@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Runs clang-tidy with the checks of .clang-tidy over the project's own sources (the game's folders,
-# tests/, bench/ and tools/; not build/ or other people's headers), with the compile commands of
+# tests/, bench/, server/ and tools/; not build/ or other people's headers), with the compile commands of
 # build/default. Prints the findings, keeps the full output in build/default/tidy.log, and fails when
 # there is any finding or clang-tidy could not process a file.
 set -uo pipefail
@@ -10,7 +10,7 @@ log=build/default/tidy.log
 if [ ! -f build/default/compile_commands.json ]; then
   echo "tidy: build/default/compile_commands.json is missing: run cmake --preset default" >&2; exit 1
 fi
-sources="$(pwd)/(platform|base|assets|widgets|screens|play|scenes|app|tools|tests|bench)/"
+sources="$(pwd)/(platform|base|assets|widgets|screens|play|scenes|replay|app|server|tools|tests|bench)/"
 echo "tidy: clang-tidy over $(grep -cE "\"file\": \"$sources" build/default/compile_commands.json) files"
 run-clang-tidy -p build/default -j "$jobs" -quiet "^$sources" >"$log.raw" 2>&1
 status=$?

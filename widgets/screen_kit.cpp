@@ -11,6 +11,7 @@
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_text.h"
 #include "widgets/popup_curve.h"
+#include "widgets/screen_text_label.h"
 
 namespace ui = engine::ui;
 
@@ -64,6 +65,7 @@ engine::UIText& MakeTitle(engine::GameObject& parent, const std::string& name, c
                                           .minFontSize = def.fontSize * 2 / 3});
     title.shadowColor = kInkShadow;
     title.shadowOffset = {0, -5};
+    ScreenTextLabel::Follow(title);
     return title;
 }
 
@@ -71,6 +73,7 @@ engine::UIText& MakeLabel(engine::GameObject& parent, const std::string& name, c
     engine::UIText& label = ui::MakeText(parent, name, def);
     label.shadowColor = kInkShadow;
     label.shadowOffset = {0, -3};
+    ScreenTextLabel::Follow(label);
     return label;
 }
 

@@ -43,7 +43,8 @@ engine::GameObject& MakePanel(engine::GameObject& parent, ArtId panel, engine::V
                               float scale = 1);
 
 /// A large golden heading with a shadow, on one line of `width` pixels: a longer one is drawn smaller,
-/// down to two thirds of its size.
+/// down to two thirds of its size. Titles and labels whose text is a screen text follow a change of
+/// language (ScreenTextLabel).
 struct TitleDef {
     std::string text{};
     int fontSize = 64;

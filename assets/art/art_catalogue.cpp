@@ -9,6 +9,7 @@
 #include "assets/art/pello_art.h"
 #include "assets/art/potion_art.h"
 #include "assets/art/promo_art.h"
+#include "assets/art/settings_art.h"
 #include "assets/art/sky_art.h"
 #include "assets/art/ui_art.h"
 
@@ -220,6 +221,51 @@ const std::vector<ArtEntry>& AllArt() {
          {0.5f, 0.5f},
          false,
          MakeButtonTip},
+        {ArtId::ButtonSettings,
+         "ButtonSettings",
+         kRoundButtonSize,
+         kRoundButtonSize,
+         {0.5f, 0.5f},
+         false,
+         MakeButtonSettings},
+        {ArtId::ButtonMinus,
+         "ButtonMinus",
+         kRoundButtonSize,
+         kRoundButtonSize,
+         {0.5f, 0.5f},
+         false,
+         MakeButtonMinus},
+        {ArtId::ButtonPlus,
+         "ButtonPlus",
+         kRoundButtonSize,
+         kRoundButtonSize,
+         {0.5f, 0.5f},
+         false,
+         MakeButtonPlus},
+        {ArtId::ButtonLeft,
+         "ButtonLeft",
+         kRoundButtonSize,
+         kRoundButtonSize,
+         {0.5f, 0.5f},
+         false,
+         MakeButtonLeft},
+        {ArtId::ButtonRight,
+         "ButtonRight",
+         kRoundButtonSize,
+         kRoundButtonSize,
+         {0.5f, 0.5f},
+         false,
+         MakeButtonRight},
+        {ArtId::ToggleOn, "ToggleOn", kToggleWidth, kToggleHeight, {0.5f, 0.5f}, false, MakeToggleOn},
+        {ArtId::ToggleOff, "ToggleOff", kToggleWidth, kToggleHeight, {0.5f, 0.5f}, false, MakeToggleOff},
+        {ArtId::VolumeStep,
+         "VolumeStep",
+         kVolumeStepWidth,
+         kVolumeStepHeight,
+         {0.5f, 0.5f},
+         true,
+         MakeVolumeStep},
+        {ArtId::RowFocus, "RowFocus", kRowFocusWidth, kRowFocusHeight, {0.5f, 0.5f}, false, MakeRowFocus},
         {ArtId::BadgeNew, "BadgeNew", kBadgeNewSize, kBadgeNewSize, {0.5f, 0.5f}, false, MakeBadgeNew},
         {ArtId::BadgeBang, "BadgeBang", kBadgeBangSize, kBadgeBangSize, {0.5f, 0.5f}, false, MakeBadgeBang},
         {ArtId::LoadingSpinner,
@@ -286,6 +332,14 @@ ArtLoad LoadOf(ArtId id) {
         case ArtId::TipPicture:
         case ArtId::ShareCard:
         case ArtId::HouseAd:
+        case ArtId::ButtonMinus:
+        case ArtId::ButtonPlus:
+        case ArtId::ButtonLeft:
+        case ArtId::ButtonRight:
+        case ArtId::ToggleOn:
+        case ArtId::ToggleOff:
+        case ArtId::VolumeStep:
+        case ArtId::RowFocus:
             return ArtLoad::OnDemand;
         default:
             return ArtLoad::Play;

@@ -61,6 +61,15 @@ enum class ArtId {
     ButtonSoundOff,
     ButtonClose,
     ButtonTip,
+    ButtonSettings,  // the round buttons again
+    ButtonMinus,
+    ButtonPlus,
+    ButtonLeft,
+    ButtonRight,
+    ToggleOn,  // 120 x 64, centre: a switch
+    ToggleOff,
+    VolumeStep,      // 16 x 40, centre: one step of a volume bar; tint
+    RowFocus,        // 520 x 84, centre: behind the settings row the keys move
     BadgeNew,        // 80 x 80, centre
     BadgeBang,       // 56 x 56, centre
     LoadingSpinner,  // 96 x 96, centre: turn it about the pivot; tint

@@ -1,6 +1,8 @@
 #include "assets/art/ui_art.h"
 
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "assets/art/button_kit.h"
 #include "assets/art/stroke_font.h"
@@ -157,6 +159,58 @@ Path TipIcon(Vector2 c, float s) {
     return TextPath("?", c + Vector2(0, 1) * s, 40 * s, 0).Stroked(10 * s);
 }
 
+Path SettingsIcon(Vector2 c, float s) {
+    // A cog of eight teeth round a hole (drawn even-odd, so the hole stays open).
+    constexpr int kTeeth = 8;
+    const float inner = 16 * s, outer = 23 * s;
+    std::vector<Vector2> rim;
+    for (int i = 0; i < kTeeth; ++i) {
+        const float mid = float(i) * 360.0f / kTeeth;
+        for (auto [offset, radius] :
+             {std::pair{-14.0f, inner}, {-8.0f, outer}, {8.0f, outer}, {14.0f, inner}}) {
+            const float a = (mid + offset) * engine::math::kDeg2Rad;
+            rim.push_back(c + Vector2(std::cos(a), std::sin(a)) * radius);
+        }
+    }
+    Path out;
+    out.AddPolygon(rim);
+    out.AddCircle(c, 7 * s);
+    return out;
+}
+
+Path MinusIcon(Vector2 c, float s) {
+    return Path().MoveTo(c + Vector2(-15, 0) * s).LineTo(c + Vector2(15, 0) * s).Stroked(11 * s);
+}
+
+Path PlusIcon(Vector2 c, float s) {
+    return Path()
+        .MoveTo(c + Vector2(-15, 0) * s)
+        .LineTo(c + Vector2(15, 0) * s)
+        .MoveTo(c + Vector2(0, -15) * s)
+        .LineTo(c + Vector2(0, 15) * s)
+        .Stroked(11 * s);
+}
+
+/// A rounded arrowhead pointing along `direction` (1 right, -1 left).
+Path ArrowIcon(Vector2 c, float s, float direction) {
+    Path tri;
+    // Turned about its centre rather than mirrored, so it keeps its winding and its outline adds to its fill.
+    Vector2 pts[3] = {c + Vector2(-9, -17) * (direction * s), c + Vector2(13, 0) * (direction * s),
+                      c + Vector2(-9, 17) * (direction * s)};
+    tri.AddPolygon(pts);
+    Path out = tri.Stroked(9 * s);
+    out.AddPath(tri);
+    return out;
+}
+
+Path LeftIcon(Vector2 c, float s) {
+    return ArrowIcon(c, s, -1);
+}
+
+Path RightIcon(Vector2 c, float s) {
+    return ArrowIcon(c, s, 1);
+}
+
 }  // namespace
 
 Image MakePanelLarge() {
@@ -200,6 +254,21 @@ Image MakeButtonClose() {
 }
 Image MakeButtonTip() {
     return MakeRound(kPurpleButton, TipIcon);
+}
+Image MakeButtonSettings() {
+    return MakeRound(kTealButton, SettingsIcon, engine::FillRule::EvenOdd);
+}
+Image MakeButtonMinus() {
+    return MakeRound(kPurpleButton, MinusIcon);
+}
+Image MakeButtonPlus() {
+    return MakeRound(kPurpleButton, PlusIcon);
+}
+Image MakeButtonLeft() {
+    return MakeRound(kPurpleButton, LeftIcon);
+}
+Image MakeButtonRight() {
+    return MakeRound(kPurpleButton, RightIcon);
 }
 
 Image MakeBadgeNew() {

@@ -35,6 +35,12 @@ engine::Image MakeButtonSoundOn();
 engine::Image MakeButtonSoundOff();
 engine::Image MakeButtonClose();
 engine::Image MakeButtonTip();
+/// The settings button's cog, and the settings screen's small steppers: less, more, back and on.
+engine::Image MakeButtonSettings();
+engine::Image MakeButtonMinus();
+engine::Image MakeButtonPlus();
+engine::Image MakeButtonLeft();
+engine::Image MakeButtonRight();
 /// A red seal with "NEW" for the more-games button.
 engine::Image MakeBadgeNew();
 /// An exclamation mark in a red circle.

@@ -30,8 +30,17 @@ engine::RoutineHandle NetManager::Post(const std::string& url, const engine::Web
                                          isLoadingUI, Requester::PLAYER));
 }
 
+engine::RoutineHandle NetManager::Call(engine::WebCall call, EndFunc onEnd, bool isLoadingUI,
+                                       Requester requester) {
+    m_timeout = 0;
+    engine::WebRequest request = engine().net().Send(std::move(call));
+    return StartCoroutine(
+        WaitForRequest(std::move(request), {}, {}, isLoadingUI, requester, std::move(onEnd)));
+}
+
 engine::Routine NetManager::WaitForRequest(engine::WebRequest request, CallbackFunc callbackFunc,
-                                           ErrorFunc errorFunc, bool isLoadingUI, Requester requester) {
+                                           ErrorFunc errorFunc, bool isLoadingUI, Requester requester,
+                                           EndFunc onEnd) {
     ++m_waiting;
     if (isLoadingUI) ++m_loading;
     // Only a failure the player is waiting for is his to hear of; the client logs every failed transfer.
@@ -50,11 +59,14 @@ engine::Routine NetManager::WaitForRequest(engine::WebRequest request, CallbackF
             if (isLoadingUI) --m_loading;
             m_timeout = 0;
             --m_waiting;
+            if (onEnd) onEnd(request);
             co_return;
         }
     }
     co_await request;
-    if (request.error().empty() && m_timeout < TIME_OUT)
+    if (onEnd)
+        onEnd(request);
+    else if (request.error().empty() && m_timeout < TIME_OUT)
         callbackFunc(request);
     else if (errorFunc)
         errorFunc(request.error());

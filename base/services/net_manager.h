@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "base/services/promotion_json.h"
+#include "platform/net/web_client.h"
 #include "platform/net/web_form.h"
 #include "platform/net/web_request.h"
 #include "platform/scene/component.h"
@@ -20,6 +21,9 @@ public:
     using CallbackFunc = std::function<void(const engine::WebRequest&)>;
     /// Gets the request's error text; empty when a finished request lost to the shared time-out.
     using ErrorFunc = std::function<void(const std::string&)>;
+    /// Gets the request however it ended: answered (any status), failed, or lost to the shared time-out
+    /// (then it is not done, or timedOut()).
+    using EndFunc = std::function<void(const engine::WebRequest&)>;
     /// Who waits for a request. The player is told when one of his own fails; a request the game makes
     /// on its own (the badge's feed, a banner's) fails quietly, into the log.
     enum class Requester { PLAYER, GAME };
@@ -37,6 +41,10 @@ public:
     /// Starts a POST of the form, fields in the given order, and returns at once.
     engine::RoutineHandle Post(const std::string& url, const engine::WebForm& post, CallbackFunc callbackFunc,
                                ErrorFunc errorFunc, bool isLoadingUI);
+    /// A request to a web API of ours (header fields, a body of its type; see engine::WebCall), waited for
+    /// as any other; `onEnd` gets it however it ends, so that its caller can tell a refusal (an error status)
+    /// from no answer.
+    engine::RoutineHandle Call(engine::WebCall call, EndFunc onEnd, bool isLoadingUI, Requester requester);
     /// A GET of a promotion feed, read into its record away from the frame: `onFeed` gets the record,
     /// and an answer that is no such feed fails like a transfer, into `errorFunc`.
     template <class Record>
@@ -52,7 +60,7 @@ public:
 
 private:
     engine::Routine WaitForRequest(engine::WebRequest request, CallbackFunc callbackFunc, ErrorFunc errorFunc,
-                                   bool isLoadingUI, Requester requester);
+                                   bool isLoadingUI, Requester requester, EndFunc onEnd = {});
 
     float m_timeout = 0;
     int m_waiting = 0;

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <string_view>
 
 #include "base/alert_manager.h"
 #include "base/instance.h"
 #include "base/safe_int.h"
+#include "base/services/online_leaderboard.h"
 #include "platform/core/parse_number.h"
 #include "platform/runtime/engine.h"
 #include "platform/services/services.h"
@@ -80,6 +82,7 @@ void SocialManager::Init() {
     client.Initialize(engine::GameServicesConfiguration{});
     client.SetDebugLogging(false);
     Login([](bool) {});
+    if (OnlineLeaderboard::IsConfigured()) OnlineLeaderboard::Instance().SignIn({});
 }
 
 bool SocialManager::Login(std::function<void(bool)> callback) {
@@ -94,6 +97,10 @@ void SocialManager::Logout() {
 }
 
 void SocialManager::OpenLeaderboard(const std::function<void()>& open) {
+    if (OnlineLeaderboard::IsConfigured()) {
+        OpenOnlineLeaderboard(open);
+        return;
+    }
     // A player who pressed RANKING hears why nothing opens when the sign-in fails.
     if (Login([open](bool success) {
             if (success)
@@ -103,6 +110,37 @@ void SocialManager::OpenLeaderboard(const std::function<void()>& open) {
                                                      AlertManager::AlertType::OK);
         }))
         open();
+}
+
+void SocialManager::OpenOnlineLeaderboard(const std::function<void()>& open) {
+    // Signed in, the board is read afresh (the player waits, with the loading indicator); a sign-in or a read
+    // that fails tells the player that the leaderboard is unavailable. A read that the service never
+    // answered has told of the failed communication already.
+    auto tell = [] {
+        AlertManager::Instance().ShowMessage(CustomEnum::LanguageTextType::LEADERBOARD_UNAVAILABLE,
+                                             AlertManager::AlertType::OK);
+    };
+    auto read = [open, tell] {
+        OnlineLeaderboard::Instance().LoadBoard(
+            [open, tell](OnlineLeaderboard::BoardRead outcome) {
+                if (outcome == OnlineLeaderboard::BoardRead::Read)
+                    open();
+                else if (outcome == OnlineLeaderboard::BoardRead::Failed)
+                    tell();
+            },
+            NetManager::Requester::PLAYER);
+    };
+    OnlineLeaderboard& online = OnlineLeaderboard::Instance();
+    if (online.isSignedIn()) {
+        read();
+        return;
+    }
+    online.SignIn([read, tell](bool success) {
+        if (success)
+            read();
+        else
+            tell();
+    });
 }
 
 void SocialManager::ShowLeaderboardUI() {
@@ -134,12 +172,26 @@ void SocialManager::IncrementAchievement(const std::string& achievementID, int s
         Client().IncrementAchievement(achievementID, step, [](bool) {});
 }
 
-void SocialManager::ReportScore(int score, const std::string& boardID) {
+void SocialManager::ReportScore(int score, const std::string& boardID, std::string replay) {
     if (Client().isAuthenticated()) Client().ReportScore(int64_t(score), boardID, [](bool) {});
+    if (OnlineLeaderboard::IsConfigured()) OnlineLeaderboard::Instance().Report(score, std::move(replay));
 }
 
 void SocialManager::InitTopPercent(const std::string& boardID) {
     m_topScore = 0;
+    if (OnlineLeaderboard::IsConfigured()) {
+        OnlineLeaderboard& online = OnlineLeaderboard::Instance();
+        if (!online.isSignedIn()) online.SignIn({});
+        online.LoadBoard(
+            [](OnlineLeaderboard::BoardRead read) {
+                auto* self = GameContext::Current().Find<SocialManager>();
+                const auto& standing = OnlineLeaderboard::Instance().standing();
+                if (self && read == OnlineLeaderboard::BoardRead::Read && standing)
+                    self->m_topScore = int(std::min<int64_t>(standing->top, INT32_MAX));
+            },
+            NetManager::Requester::GAME);
+        return;
+    }
     if (!Client().isAuthenticated()) return;
     Client().LoadScores(
         boardID, engine::LeaderboardStart::TopScores, 1, engine::LeaderboardCollection::Public,
@@ -153,9 +205,16 @@ void SocialManager::InitTopPercent(const std::string& boardID) {
 }
 
 std::optional<std::string> SocialManager::GetTopPercentPrecess(int score) const {
-    if (!Client().isAuthenticated()) return std::nullopt;
+    int64_t top = m_topScore;
+    if (OnlineLeaderboard::IsConfigured()) {
+        const OnlineLeaderboard* online = GameContext::Current().Find<OnlineLeaderboard>();
+        if (!online || !online->isSignedIn()) return std::nullopt;
+        if (online->standing()) top = online->standing()->top;
+    } else if (!Client().isAuthenticated()) {
+        return std::nullopt;
+    }
     // Single precision throughout: 9990 of 10000 must come out just under 0.1 and show two decimals.
-    const float ratio = float(score) / float(m_topScore == 0 ? 1 : m_topScore);
+    const float ratio = float(score) / float(top == 0 ? 1 : top);
     const float value = std::max((1.0f - ratio) * 100.0f, 0.01f);
     return FormatNumber(value, value <= 0.1f ? 2 : 1);
 }

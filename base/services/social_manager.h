@@ -14,6 +14,10 @@ class GameServices;
 /// The game-services wrapper: signs the player in at start-up, reports every final score to the
 /// leaderboard, opens leaderboards for a signed-in player, reads the board for the game's own screen and
 /// turns the board's all-time best into the result screen's top percentage. Score and achievement operations do nothing while nobody is signed in.
+/// A launch with a leaderboard service (OnlineLeaderboard) keeps its scores there: the sign-in, the
+/// reports with their replays, the board the screen opens on and the best of the top percentage are the
+/// service's, and a run made while it cannot be reached waits to be sent; achievements stay with the
+/// local client.
 class SocialManager : public engine::Component {
 public:
     ~SocialManager() override;
@@ -35,10 +39,13 @@ public:
     void UnlockAchievement(const std::string& achievementID, bool isUnlock);
     /// `maxStep` is the achievement's total, which the client knows on its own.
     void IncrementAchievement(const std::string& achievementID, int step, int maxStep);
-    void ReportScore(int score, const std::string& boardID);
-    /// Resets the best to 0 and, signed in, loads the board's all-time best into it.
+    /// `replay` proves the score to a leaderboard service; the local client has no use for it.
+    void ReportScore(int score, const std::string& boardID, std::string replay = {});
+    /// Resets the best to 0 and, signed in, loads the board's all-time best into it (with a service: its
+    /// board, signing in again first where the last sign-in failed).
     void InitTopPercent(const std::string& boardID);
-    /// How far `score` lies below the best, in per cent ("25.0", "0.05"); nothing while not signed in.
+    /// How far `score` lies below the best, in per cent ("25.0", "0.05"); nothing while not signed in. With
+    /// a service, the best is the one it last answered, which the run's own submission brings.
     std::optional<std::string> GetTopPercentPrecess(int score) const;
 
     int topScore() const { return m_topScore; }
@@ -48,6 +55,7 @@ public:
 
 private:
     engine::GameServices& Client() const;
+    void OpenOnlineLeaderboard(const std::function<void()>& open);
 
     int m_topScore = 0;
 };

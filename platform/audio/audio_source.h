@@ -15,6 +15,7 @@ public:
     void SetLoop(bool loop) { channel().SetLoop(loop); }
     bool loop() { return channel().loop(); }
     void SetVolume(float volume) { channel().SetVolume(volume); }
+    float volume() { return channel().volume(); }
     void Play() { channel().Play(); }
     void PlayOneShot(const std::shared_ptr<const AudioClip>& clip) { channel().PlayOneShot(clip); }
     void Stop() { channel().Stop(); }

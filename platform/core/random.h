@@ -52,11 +52,22 @@ uint64_t UniformBelow(Generator& generator, uint64_t count) {
 
 /// The shared uniform generator. Integer draws exclude their upper bound, float draws include both.
 /// std::mt19937_64 is specified to the bit, and the mapping onto ranges is our own: a seed gives the same
-/// draws with every compiler and standard library.
+/// draws with every compiler and standard library. It counts the outputs it has drawn, so that its place in
+/// the sequence is two numbers (seed, drawn) that a replay can return to.
 class Random {
 public:
-    explicit Random(uint64_t seed = std::random_device{}()) : m_engine(seed) {}
-    void Seed(uint64_t seed) { m_engine.seed(seed); }
+    explicit Random(uint64_t seed = std::random_device{}()) { Seed(seed); }
+    void Seed(uint64_t seed) { SeekTo(seed, 0); }
+    /// Where a generator seeded with `seed` is after `drawn` outputs.
+    void SeekTo(uint64_t seed, uint64_t drawn) {
+        m_seed = seed;
+        m_engine.engine.seed(seed);
+        m_engine.engine.discard(drawn);
+        m_engine.drawn = drawn;
+    }
+    uint64_t seed() const { return m_seed; }
+    /// The outputs drawn since the seed: a draw takes one, now and then more (see UniformBelow).
+    uint64_t drawn() const { return m_engine.drawn; }
 
     /// An integer in [min, max); min when max <= min.
     int32_t Range(int32_t min, int32_t max) {
@@ -74,7 +85,20 @@ public:
 
 private:
     static constexpr uint32_t kSteps = 1u << 24;
-    std::mt19937_64 m_engine;
+    /// The standard generator, counting its outputs.
+    struct Counted {
+        using result_type = std::mt19937_64::result_type;
+        static constexpr result_type min() { return std::mt19937_64::min(); }
+        static constexpr result_type max() { return std::mt19937_64::max(); }
+        result_type operator()() {
+            ++drawn;
+            return engine();
+        }
+        std::mt19937_64 engine;
+        uint64_t drawn = 0;
+    };
+    uint64_t m_seed = 0;
+    Counted m_engine;
 };
 
 }  // namespace engine

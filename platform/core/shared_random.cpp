@@ -3,11 +3,12 @@
 namespace engine {
 
 namespace {
-Random* g_current = nullptr;
+// The running engine's, per thread as the engine itself is.
+thread_local Random* g_current = nullptr;
 }
 
 Random& SharedRandom() {
-    static Random fallback;
+    thread_local Random fallback;
     return g_current ? *g_current : fallback;
 }
 

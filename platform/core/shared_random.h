@@ -3,7 +3,8 @@
 
 namespace engine {
 
-/// The running engine's generator (seeded by --seed), or a process-wide one when no engine runs.
+/// The generator of the engine running on this thread (seeded by --seed), or one of the thread's own when
+/// no engine runs on it.
 Random& SharedRandom();
 /// The engine installs its generator here while it lives; nullptr restores the process-wide one.
 void SetSharedRandom(Random* random);

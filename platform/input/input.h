@@ -17,8 +17,8 @@ struct Touch {
 };
 
 /// The keys the game reads. Escape is the phone's back key. A gamepad presses them too: its A button
-/// is Return, B is Escape and Start is P.
-enum class Key { Escape, Space, Return, Up, P, M, Count };
+/// is Return, B is Escape, Start is P and its direction pad the arrows.
+enum class Key { Escape, Space, Return, Up, P, M, Down, Left, Right, Count };
 
 /// Touches and keys of the current frame. The mouse is finger 0. Events from the window and
 /// injected ones (tests, the bot) are queued and applied at the start of the next frame.

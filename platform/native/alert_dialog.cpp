@@ -19,6 +19,8 @@ const Color kScrim{0, 0, 0, 0.5f};
 const Color kSurface = Color::FromBytes(0x2b, 0x2b, 0x30);
 const Color kText = Color::FromBytes(0xee, 0xee, 0xee);
 const Color kAccent = Color::FromBytes(0x80, 0xcb, 0xc4);
+// Behind the answer a key would give, as a phone's dialog marks the button in focus.
+const Color kChosen = WithAlpha(kAccent, 0.22f);
 constexpr float kWidth = 560;
 constexpr float kTextWidth = kWidth - 60;
 constexpr float kMinMessageHeight = 80;
@@ -76,7 +78,7 @@ void AlertDialogs::Show(AlertDialogRequest request) {
     messageRect.anchoredPosition = {0, -(messageTop + messageHeight / 2)};
     ui::Rect(box).sizeDelta = {kWidth, messageTop + messageHeight + kButtonArea};
 
-    auto button = [&](const std::string& text, float x, bool positive) {
+    auto button = [&](const std::string& text, float x, bool positive) -> UIImage& {
         UIButton& b = ui::MakeButton(
             box, positive ? "Positive" : "Negative",
             {.anchor = {1, 0}, .position = {x, 50}, .onClick = [this, id, positive](const std::string&) {
@@ -86,12 +88,18 @@ void AlertDialogs::Show(AlertDialogRequest request) {
         ui::Rect(b.gameObject()).sizeDelta = {150, 70};
         ui::MakeText(b.gameObject(), "Label",
                      {.text = text, .fontSize = 30, .size = {150, 70}, .color = kAccent});
+        return *b.gameObject().GetComponent<UIImage>();
     };
-    button(request.positiveText, -95, true);
-    if (!request.negativeText.empty()) button(request.negativeText, -255, false);
+    OpenDialog dialog{id, {}, &root};
+    dialog.positiveButton = &button(request.positiveText, -95, true);
+    if (!request.negativeText.empty()) {
+        dialog.negativeButton = &button(request.negativeText, -255, false);
+        ShowChoice(dialog);
+    }
+    dialog.request = std::move(request);
 
     root.transform().SetAsLastSibling();
-    m_open.push_back({id, std::move(request), &root});
+    m_open.push_back(std::move(dialog));
 }
 
 bool AlertDialogs::IsOpen(const AlertDialogRequest& like) const {
@@ -119,15 +127,29 @@ void AlertDialogs::PressTop(bool positive) {
     Close(m_open.back().id, positive, !positive);
 }
 
+void AlertDialogs::ShowChoice(OpenDialog& dialog) {
+    dialog.positiveButton->color = dialog.positiveChosen ? kChosen : Color::Clear();
+    dialog.negativeButton->color = dialog.positiveChosen ? Color::Clear() : kChosen;
+}
+
 void AlertDialogs::BeginFrame(float) {
     if (m_open.empty()) return;
-    const OpenDialog& top = m_open.back();
-    // Return answers a notice's only button; a question with two answers waits for a deliberate one.
-    // Like its scrim for touches, a dialog keeps the confirm keys from whatever lies beneath it.
-    const bool confirmed = m_input.GetKeyDown(Key::Return) && top.request.negativeText.empty();
-    for (Key key : {Key::Space, Key::Return, Key::Up}) m_input.ConsumeKeyDown(key);
+    OpenDialog& top = m_open.back();
+    const bool question = top.negativeButton != nullptr;
+    // The answers stand in a row, the negative one on the left.
+    if (question && (m_input.GetKeyDown(Key::Left) || m_input.GetKeyDown(Key::Right))) {
+        top.positiveChosen = m_input.GetKeyDown(Key::Right);
+        ShowChoice(top);
+    }
+    // Return gives a notice's only answer, or the question's chosen one; Space and Up, which the game
+    // jumps with, answer nothing. Like its scrim for touches, a dialog keeps the keys from whatever lies
+    // beneath it.
+    const bool confirmed = m_input.GetKeyDown(Key::Return);
+    const bool positive = !question || top.positiveChosen;
+    for (Key key : {Key::Space, Key::Return, Key::Up, Key::Down, Key::Left, Key::Right})
+        m_input.ConsumeKeyDown(key);
     if (confirmed) {
-        Close(top.id, true, false);
+        Close(top.id, positive, !positive);
     } else if (m_input.GetKeyDown(Key::Escape)) {
         m_input.ConsumeKeyDown(Key::Escape);
         Close(top.id, false, false);

@@ -10,6 +10,7 @@ namespace engine {
 class FontLibrary;
 class GameObject;
 class Input;
+class UIImage;
 class World;
 
 /// One alert: a title (may be empty), a message and one or two buttons. An empty negative text
@@ -26,7 +27,8 @@ struct AlertDialogRequest {
 /// The system's alert dialogs, drawn above everything in the plain look of a phone's own dialog.
 /// Dialogs stack; a button closes its dialog and then runs its callback on the main thread; the
 /// back key (Escape) closes the top dialog and runs no callback; Return presses the only button of a
-/// one-button dialog.
+/// one-button dialog, and of a question the one chosen with Left and Right: the negative one at first,
+/// so that Return alone never gives the answer that does something.
 class AlertDialogs : public EngineSystem {
 public:
     static constexpr int kSortingOrder = 5000;
@@ -49,7 +51,13 @@ private:
         int id;
         AlertDialogRequest request;
         GameObject* root;
+        /// A question's buttons, each with its highlight; the one Return presses is `positiveChosen`.
+        UIImage* positiveButton = nullptr;
+        UIImage* negativeButton = nullptr;
+        bool positiveChosen = false;
     };
+    /// Shows which of the top question's answers Return gives.
+    static void ShowChoice(OpenDialog& dialog);
     GameObject& Canvas();
     void Close(int id, bool runPositive, bool runNegative);
 

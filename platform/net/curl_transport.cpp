@@ -12,6 +12,7 @@ namespace engine {
 struct CurlTransport::Transfer {
     std::shared_ptr<WebRequestState> request;
     CURL* easy = nullptr;
+    curl_slist* headers = nullptr;  // libcurl reads them until the transfer ends
     std::string body;
     size_t maxBodyBytes = 0;
     bool overCap = false;
@@ -56,6 +57,7 @@ CurlTransport::~CurlTransport() {
     for (auto& transfer : m_transfers) {
         curl_multi_remove_handle(Multi(m_multi), transfer->easy);
         curl_easy_cleanup(transfer->easy);
+        curl_slist_free_all(transfer->headers);
     }
     curl_multi_cleanup(Multi(m_multi));
 }
@@ -93,14 +95,25 @@ bool CurlTransport::Start(std::shared_ptr<WebRequestState> request, const Transf
     set(CURLOPT_ERRORBUFFER, transfer->errorText);
     set(CURLOPT_PRIVATE, static_cast<void*>(transfer.get()));
     set(CURLOPT_USERAGENT, "Pello");
-    if (spec.formBody) {
+    std::vector<std::string> fields = spec.headers;
+    if (spec.body) {
         set(CURLOPT_POST, 1L);
-        set(CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(spec.formBody->size()));
-        set(CURLOPT_COPYPOSTFIELDS, spec.formBody->c_str());
+        set(CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(spec.body->size()));
+        set(CURLOPT_COPYPOSTFIELDS, spec.body->c_str());
+        fields.push_back("Content-Type: " + spec.contentType);
+        // No waiting for "100 Continue" before a larger body: the server reads what it is sent.
+        fields.push_back("Expect:");
     }
+    for (const std::string& field : fields) {
+        curl_slist* longer = curl_slist_append(transfer->headers, field.c_str());
+        ok = ok && longer;
+        if (longer) transfer->headers = longer;
+    }
+    if (transfer->headers) set(CURLOPT_HTTPHEADER, transfer->headers);
     if (!ok || curl_multi_add_handle(Multi(m_multi), easy) != CURLM_OK) {
         error = "HTTP client could not set up the request";
         curl_easy_cleanup(easy);
+        curl_slist_free_all(transfer->headers);
         return false;
     }
     m_transfers.push_back(std::move(transfer));
@@ -133,6 +146,7 @@ void CurlTransport::Finish(Transfer& transfer, int result, std::vector<TransferO
 
     curl_multi_remove_handle(Multi(m_multi), transfer.easy);
     curl_easy_cleanup(transfer.easy);
+    curl_slist_free_all(transfer.headers);
     std::erase_if(m_transfers, [&](const auto& t) { return t.get() == &transfer; });
 }
 

@@ -1,6 +1,7 @@
 #include "platform/net/web_client.h"
 
 #include <algorithm>
+#include <string_view>
 #include <system_error>
 #include <utility>
 
@@ -16,6 +17,22 @@ namespace engine {
 namespace {
 
 constexpr const char* kRefusedAddress = "Refused address: only http and https are fetched";
+constexpr const char* kRefusedHeader =
+    "Refused header field: a name that is no token, or a control character";
+
+// A field name is an HTTP token; a value holds no control character but the tab, so that no field can
+// smuggle in another (a line break) or cut the request short.
+bool IsSafeHeader(const std::string& name, const std::string& value) {
+    static constexpr std::string_view kTokenMarks = "!#$%&'*+-.^_`|~";
+    if (name.empty()) return false;
+    for (char c : name) {
+        const bool alphanumeric = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+        if (!alphanumeric && kTokenMarks.find(c) == std::string_view::npos) return false;
+    }
+    for (unsigned char c : value)
+        if ((c < 0x20 && c != '\t') || c == 0x7F) return false;
+    return true;
+}
 
 // The request's error: empty for an answer with a status below 400. A body past its cap fails the
 // request whatever the transport did with it, and keeps no more than the cap.
@@ -60,13 +77,32 @@ WebRequest WebClient::Get(const std::string& url, size_t maxBodyBytes, BodyReade
     auto request = NewRequest(url);
     request->maxBodyBytes = maxBodyBytes;
     request->reader = std::move(reader);
-    return StartTransfer(request, std::nullopt);
+    return StartTransfer(request, {});
 }
 
 WebRequest WebClient::Post(const std::string& url, const WebForm& form, size_t maxBodyBytes) {
     auto request = NewRequest(url);
     request->maxBodyBytes = maxBodyBytes;
-    return StartTransfer(request, EncodeForm(form));
+    return StartTransfer(request,
+                         {.body = EncodeForm(form), .contentType = "application/x-www-form-urlencoded"});
+}
+
+WebRequest WebClient::Send(WebCall call) {
+    auto request = NewRequest(call.url);
+    request->maxBodyBytes = call.maxBodyBytes;
+    request->reader = std::move(call.reader);
+    TransferSpec spec{.body = std::move(call.body), .contentType = std::move(call.contentType)};
+    bool safe = IsSafeHeader("Content-Type", spec.contentType);
+    for (const auto& [name, value] : call.headers) {
+        safe = safe && IsSafeHeader(name, value);
+        spec.headers.push_back(name);
+        spec.headers.back().append(": ").append(value);
+    }
+    if (!safe) {
+        Finish(*request, kRefusedHeader);
+        return WebRequest(request);
+    }
+    return StartTransfer(request, std::move(spec));
 }
 
 WebRequest WebClient::GetImage(const std::string& url, const ImageRequestOptions& options) {
@@ -82,7 +118,7 @@ WebRequest WebClient::GetImage(const std::string& url, const ImageRequestOptions
         ReadPictureFile(request, options.cacheFile, options.maxBodyBytes);
         return WebRequest(request);
     }
-    return StartTransfer(request, std::nullopt);
+    return StartTransfer(request, {});
 }
 
 WebRequest WebClient::LoadImageFile(const std::string& fileUrl, size_t maxBytes, FitBox fit) {
@@ -109,15 +145,15 @@ void WebClient::ReadPictureFile(const std::shared_ptr<WebRequestState>& request,
     Submit(std::move(job));
 }
 
-WebRequest WebClient::StartTransfer(const std::shared_ptr<WebRequestState>& request,
-                                    std::optional<std::string> formBody) {
+WebRequest WebClient::StartTransfer(const std::shared_ptr<WebRequestState>& request, TransferSpec spec) {
     WebRequest handle(request);
     if (!IsWebAddress(request->url)) {
         Finish(*request, kRefusedAddress);
         return handle;
     }
     std::string error;
-    TransferSpec spec{request->url, std::move(formBody), request->maxBodyBytes};
+    spec.url = request->url;
+    spec.maxBodyBytes = request->maxBodyBytes;
     if (!m_transport->Start(request, spec, error)) Finish(*request, error);
     return handle;
 }
@@ -188,7 +224,7 @@ bool WebClient::FetchAgainForBrokenCache(ImageOutcome& outcome) {
                " removed and fetched again: " + outcome.error);
     std::error_code error;
     std::filesystem::remove(request.cacheFile, error);
-    StartTransfer(outcome.request, std::nullopt);
+    StartTransfer(outcome.request, {});
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/engine_system.h"
@@ -19,6 +20,7 @@ class ImageWorker;
 struct ImageJob;
 struct ImageOutcome;
 struct TransferOutcome;
+struct TransferSpec;
 struct WebRequestState;
 
 /// How a picture is fetched from the network.
@@ -35,6 +37,20 @@ struct ImageRequestOptions {
     /// shape, so that neither memory nor a frame pays for pixels never shown. The cache file keeps it
     /// whole.
     FitBox fit = {};
+};
+
+/// A request to a web API: header fields of its own and, for a POST, a body of any media type.
+struct WebCall {
+    std::string url;
+    /// Sent as given. A name that is not an HTTP token, or a value with a control character (a line break
+    /// that would start a field of its own), refuses the request.
+    std::vector<std::pair<std::string, std::string>> headers{};
+    /// A POST of this body when set, else a GET.
+    std::optional<std::string> body{};
+    std::string contentType = "application/octet-stream";
+    size_t maxBodyBytes = kTextBodyLimit;
+    /// Reads a successful answer on the worker, as for Get.
+    BodyReader reader{};
 };
 
 /// The engine's HTTP client. Requests start at once and never block: transfers move on in Pump, which
@@ -62,6 +78,8 @@ public:
     WebRequest Get(const std::string& url, size_t maxBodyBytes, BodyReader reader = {});
     /// A POST of the form, urlencoded in the given order (an empty form posts an empty body).
     WebRequest Post(const std::string& url, const WebForm& form, size_t maxBodyBytes);
+    /// A request with its own header fields and body (see WebCall); its answer is read as Get's.
+    WebRequest Send(WebCall call);
     /// A GET of a picture (PNG, JPEG, WebP or BMP; each side at most `maxImageSide`, checked from
     /// its header before any decoding), decoded into image().
     WebRequest GetImage(const std::string& url, const ImageRequestOptions& options = {});
@@ -84,8 +102,8 @@ public:
 
 private:
     std::shared_ptr<WebRequestState> NewRequest(const std::string& url);
-    WebRequest StartTransfer(const std::shared_ptr<WebRequestState>& request,
-                             std::optional<std::string> formBody);
+    /// Starts the request's transfer; `spec` holds what it sends beyond its address and cap.
+    WebRequest StartTransfer(const std::shared_ptr<WebRequestState>& request, TransferSpec spec);
     ImageWorker& worker();
     void Submit(ImageJob job);
     void ReadPictureFile(const std::shared_ptr<WebRequestState>& request, const std::filesystem::path& file,

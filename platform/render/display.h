@@ -54,6 +54,14 @@ public:
     /// Puts the window back as the player left it, within the display's and the window's limits.
     virtual void RestoreWindowState(const WindowState&) {}
     virtual void ToggleFullscreen() {}
+    /// Whether the player can switch full screen on and off here: a desktop's window can, a frame drawn
+    /// off screen cannot. The game offers the choice only where it is.
+    virtual bool canFullscreen() const { return false; }
+    bool isFullscreen() const { return windowState().fullscreen; }
+    /// Fills the screen or leaves it, where the display can; kept with the window's size.
+    void SetFullscreen(bool fullscreen) {
+        if (canFullscreen() && fullscreen != isFullscreen()) ToggleFullscreen();
+    }
     /// Another program destroyed the window: the session should end the usual way.
     virtual bool windowLost() const { return false; }
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <mutex>
 #include <span>
 
 #include "platform/core/log.h"
@@ -12,6 +13,14 @@
 
 namespace engine {
 namespace {
+
+/// SDL_ttf keeps one FreeType library for the whole process, counted by TTF_Init and TTF_Quit without
+/// a lock, and FreeType wants opening and closing faces of one library serialised: engines on several
+/// threads (replays checked side by side) share it through this lock.
+std::mutex& SharedFreeTypeLock() {
+    static std::mutex lock;
+    return lock;
+}
 
 /// The regional faces of Noto Sans CJK are told apart by the end of their family name.
 int RegionFromFamilyName(std::string_view family) {
@@ -55,15 +64,18 @@ void AddCoverage(SDL_Surface* drawn, int left, int top, int width, int height,
 }  // namespace
 
 void FontLibrary::FontCloser::operator()(_TTF_Font* font) const {
+    std::lock_guard hold(SharedFreeTypeLock());
     TTF_CloseFont(font);
 }
 
 FontLibrary::FontLibrary(FontPaths paths) {
+    std::unique_lock hold(SharedFreeTypeLock());
     if (TTF_Init() != 0) {
         LogWarning(std::string("fonts: TTF_Init failed: ") + TTF_GetError());
         return;
     }
     m_initialized = true;
+    hold.unlock();
     m_files[int(Family::Latin)][0].path = std::move(paths.latinRegular);
     m_files[int(Family::Latin)][1].path = std::move(paths.latinBold);
     m_files[int(Family::Cjk)][0].path = std::move(paths.cjkRegular);
@@ -72,7 +84,9 @@ FontLibrary::FontLibrary(FontPaths paths) {
 
 FontLibrary::~FontLibrary() {
     m_faces.clear();  // faces must be closed before the library shuts down
-    if (m_initialized) TTF_Quit();
+    if (!m_initialized) return;
+    std::lock_guard hold(SharedFreeTypeLock());
+    TTF_Quit();
 }
 
 bool FontLibrary::Map(FontFile& file) {
@@ -90,7 +104,11 @@ _TTF_Font* FontLibrary::OpenFace(FontFile& file, int face, int pixelSize) {
     if (auto it = m_faces.find(key); it != m_faces.end()) return it->second.get();
     if (!Map(file)) return nullptr;
     SDL_RWops* source = SDL_RWFromConstMem(file.bytes.bytes().data(), int(file.bytes.bytes().size()));
-    TTF_Font* font = source ? TTF_OpenFontIndexRW(source, 1, pixelSize, face) : nullptr;
+    TTF_Font* font = nullptr;
+    if (source) {
+        std::lock_guard hold(SharedFreeTypeLock());
+        font = TTF_OpenFontIndexRW(source, 1, pixelSize, face);
+    }
     if (!font) {
         // A file that is not a font would fail every time: give it up once. Its mapping stays, for
         // any face of it that did open.

@@ -36,6 +36,9 @@ private:
 class WorldRenderer : public Component {
 public:
     int sortingOrder = 0;
+    /// Left out of the picture while it goes on running: a hidden particle system still emits, so what
+    /// it takes from the shared random generator, and with it a seeded run, stays the same.
+    bool hidden = false;
     /// Called once a frame for an active, enabled renderer while a camera exists.
     virtual void Draw(WorldDrawContext& context) = 0;
 };

@@ -17,7 +17,8 @@
 namespace engine {
 
 namespace {
-Engine* g_current = nullptr;
+// Each thread's own: engines on two threads (two replay checks at once) never see each other.
+thread_local Engine* g_current = nullptr;
 constexpr int kMaxFixedStepsPerFrame = 8;
 // Turning drawn pictures into textures takes at most about this much of a frame.
 constexpr double kPictureUploadBudgetMs = 3;
@@ -43,7 +44,7 @@ void RenderDrawList(EngineParts& p) {
 }  // namespace
 
 CurrentEngine::CurrentEngine(Engine& engine, Random& random) {
-    assert(!g_current && "one engine at a time");
+    assert(!g_current && "one engine at a time on a thread");
     g_current = &engine;
     SetSharedRandom(&random);
 }
@@ -315,7 +316,8 @@ void Engine::RunFrame() {
     // Nor does a window draw the frame a scene came to life in: nothing of it has started yet (popups
     // not yet hidden, the fader not yet in front of its camera), so the last frame stays on screen.
     const bool unstarted = activated && p.display->mode() == GraphicsMode::Window;
-    if (p.rasterize && p.display->mode() != GraphicsMode::Null && !p.windowHidden && !unstarted) {
+    const bool skipped = std::exchange(p.skipDraw, false);
+    if (p.rasterize && p.display->mode() != GraphicsMode::Null && !p.windowHidden && !unstarted && !skipped) {
         p.composer.Build(&p.drawList, true);
         p.assets->RequestDrawnBy(p.drawList);  // drawn in a frame or two; until then they are left out
         RenderDrawList(p);
@@ -325,6 +327,23 @@ void Engine::RunFrame() {
     p.lastFrameWorkMs =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - now).count();
     p.frameTimes.Record(p.lastFrameWorkMs);
+}
+
+void Engine::SkipDrawingNextFrame() {
+    m_parts->skipDraw = true;
+}
+
+void Engine::SetFixedDeltaTime(double seconds) {
+    assert(m_parts->options.fixedDeltaTime && seconds > 0 && "an engine of a fixed step");
+    m_parts->options.fixedDeltaTime = seconds;
+}
+
+double Engine::fixedStepCarry() const {
+    return m_parts->fixedAccumulator;
+}
+
+void Engine::SetFixedStepCarry(double seconds) {
+    m_parts->fixedAccumulator = seconds;
 }
 
 const DrawList& Engine::DrawFrame() {

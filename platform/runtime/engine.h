@@ -38,8 +38,9 @@ struct EngineParts;
 enum class SaveFailure : uint8_t;
 
 /// The engine's front door: it makes every subsystem when it starts, in a fixed order, and runs the
-/// frame. Include the header of a subsystem to use it. One engine exists at a time; the game's static
-/// `Instance` look-ups reach it through Current().
+/// frame. Include the header of a subsystem to use it. One engine exists at a time on a thread, and is
+/// that thread's alone (two threads may each run one); the game's static `Instance` look-ups reach it
+/// through Current().
 class Engine {
 public:
     explicit Engine(const EngineOptions& options);
@@ -47,6 +48,7 @@ public:
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
+    /// The calling thread's engine.
     static Engine& Current();
     static Engine* TryCurrent();
 
@@ -134,6 +136,14 @@ public:
     /// Runs one whole frame, and returns without waiting for the next: pacing the frames is the main
     /// loop's (main_loop.h).
     void RunFrame();
+    /// The next frame is run but not drawn: the main loop is catching up with the wall clock.
+    void SkipDrawingNextFrame();
+    /// Changes the step of an engine made with a fixed one (a replay's own step) from the next frame on.
+    void SetFixedDeltaTime(double seconds);
+    /// Game time the fixed steps have not taken yet, which the next frame's time adds to; where a
+    /// replay's run began, it is part of the run's start.
+    double fixedStepCarry() const;
+    void SetFixedStepCarry(double seconds);
     const EngineOptions& options() const;
     /// Sleeps until the window system has an event or `seconds` have passed.
     void WaitForWindowEvent(double seconds);

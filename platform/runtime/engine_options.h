@@ -11,8 +11,12 @@ namespace engine {
 
 struct EngineOptions {
     GraphicsMode graphics = GraphicsMode::Headless;
-    /// Every frame advances the clocks by exactly this step, and frames are not paced.
+    /// Every frame advances the clocks by exactly this step, and frames are not paced...
     std::optional<double> fixedDeltaTime;
+    /// ...unless this is set: then the frames keep to the wall clock, one step apart, and those that fall
+    /// behind are run without being drawn until they catch up. A window's game steps so, as every frame of
+    /// a run must be the same step for the run to replay.
+    bool paceFixedStep = false;
     /// With a fixed step, frames keep to the wall clock while HTTP requests are in flight.
     bool realTimeWhileNetworking = false;
     std::optional<uint64_t> seed;

@@ -48,7 +48,7 @@ void FrameComposer::Build(DrawList* list, bool collectTouchTargets) {
     uint32_t seq = 0;
     if (cam && list)
         for (WorldRenderer* r : m_renderers)
-            if (r->isActiveAndEnabled())
+            if (r->isActiveAndEnabled() && !r->hidden)
                 m_drawItems.push_back({r->sortingOrder, 0, -r->transform().position().z, seq++, r});
     for (Canvas* c : m_canvases)
         if (c->isActiveAndEnabled()) m_drawItems.push_back({c->sortingOrder, 1, 0, seq++, c});

@@ -17,7 +17,19 @@ void FramePacer::Pace(Engine& engine) {
 
 void FramePacer::PaceFrame(Engine& engine, std::chrono::steady_clock::time_point frameStart) {
     const EngineOptions& options = engine.options();
-    if (options.fixedDeltaTime) {
+    if (options.fixedDeltaTime && options.paceFixedStep && !engine.isWindowHidden() &&
+        !engine.isApplicationPaused()) {
+        PaceTicks(engine, *options.fixedDeltaTime);
+        return;
+    }
+    PaceUnticked(engine, frameStart);
+    // Paced otherwise for now (a hidden or unfocused window): the ticks start afresh, owing nothing.
+    m_ticks.Restart(std::chrono::steady_clock::now());
+}
+
+void FramePacer::PaceUnticked(Engine& engine, std::chrono::steady_clock::time_point frameStart) {
+    const EngineOptions& options = engine.options();
+    if (options.fixedDeltaTime && !options.paceFixedStep) {
         m_networkHold.FrameEnded(engine, frameStart);
         while (m_networkHold.Holds(engine, std::chrono::steady_clock::now()))
             std::this_thread::sleep_for(std::chrono::microseconds(250));
@@ -37,6 +49,12 @@ void FramePacer::PaceFrame(Engine& engine, std::chrono::steady_clock::time_point
     auto next = frameStart + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                                  std::chrono::duration<double>(1.0 / fps));
     std::this_thread::sleep_until(next);
+}
+
+void FramePacer::PaceTicks(Engine& engine, double step) {
+    const TickSchedule::Next next = m_ticks.After(std::chrono::steady_clock::now(), step);
+    if (!next.draw) engine.SkipDrawingNextFrame();
+    std::this_thread::sleep_until(next.due);
 }
 
 }  // namespace engine

@@ -16,6 +16,12 @@ SDL_Keycode SdlKey(KeyCode key) {
             return SDLK_RETURN;
         case KeyCode::Up:
             return SDLK_UP;
+        case KeyCode::Down:
+            return SDLK_DOWN;
+        case KeyCode::Left:
+            return SDLK_LEFT;
+        case KeyCode::Right:
+            return SDLK_RIGHT;
         case KeyCode::P:
             return SDLK_p;
         case KeyCode::M:
@@ -36,6 +42,14 @@ SDL_GameControllerButton SdlButton(PadButton button) {
             return SDL_CONTROLLER_BUTTON_START;
         case PadButton::X:
             return SDL_CONTROLLER_BUTTON_X;
+        case PadButton::DpadUp:
+            return SDL_CONTROLLER_BUTTON_DPAD_UP;
+        case PadButton::DpadDown:
+            return SDL_CONTROLLER_BUTTON_DPAD_DOWN;
+        case PadButton::DpadLeft:
+            return SDL_CONTROLLER_BUTTON_DPAD_LEFT;
+        case PadButton::DpadRight:
+            return SDL_CONTROLLER_BUTTON_DPAD_RIGHT;
     }
     return SDL_CONTROLLER_BUTTON_INVALID;
 }

@@ -28,6 +28,12 @@ std::optional<Key> KeyOf(SDL_Keycode sym) {
             return Key::Return;
         case SDLK_UP:
             return Key::Up;
+        case SDLK_DOWN:
+            return Key::Down;
+        case SDLK_LEFT:
+            return Key::Left;
+        case SDLK_RIGHT:
+            return Key::Right;
         case SDLK_p:
             return Key::P;
         case SDLK_m:
@@ -45,6 +51,14 @@ std::optional<Key> KeyOf(SDL_GameControllerButton button) {
             return Key::Escape;
         case SDL_CONTROLLER_BUTTON_START:
             return Key::P;
+        case SDL_CONTROLLER_BUTTON_DPAD_UP:
+            return Key::Up;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+            return Key::Down;
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+            return Key::Left;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+            return Key::Right;
         default:
             return std::nullopt;
     }

@@ -262,7 +262,7 @@ void AdNetwork::AddCreative(GameObject& parent, const AdUnit& unit) {
 }
 
 void AdNetwork::BeginFrame() {
-    m_fullScreen.PollBackKey(m_context.input);
+    m_fullScreen.PollKeys(m_context.input);
     const Time& time = m_context.world.time();
     const double now = time.realtimeSinceStartup();
     const int64_t frame = time.frameCount();

@@ -27,7 +27,7 @@ void GameServices::Trace(const std::string& message) const {
 }
 
 void GameServices::BeginFrame() {
-    m_screen.PollBackKey(m_context.input);
+    m_screen.PollKeys(m_context.input);
     if (m_pending.empty()) return;
     // Completions queued while these run answer on the next frame, as a real client's would.
     m_running.swap(m_pending);

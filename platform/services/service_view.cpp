@@ -82,8 +82,8 @@ void ServiceView::Close() {
     if (onClose) onClose();
 }
 
-void ServiceView::PollBackKey(const Input& input) {
-    if (m_root && m_onClose && input.GetKeyDown(Key::Escape)) Close();
+void ServiceView::PollKeys(const Input& input) {
+    if (m_root && m_onClose && (input.GetKeyDown(Key::Escape) || input.GetKeyDown(Key::Return))) Close();
 }
 
 }  // namespace engine

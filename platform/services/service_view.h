@@ -32,8 +32,9 @@ public:
     void Remove();
     /// Closes as the player would: removes the canvas, then runs onClose (which may destroy the holder).
     void Close();
-    /// Once a frame from the owner: the back key (Escape) closes a full-screen view.
-    void PollBackKey(const Input& input);
+    /// Once a frame from the owner: the back key (Escape) closes a full-screen view, and so does Return,
+    /// as it presses the only button of a notice: a player with one key gets past an advertisement too.
+    void PollKeys(const Input& input);
 
 private:
     class Link;

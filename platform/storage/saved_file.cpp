@@ -17,7 +17,7 @@ namespace engine {
 
 namespace {
 
-SavedJson LeaveUnreadable(const std::filesystem::path& file, int error, const std::string& why = {}) {
+SavedBytes LeaveUnreadable(const std::filesystem::path& file, int error, const std::string& why = {}) {
     LogWarning(file.filename().string() + " cannot be read (" + (why.empty() ? SaveErrorText(error) : why) +
                "); it is left as it is and not saved to");
     return {SavedFileState::Unreadable, {}, error};
@@ -54,11 +54,11 @@ SavedFileState SetAsideDamaged(const std::filesystem::path& file, std::string_vi
     return SavedFileState::SetAside;
 }
 
-SavedJson ReadSavedJson(const std::filesystem::path& file, const SavedFileLimits& limits) {
+SavedBytes ReadSavedBytes(const std::filesystem::path& file, size_t maxBytes) {
     // Neither the file nor a folder on its way may be a link: it would read, and later replace, a file of
     // somebody else's. Non-blocking, so a pipe in the file's place cannot hang the launch.
     if (file.has_parent_path() && !IsFolderWithoutLinks(file.parent_path()))
-        return errno == ENOENT || errno == ENOTDIR ? SavedJson{} : LeaveUnreadable(file, errno);
+        return errno == ENOENT || errno == ENOTDIR ? SavedBytes{} : LeaveUnreadable(file, errno);
     UniqueFd fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW));
     if (!fd && (errno == ENOENT || errno == ENOTDIR)) return {};
     if (!fd) return LeaveUnreadable(file, errno);
@@ -66,15 +66,22 @@ SavedJson ReadSavedJson(const std::filesystem::path& file, const SavedFileLimits
     if (::fstat(fd.get(), &info) != 0) return LeaveUnreadable(file, errno);
     if (S_ISDIR(info.st_mode)) return LeaveUnreadable(file, EISDIR);
     if (!S_ISREG(info.st_mode)) return LeaveUnreadable(file, 0, "not a regular file");
-    if (uint64_t(info.st_size) > limits.maxBytes)
+    if (uint64_t(info.st_size) > maxBytes)
         return {SetAsideDamaged(file, std::to_string(info.st_size) + " bytes, too large"), {}};
 
     // One byte past the limit tells a file that grew since fstat.
-    std::vector<uint8_t> bytes;
-    bytes.reserve(size_t(info.st_size));
-    if (!ReadUpTo(fd.get(), limits.maxBytes + 1, bytes)) return LeaveUnreadable(file, errno);
+    SavedBytes read{SavedFileState::Loaded, {}};
+    read.bytes.reserve(size_t(info.st_size));
+    if (!ReadUpTo(fd.get(), maxBytes + 1, read.bytes)) return LeaveUnreadable(file, errno);
     fd.Close();
-    if (bytes.size() > limits.maxBytes) return {SetAsideDamaged(file, "too large"), {}};
+    if (read.bytes.size() > maxBytes) return {SetAsideDamaged(file, "too large"), {}};
+    return read;
+}
+
+SavedJson ReadSavedJson(const std::filesystem::path& file, const SavedFileLimits& limits) {
+    SavedBytes read = ReadSavedBytes(file, limits.maxBytes);
+    if (read.state != SavedFileState::Loaded) return {read.state, {}, read.error};
+    const std::vector<uint8_t>& bytes = read.bytes;
 
     // The parser itself does not recurse; refusing depth here keeps whatever is built shallow enough for
     // the recursive copies and comparisons that follow.

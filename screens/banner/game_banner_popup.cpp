@@ -49,7 +49,7 @@ engine::Routine GameBannerPopup::CSetGameBanner() {
         if (banner.aosBundleID != Config::APPLICATION_ID && banner.isActive) candidates.push_back(banner);
     if (candidates.empty()) co_return;
     const JsonData::GameBannerJson chosen =
-        candidates[size_t(engine().random().Range(0, int32_t(candidates.size())))];
+        candidates[size_t(GameManager::Instance().promotionRandom().Range(0, int32_t(candidates.size())))];
     m_landingPageURL = chosen.landingPageURL;
     if (chosen.imagePath.empty()) co_return;
     engine::WebRequest fetch =

@@ -31,12 +31,14 @@ GameBannerPopup& BuildGameBannerPopup(engine::GameObject& canvas) {
     engine::UIButton& landing =
         ui::MakeButton(motion.gameObject(), "LANDING", {.position = {0, 40}, .onClick = press});
     ui::Rect(landing.gameObject()).sizeDelta = {float(kBannerArea.width), float(kBannerArea.height)};
+    // Return closes it too: the banner comes unasked, and a player with one key must get past it.
     ui::MakeButton(landing.gameObject(), "CLOSE",
                    {.sprite = Art(ArtId::ButtonClose),
                     .anchor = {1, 1},
                     .position = {-8, -8},
                     .scale = 0.72f,
                     .onClick = press,
+                    .isDefault = true,
                     .isBack = true});
 
     popup.m_popupCurve = &motion;

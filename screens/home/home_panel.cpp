@@ -6,6 +6,7 @@
 #include "platform/scene/game_object.h"
 #include "screens/home/home_ui.h"
 #include "screens/more_games/our_games_ui.h"
+#include "screens/settings/settings_ui.h"
 #include "screens/tip/tip_popup.h"
 
 using CustomEnum::OurGamesState;
@@ -42,6 +43,8 @@ void HomePanel::OnTouchButton(const std::string& name) {
         m_ourGameUI->ShowOurGamesUI();
         m_ourGamesIcon->state().SetAnimation(0, "none", false);
         FirebaseManager::Instance().SendAnalytics("home", "home_bt_ourgames", "button_click");
+    } else if (name == "SETTINGS") {
+        m_settingsUI->ShowSettingsUI();
     } else if (name == "TIP") {
         m_tipPopup->ShowTipPopup();
     }

@@ -11,10 +11,11 @@ class SkeletonGraphic;
 }  // namespace engine
 class HomeUI;
 class OurGamesUI;
+class SettingsUI;
 class TipPopup;
 
-/// The home screen: starts a run, opens the more-games screen and the tip popup, carries the sound
-/// button and shows the more-games badge. When the run starts its elements slide away.
+/// The home screen: starts a run, opens the more-games screen, the settings and the tip popup, carries
+/// the sound button and shows the more-games badge. When the run starts its elements slide away.
 class HomePanel : public engine::Component {
 public:
     // Set in the scene.
@@ -24,6 +25,7 @@ public:
     engine::GameObject* m_tapToPlayObj = nullptr;
     OurGamesUI* m_ourGameUI = nullptr;
     TipPopup* m_tipPopup = nullptr;
+    SettingsUI* m_settingsUI = nullptr;
     /// The more-games button's badge, with the animations "new", "bang" and "none".
     engine::SkeletonGraphic* m_ourGamesIcon = nullptr;
     /// Starts the run: wired by the scene to the play flow.

@@ -68,13 +68,14 @@ HomePanel& BuildHomeScreen(engine::GameObject& canvas) {
     hint.AddComponent<Blink>().m_blinkObject = &hintText;
     panel.m_homeUIArray.push_back(&SlidesAway(hint));
 
-    // The row along the bottom edge: more games with its badge, how to play, and the sound switch.
+    // The row along the bottom edge: more games with its badge, the sound switch, the settings and how
+    // to play.
     engine::GameObject& row =
         ui::MakeNode(home, "Buttons", {.anchor = {0.5f, 0}, .position = {0, 72}, .size = {600, 110}});
     panel.m_homeUIArray.push_back(&SlidesAway(row));
     engine::UIButton& ourGames = ui::MakeButton(
         row, "OURGAMES",
-        {.sprite = Art(ArtId::ButtonMoreGames), .position = {-190, 0}, .scale = 0.9f, .onClick = press});
+        {.sprite = Art(ArtId::ButtonMoreGames), .position = {-225, 0}, .scale = 0.9f, .onClick = press});
     engine::GameObject& badge = ui::MakeNode(ourGames.gameObject(), "Badge",
                                              {.anchor = {1, 1}, .position = {-12, -14}, .size = {60, 60}});
     auto& icon = badge.AddComponent<engine::SkeletonGraphic>(MakeOurGamesBadgeRig());
@@ -83,11 +84,14 @@ HomePanel& BuildHomeScreen(engine::GameObject& canvas) {
     icon.state().SetAnimation(0, "none", false);
     panel.m_ourGamesIcon = &icon;
 
+    ui::MakeButton(
+        row, "SETTINGS",
+        {.sprite = Art(ArtId::ButtonSettings), .position = {75, 0}, .scale = 0.9f, .onClick = press});
     ui::MakeButton(row, "TIP",
-                   {.sprite = Art(ArtId::ButtonTip), .position = {190, 0}, .scale = 0.9f, .onClick = press});
+                   {.sprite = Art(ArtId::ButtonTip), .position = {225, 0}, .scale = 0.9f, .onClick = press});
 
-    engine::UIButton& sound =
-        ui::MakeButton(row, "SOUND", {.sprite = Art(ArtId::ButtonSoundOn), .scale = 0.9f});
+    engine::UIButton& sound = ui::MakeButton(
+        row, "SOUND", {.sprite = Art(ArtId::ButtonSoundOn), .position = {-75, 0}, .scale = 0.9f});
     auto& soundBtn = sound.gameObject().AddComponent<SoundBtn>();
     soundBtn.m_soundSprite = {Art(ArtId::ButtonSoundOff), Art(ArtId::ButtonSoundOn)};
     soundBtn.m_soundImage = sound.gameObject().GetComponent<engine::UIImage>();

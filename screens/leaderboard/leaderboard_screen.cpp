@@ -1,5 +1,6 @@
 #include "screens/leaderboard/leaderboard_screen.h"
 
+#include "assets/art/art.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_builder.h"
@@ -22,6 +23,9 @@ constexpr engine::Vector2 kPanelSize{560, 780};
 constexpr engine::Vector2 kRowSize{440, 38};
 constexpr float kRowStep = 42;
 constexpr float kFirstRowY = -314;
+// The best run's WATCH button sits under the last row, small enough for the panel's bottom margin.
+constexpr float kWatchButtonY = 44;
+constexpr float kWatchButtonScale = 0.46f;
 constexpr engine::Color kRowFill = engine::Color::FromBytes(0x2A, 0x16, 0x5A, 0xC8);
 
 void MakeRecentRows(engine::GameObject& panel, LeaderboardUI& board, size_t count) {
@@ -55,26 +59,27 @@ LeaderboardUI& BuildLeaderboardScreen(engine::GameObject& canvas, size_t recentR
                .anchor = {0.5f, 1},
                .position = {0, -62},
                .width = kPanelTitleWidth});
-    MakeLabel(panel, "BestCaption",
-              {.text = Text("your_best"),
-               .fontSize = 28,
-               .anchor = {0.5f, 1},
-               .position = {0, -130},
-               .size = {480, LineHeight(28)},
-               .color = kCaption,
-               .minFontSize = 20});
+    board.m_bestCaption = &MakeLabel(panel, "BestCaption",
+                                     {.text = Text("your_best"),
+                                      .fontSize = 28,
+                                      .anchor = {0.5f, 1},
+                                      .position = {0, -130},
+                                      .size = {480, LineHeight(28)},
+                                      .color = kCaption,
+                                      .minFontSize = 20});
     board.m_bestText =
         &MakeTitle(panel, "Best",
                    {.text = "0", .fontSize = 80, .anchor = {0.5f, 1}, .position = {0, -194}, .width = 480});
-    MakeLabel(panel, "RecentCaption",
-              {.text = Text("recent_scores"),
-               .fontSize = 28,
-               .anchor = {0.5f, 1},
-               .position = {0, -266},
-               .size = {480, LineHeight(28)},
-               .color = kCaption,
-               .minFontSize = 20});
+    board.m_rowsCaption = &MakeLabel(panel, "RecentCaption",
+                                     {.text = Text("recent_scores"),
+                                      .fontSize = 28,
+                                      .anchor = {0.5f, 1},
+                                      .position = {0, -266},
+                                      .size = {480, LineHeight(28)},
+                                      .color = kCaption,
+                                      .minFontSize = 20});
     MakeRecentRows(panel, board, recentRows);
+
     board.m_noScoresObj = &MakeLabel(panel, "NoScores",
                                      {.text = Text("no_scores"),
                                       .fontSize = 30,
@@ -83,6 +88,13 @@ LeaderboardUI& BuildLeaderboardScreen(engine::GameObject& canvas, size_t recentR
                                       .wrap = true,
                                       .minFontSize = 20})
                                .gameObject();
+    board.m_watchObj = &MakePillButton(panel, "WATCH", Text("watch_best"),
+                                       {.sprite = Art(ArtId::ButtonTeal),
+                                        .anchor = {0.5f, 0},
+                                        .position = {0, kWatchButtonY},
+                                        .scale = kWatchButtonScale,
+                                        .onClick = press})
+                            .gameObject();
     MakeCloseButton(panel, press);
     board.m_popupCurve = &popup;
     return board;

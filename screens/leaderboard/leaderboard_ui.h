@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,8 +13,9 @@ class UIText;
 class PopupCurve;
 
 /// The game's own leaderboard screen: a popup panel with the player's best score on the game's board
-/// and the most recent runs, newest first, as the social manager reads them. Only its layer
-/// (`m_layerObj`) shows and hides; the screen's own object stays active.
+/// and the most recent runs, newest first, as the social manager reads them; with a leaderboard service,
+/// the player's best and rank among all its players and the board's top scores, as it has just answered.
+/// Only its layer (`m_layerObj`) shows and hides; the screen's own object stays active.
 class LeaderboardUI : public engine::Component {
 public:
     /// A recent run that equals the best is written in this colour.
@@ -23,7 +26,12 @@ public:
     engine::GameObject* m_layerObj = nullptr;
     PopupCurve* m_popupCurve = nullptr;
     engine::UIText* m_bestText = nullptr;
-    /// One row per recent run the board keeps: the row's object and its label.
+    /// Over the rows: the recent runs, or a service's top scores.
+    engine::UIText* m_rowsCaption = nullptr;
+    /// Over the best: "YOUR BEST", with a service's rank of the player among all its players.
+    engine::UIText* m_bestCaption = nullptr;
+    /// One row per recent run the board keeps (or per top score of a service): the row's object and its
+    /// label.
     struct Row {
         engine::GameObject* obj = nullptr;
         engine::UIText* text = nullptr;
@@ -31,6 +39,10 @@ public:
     std::vector<Row> m_recentRows;
     /// Shown instead of the best score and the rows while the board holds no score.
     engine::GameObject* m_noScoresObj = nullptr;
+    /// The WATCH button, shown while the best run can be watched (`m_canWatch`); `m_onWatch` plays it.
+    engine::GameObject* m_watchObj = nullptr;
+    std::function<bool()> m_canWatch;
+    std::function<void()> m_onWatch;
     /// The colour of rows that are not the best.
     engine::Color m_rowColor = engine::Color::White();
 
@@ -44,4 +56,12 @@ protected:
 
 private:
     void FillAndOpen();
+    void FillFromDevice();
+    void FillFromService();
+    struct RowText {
+        std::string text;
+        bool highlighted = false;  ///< written in the best's colour
+    };
+    /// Shows a row for each of these, as far as there are rows, and hides the others.
+    void ShowRows(const std::vector<RowText>& rows);
 };

@@ -23,10 +23,14 @@
 #include "widgets/scroll_view.h"
 
 void OurGamesUI::Start() {
-    // Read once: the line is compared on every frame the screen shows no list.
+    gameObject().SetActive(false);
+}
+
+void OurGamesUI::OnEnable() {
+    // Read as the screen opens, in the language of the moment: the line is compared on every frame the
+    // screen shows no list.
     m_loadingMessage = GameManager::Instance().GetScreenText("games_loading");
     m_noListMessage = GameManager::Instance().GetScreenText("games_not_loaded");
-    gameObject().SetActive(false);
 }
 
 void OurGamesUI::OnDisable() {
@@ -115,7 +119,7 @@ engine::Routine OurGamesUI::CSetBottomBanner() {
         if (banner.isActive && banner.aosBundleID != Config::APPLICATION_ID) active.push_back(banner);
     if (active.empty()) co_return;
     const JsonData::OurgameBannerJson chosen =
-        active[size_t(engine().random().Range(0, int32_t(active.size())))];
+        active[size_t(GameManager::Instance().promotionRandom().Range(0, int32_t(active.size())))];
     m_bannerLandingPageURL = chosen.landingPageURL;
     if (chosen.imagePath.empty()) co_return;
     engine::WebRequest fetch =

@@ -52,6 +52,7 @@ public:
 
 protected:
     void Start() override;
+    void OnEnable() override;
     void Update() override;
     void OnDisable() override;
 

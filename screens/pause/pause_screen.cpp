@@ -2,10 +2,12 @@
 
 #include "assets/art/art.h"
 #include "platform/scene/game_object.h"
+#include "platform/ui/ui_builder.h"
 #include "screens/pause/pause_ui.h"
 #include "widgets/popup_curve.h"
 #include "widgets/screen_kit.h"
 
+namespace ui = engine::ui;
 using namespace screen_kit;
 
 PauseUI& BuildPauseScreen(engine::GameObject& canvas) {
@@ -28,6 +30,13 @@ PauseUI& BuildPauseScreen(engine::GameObject& canvas) {
     MakePillButton(
         panel, "RESTART", Text("restart"),
         {.sprite = Art(ArtId::ButtonTeal), .position = {0, -112}, .scale = 0.9f, .onClick = press});
+    // The settings in the panel's corner, where other panels have their close button.
+    ui::MakeButton(panel, "SETTINGS",
+                   {.sprite = Art(ArtId::ButtonSettings),
+                    .anchor = {1, 1},
+                    .position = {-26, -26},
+                    .scale = 0.72f,
+                    .onClick = press});
     pause.m_pauseObj = &popup.gameObject();
     pause.m_popupCurve = &popup;
     return pause;

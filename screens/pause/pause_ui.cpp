@@ -4,6 +4,7 @@
 #include "platform/core/time.h"
 #include "platform/runtime/engine.h"
 #include "platform/scene/game_object.h"
+#include "screens/settings/settings_ui.h"
 #include "widgets/popup_curve.h"
 
 void PauseUI::Start() {
@@ -27,8 +28,10 @@ void PauseUI::OnTouchButton(const std::string& name) {
     if (name == "RESTART") {
         GameManager::Instance().ChangeScene("PlayScene");
     } else if (name == "CONTINUE") {
-        if (m_onContinue) m_onContinue();
+        if (m_onContinue && !m_onContinue()) return;
         // The panel's close hides the pause screen too, which lets game time run again.
         m_popupCurve->m_isClose = true;
+    } else if (name == "SETTINGS") {
+        m_settingsUI->ShowSettingsUI();
     }
 }

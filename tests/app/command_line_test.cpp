@@ -48,6 +48,16 @@ TEST(CommandLine, AValueMayFollowAnEqualsSign) {
     }
 }
 
+TEST(CommandLine, ReadsTheReplayFlags) {
+    std::string error;
+    auto recording = ParseCommandLine({"--autoplay", "--record", "/tmp/r.replay"}, error);
+    ASSERT_TRUE(recording) << error;
+    EXPECT_EQ(recording->record, "/tmp/r.replay");
+    auto replaying = ParseCommandLine({"--replay=/tmp/r.replay", "--summary"}, error);
+    ASSERT_TRUE(replaying) << error;
+    EXPECT_EQ(replaying->replay, "/tmp/r.replay");
+}
+
 TEST(CommandLine, AcceptsWhatHangsTogether) {
     struct Case {
         Args args;
@@ -64,9 +74,18 @@ TEST(CommandLine, AcceptsWhatHangsTogether) {
         {{"--frames", "9223372036854775807"}, [](const LaunchOptions& o) { return *o.frames == INT64_MAX; }},
         {{"--seed", "18446744073709551615"}, [](const LaunchOptions& o) { return *o.seed == UINT64_MAX; }},
         {{"--fixed-dt", "1e-2"}, [](const LaunchOptions& o) { return *o.fixedDt == 0.01; }},
+        // The service's address as it prints it, or without its closing slash.
+        {{"--leaderboard-server", "http://127.0.0.1:4000/"},
+         [](const LaunchOptions& o) { return o.leaderboardServer == "http://127.0.0.1:4000/"; }},
+        {{"--leaderboard-server", "https://scores.example/pello"},
+         [](const LaunchOptions& o) { return o.leaderboardServer == "https://scores.example/pello/"; }},
+        // A replay ends by itself, headless too.
+        {{"--no-render", "--replay", "r.replay"},
+         [](const LaunchOptions& o) { return o.noRender && o.replay == "r.replay" && !o.frames; }},
         // --help answers whatever else is asked, even what would not run.
         {{"--headless", "--help"}, [](const LaunchOptions& o) { return o.help; }},
         {{"-h"}, [](const LaunchOptions& o) { return o.help; }},
+        {{"--headless", "--credits"}, [](const LaunchOptions& o) { return o.credits; }},
         {{}, [](const LaunchOptions& o) { return o == LaunchOptions{}; }},
     };
     for (const Case& c : cases) {
@@ -126,6 +145,9 @@ TEST(CommandLine, RejectsBadInputWithOneLineThatSaysWhy) {
          "--content-server needs an http or https"},
         {{"--content-server", "http://127.0.0.1:8089/"}, "ending in /cdn/html5-common/"},
         {{"--content-server", "http://a b/cdn/html5-common/"}, "--content-server needs"},
+        {{"--leaderboard-server", "ftp://127.0.0.1/"}, "--leaderboard-server needs an http or https"},
+        {{"--leaderboard-server", "http://127.0.0.1:4000/?to=x"}, "without a query"},
+        {{"--leaderboard-server", ""}, "--leaderboard-server needs"},
         {{"--date", "2026-02-29"}, "--date needs a day as YYYY-MM-DD, not '2026-02-29'"},
         {{"--date", "26-12-25"}, "--date needs a day as YYYY-MM-DD"},
         {{"--frames", "1", "--frames", "2"}, "--frames given twice"},
@@ -137,6 +159,12 @@ TEST(CommandLine, RejectsBadInputWithOneLineThatSaysWhy) {
         {{"--headless", "--autoplay"}, "--headless would never end"},
         {{"--no-render"}, "--no-render would never end"},
         {{"--no-render", "--frames", "5", "--screenshot", "a.png"}, "--screenshot needs a drawn frame"},
+        {{"--replay", ""}, "--replay needs a file name"},
+        {{"--replay", "r.replay", "--autoplay"}, "--replay plays the recorded inputs, not the bot's"},
+        {{"--replay", "r.replay", "--seed", "3"}, "--replay plays each run with its own seed and step"},
+        {{"--replay", "r.replay", "--fixed-dt", "0.01"},
+         "--replay plays each run with its own seed and step"},
+        {{"--replay", "r.replay", "--record", "s.replay"}, "--replay's runs are recorded already"},
     };
     for (const Case& c : cases) {
         std::string error;

@@ -6,12 +6,14 @@
 #include <cstdio>
 
 #include "app/autoplay_session.h"
+#include "base/game_manager.h"
 #include "platform/render/display.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
 #include "play/carpet.h"
 #include "play/carpet_root.h"
 #include "play/player.h"
+#include "support/temp_folder.h"
 #include "support/test_app.h"
 
 namespace {
@@ -58,20 +60,31 @@ void AddPlayPoses(PlayScene* play, PoseHash& hash) {
 
 }  // namespace
 
+// A calm screen leaves fireworks and flashes undrawn but lets them run: the run is the same either way.
 TEST(GoldenRun, TheSeededBotRunReplaysPoseForPose) {
-    test_support::TestApp app(engine::GraphicsMode::Null, kSeed);
-    AddAutoplayBot(app.engine().scenes().persistentScene().CreateObject("Session"), kSeed);
+    for (bool calm : {false, true}) {
+        SCOPED_TRACE(calm ? "a calm screen" : "the screen as lively as it is made");
+        test_support::TempFolder folder;
+        {
+            test_support::TestApp settings(engine::GraphicsMode::Null, kSeed, folder.path());
+            settings.Step();
+            GameManager::Instance().SetCalmScreen(calm);
+        }
+        test_support::TestApp app(engine::GraphicsMode::Null, kSeed, folder.path());
+        AddAutoplayBot(app.engine().scenes().persistentScene().CreateObject("Session"), kSeed);
 
-    PoseHash hash;
-    int landedSteps = 0;
-    for (int frame = kFrameStride; frame <= kLastFrame; frame += kFrameStride) {
-        app.Step(kFrameStride);
-        hash.Add(frame);
-        AddPlayPoses(app.play(), hash);
-        if (app.play()) landedSteps = app.play()->GetCarpetStep();
+        PoseHash hash;
+        int landedSteps = 0;
+        for (int frame = kFrameStride; frame <= kLastFrame; frame += kFrameStride) {
+            app.Step(kFrameStride);
+            hash.Add(frame);
+            AddPlayPoses(app.play(), hash);
+            if (app.play()) landedSteps = app.play()->GetCarpetStep();
+        }
+        ASSERT_TRUE(GameManager::Instance().IsCalmScreen() == calm);
+        ASSERT_GT(landedSteps, 20) << "the bot must be well into its run, or the poses say little";
+        char printed[32];
+        std::snprintf(printed, sizeof printed, "0x%016llX", static_cast<unsigned long long>(hash.value()));
+        EXPECT_EQ(hash.value(), kGoldenPoseHash) << "this run's hash is " << printed;
     }
-    ASSERT_GT(landedSteps, 20) << "the bot must be well into its run, or the poses say little";
-    char printed[32];
-    std::snprintf(printed, sizeof printed, "0x%016llX", static_cast<unsigned long long>(hash.value()));
-    EXPECT_EQ(hash.value(), kGoldenPoseHash) << "this run's hash is " << printed;
 }

@@ -22,10 +22,12 @@
 #include <vector>
 
 #include "app/run_recorder.h"
+#include "platform/core/crc32.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/storage/data_folder.h"
-#include "platform/storage/private/local_file_store.h"
 #include "platform/storage/png.h"
+#include "platform/storage/private/local_file_store.h"
+#include "play/run_replay.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -334,4 +336,72 @@ TEST(Launch, TwoRunsOfASeedDifferOnlyInTheirFrameTimes) {
     const std::string drawn = summaryOf("");
     EXPECT_EQ(summaryOf(""), drawn);
     EXPECT_EQ(summaryOf("--no-render"), drawn) << "drawing changes nothing of the play";
+}
+
+TEST(Launch, ARecordedBotSessionReplaysToTheSameRunsAndAReplayWithATapMovedExitsThree) {
+    test_support::TempFolder folder;
+    const std::string file = (folder / "runs.replay").string();
+    Result played =
+        RunPello("--no-render --autoplay --seed 8 --fixed-dt 0.016667 --runs 2 --summary --data-dir " +
+                 (folder / "played").string() + " --record " + file);
+    ASSERT_EQ(played.status, 0) << played.err;
+    Result replayed =
+        RunPello("--replay " + file + " --no-render --summary --data-dir " + (folder / "replayed").string());
+    ASSERT_EQ(replayed.status, 0) << replayed.err;
+    const auto a = nlohmann::json::parse(played.out), b = nlohmann::json::parse(replayed.out);
+    for (const char* key : {"score", "landings", "deaths", "playState"}) EXPECT_EQ(a[key], b[key]) << key;
+    EXPECT_EQ(b["replay"]["ok"], true);
+    EXPECT_EQ(b["replay"]["runs"], 2);
+    EXPECT_FALSE(a.contains("replay")) << "only a replay's summary says how it went";
+
+    // One tap of the second run a frame later: the run goes otherwise, and the replay says so.
+    std::string error;
+    auto runs = replay::Decode(engine::ReadFile(file).value(), error);
+    ASSERT_TRUE(runs) << error;
+    auto& events = runs->back().events;
+    auto tap = std::find_if(events.begin() + long(events.size() / 2), events.end(),
+                            [](const replay::Event& e) { return e.input == replay::Input::Jump; });
+    ASSERT_NE(tap, events.end());
+    ++tap->frame;
+    const std::string edited = (folder / "edited.replay").string();
+    ASSERT_TRUE(engine::WriteFileAtomically(edited, replay::Encode(*runs)));
+    Result refused =
+        RunPello("--replay " + edited + " --no-render --data-dir " + (folder / "edited").string());
+    EXPECT_EQ(refused.status, 3);
+    EXPECT_EQ(std::count(refused.err.begin(), refused.err.end(), '\n'), 1) << refused.err;
+    EXPECT_NE(refused.err.find("run 2:"), std::string::npos) << refused.err;
+    EXPECT_NE(refused.err.find("edited.replay"), std::string::npos) << refused.err;
+}
+
+TEST(Launch, AReplayThatCannotBePlayedIsRefusedWithOneLine) {
+    test_support::TempFolder folder;
+    std::vector<uint8_t> otherVersion = replay::Encode(std::vector<replay::Replay>(
+        1, replay::Replay{{1, 0, 1.0 / 60, 0, 640, 1136}, {}, {0, 0, replay::Death::None, 1, 0}}));
+    otherVersion[4] = replay::kVersion + 1;
+    const uint32_t crc = engine::Crc32(std::span(otherVersion).first(otherVersion.size() - 4));
+    for (int i = 0; i < 4; ++i) otherVersion[otherVersion.size() - 4 + size_t(i)] = uint8_t(crc >> (8 * i));
+    std::vector<uint8_t> damaged = replay::Encode(std::vector<replay::Replay>{});
+    damaged[5] ^= 1;
+    const struct {
+        const char* name;
+        std::vector<uint8_t> bytes;
+        const char* says;
+    } cases[] = {
+        {"other.replay", otherVersion, "version 2"},
+        {"damaged.replay", damaged, "damaged"},
+        {"empty.replay", replay::Encode(std::vector<replay::Replay>{}), "holds no runs"},
+        {"picture.png", {0x89, 'P', 'N', 'G'}, "not a replay"},
+    };
+    for (const auto& c : cases) {
+        const auto file = folder / c.name;
+        ASSERT_TRUE(engine::WriteFileAtomically(file, c.bytes));
+        Result r =
+            RunPello("--replay " + file.string() + " --no-render --data-dir " + (folder / "data").string());
+        EXPECT_EQ(r.status, 2) << c.name;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+        EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+    }
+    Result missing = RunPello("--replay " + (folder / "missing.replay").string() + " --no-render");
+    EXPECT_EQ(missing.status, 2);
+    EXPECT_NE(missing.err.find("No such file"), std::string::npos) << missing.err;
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <nlohmann/json.hpp>
 #include <regex>
 #include <set>
@@ -44,6 +45,18 @@ TEST(ScreenTextResource, EveryKeyHasFiveTranslationsWithTheSamePlaceholders) {
             const std::string translated = texts[language].get<std::string>();
             EXPECT_NE(translated, english) << key << " was left in English in column " << language;
             EXPECT_EQ(Placeholders(translated), Placeholders(english)) << key << " column " << language;
+        }
+    }
+}
+
+// A label finds its key by its text, to follow a change of language: no two keys share one.
+TEST(ScreenTextResource, NoTwoKeysShareATextInOneLanguage) {
+    const nlohmann::json json = nlohmann::json::parse(*Shipped().Load("JsonData/ScreenText"));
+    for (size_t language = 0; language < 5; ++language) {
+        std::map<std::string, std::string> keyOf;
+        for (const auto& [key, texts] : json.items()) {
+            const auto [at, fresh] = keyOf.emplace(texts[language].get<std::string>(), key);
+            EXPECT_TRUE(fresh) << key << " and " << at->second << " read alike in column " << language;
         }
     }
 }

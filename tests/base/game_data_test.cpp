@@ -31,21 +31,25 @@ protected:
 }  // namespace
 
 TEST_F(GameDataTest, FirstLaunchStoresEveryDefault) {
+    // Sound on at full volume, the system's language, a lively screen, the first run's hint still due.
+    const std::pair<GameDataKey, const char*> defaults[] = {
+        {GameDataKey::SETTING_SOUND, "1"},          {GameDataKey::BEST_SCORE, "0"},
+        {GameDataKey::OURGAMES_LENGTH, "0"},        {GameDataKey::OURGAMES_BANG, "0"},
+        {GameDataKey::SETTING_MUSIC_VOLUME, "100"}, {GameDataKey::SETTING_EFFECTS_VOLUME, "100"},
+        {GameDataKey::SETTING_LANGUAGE, "-1"},      {GameDataKey::SETTING_CALM_SCREEN, "0"},
+        {GameDataKey::FIRST_RUN_HINT_SEEN, "0"},
+    };
+    static_assert(std::size(defaults) == CustomEnum::GameDataKeyNames.size());
     SettingsStore store(m_file);
     GameData data(store);
-    EXPECT_EQ(data.GetValue(GameDataKey::SETTING_SOUND), "1");
-    EXPECT_EQ(data.GetValue(GameDataKey::BEST_SCORE), "0");
-    EXPECT_EQ(data.GetValue(GameDataKey::OURGAMES_LENGTH), "0");
-    EXPECT_EQ(data.GetValue(GameDataKey::OURGAMES_BANG), "0");
+    for (const auto& [key, value] : defaults) EXPECT_EQ(data.GetValue(key), value) << int(key);
 
     ASSERT_TRUE(store.Flush());
     SettingsStore on_disk(m_file);
     EncryptPrefs prefs(on_disk);
-    EXPECT_EQ(FileContent().size(), 4u);
-    EXPECT_EQ(prefs.GetString("SETTING_SOUND"), "1");
-    EXPECT_EQ(prefs.GetString("BEST_SCORE"), "0");
-    EXPECT_EQ(prefs.GetString("OURGAMES_LENGTH"), "0");
-    EXPECT_EQ(prefs.GetString("OURGAMES_BANG"), "0");
+    EXPECT_EQ(FileContent().size(), std::size(defaults));
+    for (const auto& [key, value] : defaults)
+        EXPECT_EQ(prefs.GetString(std::string(CustomEnum::GameDataKeyNames[size_t(key)])), value) << int(key);
 }
 
 TEST_F(GameDataTest, EntryNamesDifferFromEachOtherAndFromKeyNames) {
@@ -53,7 +57,7 @@ TEST_F(GameDataTest, EntryNamesDifferFromEachOtherAndFromKeyNames) {
     GameData data(store);
     ASSERT_TRUE(store.Flush());
     const nlohmann::json content = FileContent();
-    ASSERT_EQ(content.size(), 4u);  // four distinct names
+    ASSERT_EQ(content.size(), CustomEnum::GameDataKeyNames.size());  // a distinct name each
     for (const auto& [entry, value] : content.items()) {
         for (std::string_view name : CustomEnum::GameDataKeyNames) EXPECT_NE(entry, name);
     }
@@ -144,5 +148,5 @@ TEST_F(GameDataTest, SaveDataIgnoresUnknownNames) {
     GameData data(store);
     data.SaveData("NOT_A_KEY");
     ASSERT_TRUE(store.Flush());
-    EXPECT_EQ(FileContent().size(), 4u);
+    EXPECT_EQ(FileContent().size(), CustomEnum::GameDataKeyNames.size());
 }

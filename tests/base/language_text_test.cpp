@@ -125,3 +125,17 @@ TEST(CjkRegionForLanguage, MapsEachLanguageToItsFace) {
     EXPECT_EQ(CjkRegionForLanguage(3), engine::CjkRegion::TraditionalChinese);
     EXPECT_EQ(CjkRegionForLanguage(4), engine::CjkRegion::SimplifiedChinese);
 }
+
+TEST_F(LanguageTextTest, AChosenLanguageComesBeforeTheSystemsAndMinusOneGoesBackToIt) {
+    LanguageText text(WithLanguageText(kTable));
+    engine::SetLocaleOverride("ja");
+    const struct {
+        int chosen;
+        int language;
+    } cases[] = {{1, 1}, {4, 4}, {0, 0}, {-1, 2}, {5, 2}, {-7, 2}};
+    for (const auto& c : cases) {
+        text.SetChosenLanguage(c.chosen);
+        EXPECT_EQ(text.GetLanguage(), c.language) << c.chosen;
+        EXPECT_EQ(text.GetText(LanguageTextType::EXIT_GAME), "exit" + std::to_string(c.language)) << c.chosen;
+    }
+}

@@ -1,4 +1,4 @@
-// What the saved data looks like on disk after a session: four entries, nothing in the clear.
+// What the saved data looks like on disk after a session: an entry a key, nothing in the clear.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -9,7 +9,7 @@
 #include "platform/storage/settings_store.h"
 #include "support/test_app.h"
 
-TEST(SavedDataFile, HoldsFourEncryptedEntriesAndNoPlainText) {
+TEST(SavedDataFile, HoldsAnEncryptedEntryAKeyAndNoPlainText) {
     test_support::TestApp app;
     ASSERT_TRUE(app.ReachHome());
     app.engine().FindObjectOfType<GameManager>()->SetData(CustomEnum::GameDataKey::BEST_SCORE, "4321");
@@ -18,13 +18,12 @@ TEST(SavedDataFile, HoldsFourEncryptedEntriesAndNoPlainText) {
     ASSERT_TRUE(in.good());
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     auto store = nlohmann::json::parse(text);
-    ASSERT_EQ(store.size(), 4u);
+    ASSERT_EQ(store.size(), CustomEnum::GameDataKeyNames.size());
     const std::regex base64("^[A-Za-z0-9+/]+={0,2}$");
     for (const auto& [name, value] : store.items()) {
         EXPECT_TRUE(std::regex_match(value.get<std::string>(), base64)) << value;
-        for (const char* plain : {"SETTING_SOUND", "BEST_SCORE", "OURGAMES_LENGTH", "OURGAMES_BANG"})
-            EXPECT_NE(name, plain);
+        for (std::string_view plain : CustomEnum::GameDataKeyNames) EXPECT_NE(name, plain);
     }
-    for (const char* plain : {"SETTING_SOUND", "BEST_SCORE", "OURGAMES", "4321"})
+    for (const char* plain : {"SETTING", "BEST_SCORE", "OURGAMES", "FIRST_RUN", "4321"})
         EXPECT_EQ(text.find(plain), std::string::npos) << plain;
 }

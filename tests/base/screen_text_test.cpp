@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "platform/core/resources.h"
 
 namespace {
@@ -45,4 +47,22 @@ TEST(ScreenText, ABrokenOrMissingResourceGivesTheKeys) {
     const ScreenText none{engine::Resources{}};
     EXPECT_TRUE(none.keys().empty());
     EXPECT_EQ(none.Get("score", 0), "score");
+}
+
+TEST(ScreenText, ATextFindsItsKeyInItsLanguage) {
+    const ScreenText text(WithScreenText(R"({"close": ["CLOSE", "닫기"], "title": ["t0", "t1"]})"));
+    struct Case {
+        const char* text;
+        int language;
+        std::optional<std::string> key;
+    };
+    const Case cases[] = {
+        {"닫기", 1, "close"},
+        {"CLOSE", 3, "close"},      // a language the member lacks shows its default column
+        {"닫기", 0, std::nullopt},  // another language's text
+        {"0", 0, std::nullopt},     // a score
+        {"", 0, std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(text.KeyOf(c.text, c.language), c.key) << c.text << " " << c.language;
 }

@@ -141,3 +141,35 @@ TEST_F(FireMakerTest, FireworksBurstAcrossTheViewThreeToSixUnitsAboveItsBottom) 
         }
     }
 }
+
+TEST_F(FireMakerTest, ACalmScreenDrawsOneFireworkInThreeAndNoneWithItsFlash) {
+    struct Case {
+        bool calm;
+        int drawn;  // of six
+        bool flashes;
+    };
+    for (const Case& c : {Case{false, 6, true}, Case{true, 2, false}}) {
+        SCOPED_TRACE(c.calm ? "calm" : "lively");
+        GameManager::Instance().SetCalmScreen(c.calm);
+        FireMaker& maker = MakeSpawner({});
+        maker.m_fireCracker = app.play()->m_fireMaker->m_fireCracker;  // the game's own fireworks
+        app.Step();
+        int drawn = 0, flashes = 0;
+        for (int i = 0; i < 6; ++i) {
+            std::vector<engine::ParticleSystem*> systems;
+            SetOff(maker).gameObject().GetComponentsInChildren(systems);
+            const bool shown =
+                std::any_of(systems.begin(), systems.end(), [](auto* s) { return !s->hidden; });
+            drawn += shown;
+            for (engine::ParticleSystem* s : systems)
+                flashes += s->gameObject().name() == "Flash" && !s->hidden;
+            EXPECT_TRUE(std::all_of(systems.begin(), systems.end(), [](auto* s) {
+                return s->IsPlaying(false);
+            })) << "each one goes off, drawn or not";
+        }
+        EXPECT_EQ(drawn, c.drawn);
+        EXPECT_EQ(flashes > 0, c.flashes);
+        app.engine().world().Destroy(maker.gameObject());
+        app.Step();
+    }
+}

@@ -70,6 +70,19 @@ TEST_F(PlayPanelTest, TheDoubleJumpScreenShowsItsFirstFrameAtOnceAndAlternatesEv
     EXPECT_FALSE(screenShown()) << "off hides the screen at once";
 }
 
+TEST_F(PlayPanelTest, OnACalmScreenTheDoubleJumpGlowHoldsStill) {
+    ASSERT_TRUE(app.StartRun());
+    manager().SetCalmScreen(true);
+    panel->SetIsDoubleJumpScreen(true);
+    for (int frame = 0; frame < 12; ++frame) {
+        app.Step();
+        EXPECT_EQ(screenSprite(), Art(ArtId::DoubleJumpFrame0)) << frame;
+    }
+    manager().SetCalmScreen(false);
+    app.Step(3);
+    EXPECT_EQ(screenSprite(), Art(ArtId::DoubleJumpFrame1)) << "it shimmers again at once";
+}
+
 TEST_F(PlayPanelTest, TurningTheScreenOnAgainNeverFlipsFramesFasterThanTheArtIsMadeFor) {
     ASSERT_TRUE(app.StartRun());
     panel->SetIsDoubleJumpScreen(true);

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "platform/fx/particle_system.h"
 #include "platform/input/input.h"
 #include "platform/physics/box_collider_2d.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/ui_builder.h"
+#include "play/particle_play_in_parent.h"
 #include "play/play_world_fixture.h"
 
 using CustomEnum::PlayerState;
@@ -121,6 +123,23 @@ TEST_F(PlayerTest, TouchingASideBoxFreezesHimAndEndsTheRunOneSecondLater) {
     app.Step(120);
     EXPECT_LT(PelloPosition().y, hung.y - 5) << "and falls through everything out of the picture";
     EXPECT_EQ(pello->GetPlayerState(), PlayerState::FALL);
+}
+
+TEST_F(PlayerTest, OnACalmScreenTheHitFlashesAreLeftOutButTheirSparksFly) {
+    GameManager::Instance().SetCalmScreen(true);
+    ASSERT_TRUE(app.StartRun());
+    JumpTo(carpet(1), 0.7f);
+    ASSERT_TRUE(app.StepUntil([&] { return pello->GetPlayerState() == PlayerState::FALL; }, 30));
+    app.Step();
+    for (ParticlePlayInParent* effect : {pello->m_dieParticle, pello->m_dieSideParticle}) {
+        std::vector<engine::ParticleSystem*> systems;
+        effect->gameObject().GetComponentsInChildren(systems);
+        ASSERT_EQ(systems.size(), 2u);
+        EXPECT_TRUE(systems[0]->hidden) << effect->gameObject().name() << ": the flash";
+        EXPECT_FALSE(systems[1]->hidden) << effect->gameObject().name() << ": its sparks";
+    }
+    EXPECT_GT(pello->m_dieParticle->gameObject().GetComponent<engine::ParticleSystem>()->particleCount(), 0)
+        << "the flash goes off undrawn";
 }
 
 TEST_F(PlayerTest, FallingBelowTheViewEndsTheRunAtOnceWithoutChangingHisState) {

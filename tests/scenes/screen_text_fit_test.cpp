@@ -2,9 +2,11 @@
 // measured with the engine's fonts against its box by its own wrap and shrink rules.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <regex>
 #include <sstream>
 
+#include "assets/third_party_credits.h"
 #include "base/alert_manager.h"
 #include "base/config.h"
 #include "base/services/social_manager.h"
@@ -135,15 +137,26 @@ TEST_P(ScreenTextFit, EveryLabelFitsItsBox) {
     EXPECT_GT(m_checked, 40) << "the screens' labels were all reached";
 
     // Names stay as they are in every language, and so do the paths and links the player may type.
-    const std::vector<std::string> names = {Config::SHARE_URL,
-                                            app.dataFolder().string(),
-                                            "pictures",
-                                            "pello",
-                                            "Pello",
-                                            "Facebook",
-                                            "Twitter",
-                                            "QUENZO",
-                                            "png"};
+    std::vector<std::string> names = {Config::SHARE_URL,
+                                      app.dataFolder().string(),
+                                      "pictures",
+                                      "pello",
+                                      "Pello",
+                                      "Facebook",
+                                      "Twitter",
+                                      "QUENZO",
+                                      "png",
+                                      "Enter"};
+    // The credits name the libraries and fonts, their versions, licences and holders as they are.
+    for (const ThirdPartyCredit& credit : ThirdPartyCredits()) {
+        for (std::string_view part : {credit.name, credit.version, FirstHolder(credit)})
+            names.emplace_back(part);
+        for (const ThirdPartyLicence& licence : credit.licences)
+            names.emplace_back(LicenceShortName(licence.name));
+    }
+    // Longest first, so that a name inside another (SDL2 in SDL2_ttf) leaves none of the longer behind.
+    std::sort(names.begin(), names.end(),
+              [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
     for (engine::Transform* root : scene.rootTransforms()) ExpectNoEnglish(root->gameObject(), names);
 }
 

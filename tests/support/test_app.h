@@ -1,11 +1,11 @@
 #pragma once
 #include <string>
 
-#include "app/game_setup.h"
 #include "base/game_context.h"
 #include "platform/net/web_client_options.h"
 #include "platform/scene/world.h"
 #include "play/play_scene.h"
+#include "scenes/game_setup.h"
 #include "scenes/scene_names.h"
 #include "support/test_engine.h"
 

@@ -10,9 +10,11 @@ struct WebRequestState;
 
 /// What a network transfer asks for.
 struct TransferSpec {
-    std::string url;                      // http or https, checked before
-    std::optional<std::string> formBody;  // an urlencoded form: the request is a POST
-    size_t maxBodyBytes = 0;              // the transfer is aborted past it
+    std::string url{};                  // http or https, checked before
+    std::optional<std::string> body{};  // the request is a POST of it, of `contentType`
+    size_t maxBodyBytes = 0;            // the transfer is aborted past it
+    std::string contentType{};
+    std::vector<std::string> headers{};  // "Name: value" fields sent as they are, checked before
 };
 
 /// How a transfer ended, as the transport saw it; the client makes the request's error of it, in the same

@@ -25,6 +25,7 @@ public:
     WindowState windowState() const override { return m_window->state(); }
     void RestoreWindowState(const WindowState& state) override { m_window->Restore(state); }
     void ToggleFullscreen() override { m_window->ToggleFullscreen(); }
+    bool canFullscreen() const override { return true; }
     bool windowLost() const override { return m_window->lost(); }
 
 protected:

@@ -6,8 +6,9 @@ namespace engine {
 
 /// A browser page's loop: a stepped loop whose ticks are the page's animation frames (emscripten's main
 /// loop, on requestAnimationFrame), so the browser paces them and pauses them while the page is hidden.
-/// A tick runs one frame; a fixed-step run, which is not paced, runs frames until a few milliseconds have
-/// passed or an HTTP answer is awaited, then lets the page have its turn. Run does not come back: the
+/// A tick runs the frames due by the wall clock (SteppedMainLoop); a fixed-step run that is not paced
+/// runs frames until a few milliseconds have passed or an HTTP answer is awaited, then lets the page have
+/// its turn. Run does not come back: the
 /// page's ticks run the session on, and its end ends the program with the session's status. What the
 /// caller holds on its stack while calling Run stays. The page may end the session as closing a desktop's
 /// window does, with Module._engine_quit().

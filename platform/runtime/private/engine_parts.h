@@ -83,6 +83,7 @@ struct EngineParts {
     bool windowHidden = false;
     bool quitRequested = false;
     bool rasterize = true;
+    bool skipDraw = false;  // the next frame only
     bool firstFrame = true;
     std::chrono::steady_clock::time_point lastFrame;
     double lastFrameWorkMs = 0;

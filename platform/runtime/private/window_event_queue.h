@@ -7,8 +7,8 @@ namespace engine {
 /// the player's: for tests and tools that drive a real window (under SDL's dummy video driver too).
 namespace window_event_queue {
 
-enum class KeyCode { Escape, Space, Return, Up, P, M, F11 };
-enum class PadButton { A, B, Start, X };
+enum class KeyCode { Escape, Space, Return, Up, Down, Left, Right, P, M, F11 };
+enum class PadButton { A, B, Start, X, DpadUp, DpadDown, DpadLeft, DpadRight };
 enum class WindowChange { FocusLost, FocusGained, Minimised, Restored };
 
 void PostKey(KeyCode key, bool down);

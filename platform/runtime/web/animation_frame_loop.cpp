@@ -33,7 +33,8 @@ void AnimationFrameLoop::Run(Engine& engine, FrameSession& session) {
 void AnimationFrameLoop::Tick(void* self) {
     auto& loop = *static_cast<AnimationFrameLoop*>(self);
     if (std::exchange(g_quitAsked, false)) loop.m_engine->Quit();
-    const bool unpaced = loop.m_engine->options().fixedDeltaTime.has_value();
+    const EngineOptions& options = loop.m_engine->options();
+    const bool unpaced = options.fixedDeltaTime && !options.paceFixedStep;
     const auto end = std::chrono::steady_clock::now() + kUnpacedTickBudget;
     while (loop.m_stepped.Step()) {
         if (!unpaced || loop.m_stepped.holding() || std::chrono::steady_clock::now() >= end) return;

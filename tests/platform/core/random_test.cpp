@@ -198,3 +198,25 @@ TEST(Random, IntegersExcludeTheTopAndFloatsIncludeBothEnds) {
     for (int i = 0; i < 10; ++i)
         EXPECT_EQ(a.Range(0, 1000000), b.Range(0, 1000000)) << "a seed repeats the draws";
 }
+
+// A replay puts the generator back where a run began from two numbers: its seed and the outputs drawn.
+TEST(Random, ReturnsToAnyPlaceInItsSequenceFromItsSeedAndItsDraws) {
+    const struct {
+        uint64_t seed;
+        int drawsBefore;
+    } cases[] = {{7, 0}, {7, 1}, {8, 1000}, {UINT64_MAX, 37}};
+    for (const auto& c : cases) {
+        Random played(c.seed);
+        for (int i = 0; i < c.drawsBefore; ++i)
+            i % 2 ? played.Range(INT32_MIN, INT32_MAX) : int32_t(played.Range(0.0f, 360.0f));
+        EXPECT_EQ(played.seed(), c.seed);
+        EXPECT_GE(played.drawn(), uint64_t(c.drawsBefore)) << "each draw takes an output at least";
+        Random replayed(c.seed + 1);
+        replayed.SeekTo(played.seed(), played.drawn());
+        for (int i = 0; i < 50; ++i) {
+            ASSERT_EQ(replayed.Range(-1000, 1000), played.Range(-1000, 1000)) << c.seed << " at " << i;
+            ASSERT_EQ(replayed.Value(), played.Value()) << c.seed << " at " << i;
+        }
+        EXPECT_EQ(replayed.drawn(), played.drawn());
+    }
+}

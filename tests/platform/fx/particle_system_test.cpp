@@ -352,3 +352,16 @@ TEST_F(ParticleDrawTest, ColourAndSizeFollowTheParticlesLife) {
 }
 
 }  // namespace
+
+TEST_F(ParticleDrawTest, AHiddenSystemRunsOnUndrawnAndDrawsAgainWhenShown) {
+    auto s = Still();
+    s.rateOverTime = 30;
+    ParticleSystem& fx = Make(s);
+    fx.hidden = true;
+    fx.Play();
+    Run(0.5f);
+    EXPECT_EQ(fx.particleCount(), 15) << "it emits as a shown one would";
+    EXPECT_TRUE(QuadCentres().empty());
+    fx.hidden = false;
+    EXPECT_EQ(QuadCentres().size(), 15u);
+}

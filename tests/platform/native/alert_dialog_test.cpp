@@ -53,14 +53,29 @@ TEST_F(AlertDialogTest, ReturnPressesTheOnlyButtonOfANotice) {
     EXPECT_TRUE(Press(Key::Return)) << "with no dialog open the key is the game's again";
 }
 
-TEST_F(AlertDialogTest, AQuestionWaitsForADeliberateAnswerAndKeepsTheKeysFromTheGame) {
-    Show("no");
-    for (Key key : {Key::Return, Key::Space, Key::Up}) EXPECT_FALSE(Press(key)) << int(key);
-    EXPECT_EQ(alerts().openCount(), 1);
-    EXPECT_TRUE(answers.empty());
-    Press(Key::Escape);
-    EXPECT_EQ(alerts().openCount(), 0) << "back still dismisses it";
-    EXPECT_TRUE(answers.empty());
+TEST_F(AlertDialogTest, AQuestionGivesOnlyTheAnswerChosenWithTheArrowsAndKeepsTheKeysFromTheGame) {
+    struct Case {
+        const char* what;
+        std::vector<Key> keys;
+        std::vector<std::string> answers;  // empty: still waiting
+    };
+    const Case cases[] = {
+        {"the jump keys answer nothing", {Key::Space, Key::Up}, {}},
+        {"Return alone gives the answer that does nothing", {Key::Return}, {"negative"}},
+        {"Right then Return says yes", {Key::Right, Key::Return}, {"positive"}},
+        {"back to the left is no again", {Key::Right, Key::Left, Key::Return}, {"negative"}},
+        {"back dismisses it unanswered", {Key::Right, Key::Escape}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        answers.clear();
+        Show("no");
+        for (Key key : c.keys) EXPECT_FALSE(Press(key)) << int(key);
+        EXPECT_EQ(answers, c.answers);
+        const bool dismissed = !c.answers.empty() || c.keys.back() == Key::Escape;
+        EXPECT_EQ(alerts().openCount(), dismissed ? 0 : 1);
+        while (alerts().openCount() > 0) alerts().PressTop(false);
+    }
 }
 
 TEST_F(AlertDialogTest, ReturnAnswersOnlyTheTopDialog) {

@@ -103,6 +103,15 @@ protected:
         s.Post("/form", [](const httplib::Request& req, httplib::Response& res) {
             res.set_content(req.get_header_value("Content-Type") + "\n" + req.body, "text/plain");
         });
+        // What a request sent: its method, its body's type, its Authorization field and its body.
+        const auto echo = [this](const httplib::Request& req, httplib::Response& res) {
+            ++m_echoed;
+            res.set_content(req.method + "\n" + req.get_header_value("Content-Type") + "\n" +
+                                req.get_header_value("Authorization") + "\n" + req.body,
+                            "text/plain");
+        };
+        s.Get("/echo", echo);
+        s.Post("/echo", echo);
         s.Get(R"(/status/(\d+))", [](const httplib::Request& req, httplib::Response& res) {
             res.status = std::atoi(req.matches[1].str().c_str());
             res.set_content("status page", "text/plain");
@@ -171,6 +180,7 @@ protected:
     std::string m_png;
     std::string m_jpeg;
     std::atomic<bool> m_release{false};
+    std::atomic<int> m_echoed{0};
     LoopbackServer m_server;
     CurlClient m_client;
 };
@@ -204,6 +214,45 @@ TEST_F(WebClientTest, PostOfAnEmptyFormSendsAnEmptyBody) {
     ASSERT_TRUE(PumpUntilDone(m_client, request));
     EXPECT_EQ(request.error(), "");
     EXPECT_EQ(request.text(), "application/x-www-form-urlencoded\n");
+}
+
+TEST_F(WebClientTest, SendCarriesItsOwnFieldsAndABodyOfAnyType) {
+    const std::string bytes("PLRY\0\x01\xff\r\n", 9);
+    struct Case {
+        engine::WebCall call;
+        std::string echo;
+    };
+    for (const Case& c :
+         {Case{{.url = Url("/echo"), .headers = {{"Authorization", "Basic YTpi"}}, .body = bytes},
+               "POST\napplication/octet-stream\nBasic YTpi\n" + bytes},
+          Case{{.url = Url("/echo"), .body = "{}", .contentType = "application/json"},
+               "POST\napplication/json\n\n{}"},
+          Case{{.url = Url("/echo"), .headers = {{"Authorization", "Basic YTpi"}}}, "GET\n\nBasic YTpi\n"}}) {
+        SCOPED_TRACE(c.echo.substr(0, 20));
+        const WebRequest request = m_client.Send(c.call);
+        ASSERT_TRUE(PumpUntilDone(m_client, request));
+        EXPECT_EQ(request.error(), "");
+        EXPECT_EQ(request.text(), c.echo);
+    }
+}
+
+TEST_F(WebClientTest, SendRefusesFieldsThatWouldForgeOthers) {
+    using Fields = std::vector<std::pair<std::string, std::string>>;
+    struct Case {
+        Fields headers;
+        std::string contentType;
+    };
+    for (const Case& c :
+         {Case{{{"Authorization", "a\r\nX-Admin: 1"}}, "text/plain"}, Case{{{"X Test", "1"}}, "text/plain"},
+          Case{{{"", "1"}}, "text/plain"}, Case{{{"X-Test", std::string("a\0b", 3)}}, "text/plain"},
+          Case{{}, "text/plain\nX-Admin: 1"}}) {
+        SCOPED_TRACE(c.headers.empty() ? c.contentType : c.headers[0].first);
+        const WebRequest request = m_client.Send(
+            {.url = Url("/echo"), .headers = c.headers, .body = "x", .contentType = c.contentType});
+        EXPECT_TRUE(request.isDone()) << "refused on the spot";
+        EXPECT_NE(request.error(), "");
+    }
+    EXPECT_EQ(m_echoed, 0);
 }
 
 TEST_F(WebClientTest, ErrorStatusesAreErrors) {

@@ -100,3 +100,32 @@ TEST(WindowState, AWindowLeftTooSmallToReadComesBackAtTheSmallestReadableSize) {
     e.graphics().RestoreWindowState({319, 2000, false});
     EXPECT_EQ(e.graphics().windowState().width, 320);
 }
+
+TEST(WindowState, OnlyAWindowOffersFullScreenAndTheChoiceIsKeptLikeF11s) {
+    const struct {
+        engine::GraphicsMode mode;
+        bool offered;
+    } cases[] = {
+        {engine::GraphicsMode::Window, true},
+        {engine::GraphicsMode::Headless, false},
+        {engine::GraphicsMode::Null, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.mode));
+        test_support::TempFolder folder;
+        {
+            engine::EngineOptions options = WindowOptions(folder.path());
+            options.graphics = c.mode;
+            engine::Engine e(options);
+            ASSERT_TRUE(e.Open()) << e.openFailure();
+            engine::Display& display = e.graphics();
+            EXPECT_EQ(display.canFullscreen(), c.offered);
+            display.SetFullscreen(true);
+            EXPECT_EQ(display.isFullscreen(), c.offered);
+            display.SetFullscreen(true);  // asked twice: still filling the screen, not toggled back
+            EXPECT_EQ(display.isFullscreen(), c.offered);
+        }
+        const auto kept = engine::WindowStateFile(folder.path() / "window.json").Load();
+        EXPECT_EQ(kept && kept->fullscreen, c.offered);
+    }
+}

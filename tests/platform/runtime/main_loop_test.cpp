@@ -2,8 +2,10 @@
 
 #include <chrono>
 
-#include "platform/runtime/private/blocking_main_loop.h"
+#include "platform/core/time.h"
 #include "platform/runtime/engine.h"
+#include "platform/runtime/engine_options.h"
+#include "platform/runtime/private/blocking_main_loop.h"
 #include "platform/runtime/private/stepped_main_loop.h"
 #include "support/temp_folder.h"
 #include "support/test_engine.h"
@@ -100,4 +102,33 @@ TEST(MainLoop, OnlyTheBlockingLoopWaitsForTheNextFrame) {
     }
     EXPECT_LT(Seconds(start), paced / 2) << "the host paces its ticks";
     EXPECT_EQ(session.framesAtEnd, kFrames);
+}
+
+// A window's frames are each one fixed step, so every run can be replayed, yet keep to the wall clock:
+// the blocking loop sleeps until each is due, the stepped one runs those due at each tick of its host.
+TEST(MainLoop, PacedFixedStepsKeepToTheWallClockInBothLoops) {
+    constexpr int kFrames = 30;
+    constexpr double kStep = 1.0 / 60;
+    TempFolder folder;
+    engine::EngineOptions options = RealTime(folder);
+    options.fixedDeltaTime = kStep;
+    options.paceFixedStep = true;
+    {
+        engine::Engine e(options);
+        CountedSession session(e, kFrames);
+        const auto start = std::chrono::steady_clock::now();
+        BlockingMainLoop().Run(e, session);
+        EXPECT_GE(Seconds(start), (kFrames - 1) * kStep);
+        EXPECT_NEAR(e.time().time(), kFrames * float(kStep), 1e-6) << "every frame one step";
+    }
+    engine::Engine e(options);
+    CountedSession session(e, 1000000);
+    SteppedMainLoop loop;
+    loop.Run(e, session);
+    const auto start = std::chrono::steady_clock::now();
+    while (Seconds(start) < kFrames * kStep) loop.Step();  // a host ticking far faster than the steps
+    const int64_t frames = e.frameCount();
+    EXPECT_GE(frames, kFrames - 3);
+    EXPECT_LE(frames, kFrames + 2);
+    EXPECT_NEAR(e.time().time(), double(frames) * float(kStep), 1e-6);
 }

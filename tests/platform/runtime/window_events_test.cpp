@@ -42,11 +42,18 @@ TEST_F(WindowEventsTest, KeysAndGamepadButtonsBecomeTheGamesKeys) {
         {[](bool d) { queue::PostKey(queue::KeyCode::Space, d); }, Key::Space, "Space"},
         {[](bool d) { queue::PostKey(queue::KeyCode::Return, d); }, Key::Return, "Enter"},
         {[](bool d) { queue::PostKey(queue::KeyCode::Up, d); }, Key::Up, "Up"},
+        {[](bool d) { queue::PostKey(queue::KeyCode::Down, d); }, Key::Down, "Down"},
+        {[](bool d) { queue::PostKey(queue::KeyCode::Left, d); }, Key::Left, "Left"},
+        {[](bool d) { queue::PostKey(queue::KeyCode::Right, d); }, Key::Right, "Right"},
         {[](bool d) { queue::PostKey(queue::KeyCode::P, d); }, Key::P, "P"},
         {[](bool d) { queue::PostKey(queue::KeyCode::M, d); }, Key::M, "M"},
         {[](bool d) { queue::PostPadButton(queue::PadButton::A, d); }, Key::Return, "pad A is a tap"},
         {[](bool d) { queue::PostPadButton(queue::PadButton::B, d); }, Key::Escape, "pad B is back"},
         {[](bool d) { queue::PostPadButton(queue::PadButton::Start, d); }, Key::P, "pad Start pauses"},
+        {[](bool d) { queue::PostPadButton(queue::PadButton::DpadUp, d); }, Key::Up, "pad up"},
+        {[](bool d) { queue::PostPadButton(queue::PadButton::DpadDown, d); }, Key::Down, "pad down"},
+        {[](bool d) { queue::PostPadButton(queue::PadButton::DpadLeft, d); }, Key::Left, "pad left"},
+        {[](bool d) { queue::PostPadButton(queue::PadButton::DpadRight, d); }, Key::Right, "pad right"},
     };
     for (const Case& c : cases) {
         c.post(true);
@@ -58,7 +65,8 @@ TEST_F(WindowEventsTest, KeysAndGamepadButtonsBecomeTheGamesKeys) {
     }
     queue::PostPadButton(queue::PadButton::X, true);
     engine.Step();
-    for (Key k : {Key::Escape, Key::Space, Key::Return, Key::Up, Key::P, Key::M})
+    for (Key k :
+         {Key::Escape, Key::Space, Key::Return, Key::Up, Key::P, Key::M, Key::Down, Key::Left, Key::Right})
         EXPECT_FALSE(engine->input().GetKeyDown(k)) << "an unmapped button presses nothing";
 }
 

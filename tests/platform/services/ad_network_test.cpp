@@ -119,6 +119,25 @@ TEST_F(AdNetworkTest, TheBackKeyClosesTheAdAndATapOnItLeavesTheApplication) {
     EXPECT_EQ(log, (std::vector<std::string>{"opening", "leaving", "closed"}));
 }
 
+TEST_F(AdNetworkTest, ReturnClosesTheAdAsTheBackKeyDoesAndSpaceDoesNot) {
+    // One key plays the whole game: Return (a gamepad's A) gets past the advertisement as it gets past
+    // a notice, while Space, the jump a player may still be pressing, leaves it on screen.
+    for (Key key : {Key::Return, Key::Escape}) {
+        auto ad = LoadedInterstitial();
+        ad->Show();
+        engine->input().InjectKeyDown(Key::Space);
+        engine.Step();
+        EXPECT_TRUE(network->isShowingFullScreenAd()) << "Space";
+        engine->input().InjectKeyUp(Key::Space);
+        engine->input().InjectKeyDown(key);
+        engine.Step();
+        EXPECT_FALSE(network->isShowingFullScreenAd()) << int(key);
+        EXPECT_EQ(log, (std::vector<std::string>{"opening", "closed"})) << int(key);
+        engine->input().InjectKeyUp(key);
+        engine.Step();
+    }
+}
+
 TEST_F(AdNetworkTest, AClosedHandlerMayDestroyTheAdThatRaisedIt) {
     auto ad = LoadedInterstitial();
     ad->events.onAdClosed = [&] {

@@ -4,6 +4,7 @@
 
 #include "base/config.h"
 #include "base/services/online_app.h"
+#include "platform/device/browser.h"
 #include "platform/device/device_calendar.h"
 #include "platform/input/input.h"
 #include "platform/render/display.h"
@@ -93,6 +94,27 @@ TEST(GameBannerPopup, APictureLargerThanItsAreaIsShrunkIntoItWithCloseOnScreen) 
         online.Run(1);
         EXPECT_FALSE(popup.gameObject().activeSelf());
     }
+}
+
+// It comes unasked over the start button: one key gets past it, and the same key then starts the run.
+TEST(GameBannerPopup, ReturnClosesItAndThenStartsTheRun) {
+    OnlineApp online;
+    ASSERT_TRUE(online.ReachHome());
+    ASSERT_TRUE(online.RunUntil([&] { return BannerShown(online); }, 5));
+    online.Run(1);  // the opening motion
+    engine::Input& input = online.app.engine().input();
+    auto press = [&] {
+        input.InjectKeyDown(engine::Key::Return);
+        online.app.Step();
+        input.InjectKeyUp(engine::Key::Return);
+        online.Run(1);
+    };
+    press();
+    EXPECT_FALSE(online.app.play()->m_gameBannerPopup->gameObject().activeSelf());
+    EXPECT_EQ(online.app.play()->GetPlayState(), CustomEnum::PlayState::HOME) << "closed, not started";
+    EXPECT_TRUE(online.app.engine().browser().openedUrls().empty()) << "nor its page opened";
+    press();
+    EXPECT_NE(online.app.play()->GetPlayState(), CustomEnum::PlayState::HOME);
 }
 
 TEST(GameBannerPopup, NothingShowsWithoutAnEligibleBanner) {

@@ -1,4 +1,4 @@
-#include "app/game_setup.h"
+#include "scenes/game_setup.h"
 
 #include "assets/art/art_catalogue.h"
 #include "assets/register_resources.h"
