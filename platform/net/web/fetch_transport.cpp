@@ -1,13 +1,15 @@
 #include "platform/net/internal/fetch_transport.h"
 
+#include <chrono>
 #include <cstdint>
 
 #include "platform/net/private/web_request_state.h"
 
 // The page's side, in fetch_transport.js.
 extern "C" {
-int fetch_transport_start(int id, const char* url, const char* formBody, double maxBodyBytes,
-                          double timeoutMs, double stallBytesPerSecond, double stallMs);
+int fetch_transport_start(int id, const char* url, const uint8_t* body, double bodySize,
+                          const char* contentType, const char* headers, double maxBodyBytes, double timeoutMs,
+                          double stallBytesPerSecond, double stallMs);
 void fetch_transport_abort(int id);
 int fetch_transport_next_finished();
 int fetch_transport_status(int id);
@@ -36,9 +38,13 @@ FetchTransport::~FetchTransport() {
 bool FetchTransport::Start(std::shared_ptr<WebRequestState> request, const TransferSpec& spec,
                            std::string& error) {
     const int id = m_nextId++;
+    // The fields one a line: the client has checked that none holds a line break.
+    std::string headers;
+    for (const std::string& field : spec.headers) headers.append(field).append("\n");
     const bool started = fetch_transport_start(
-        id, spec.url.c_str(), spec.formBody ? spec.formBody->c_str() : nullptr, double(spec.maxBodyBytes),
-        double(m_options.timeout.count()), double(m_options.stallBytesPerSecond),
+        id, spec.url.c_str(), spec.body ? reinterpret_cast<const uint8_t*>(spec.body->data()) : nullptr,
+        spec.body ? double(spec.body->size()) : -1, spec.contentType.c_str(), headers.c_str(),
+        double(spec.maxBodyBytes), double(m_options.timeout.count()), double(m_options.stallBytesPerSecond),
         double(std::chrono::duration_cast<std::chrono::milliseconds>(m_options.stallTime).count()));
     if (!started) {
         error = "HTTP client could not set up the request";

@@ -12,8 +12,9 @@ mergeInto(LibraryManager.library, {
   },
 
   fetch_transport_start__deps: ['$fetchTransfers'],
-  fetch_transport_start: function (id, urlPointer, formPointer, maxBodyBytes, timeoutMs,
-                                   stallBytesPerSecond, stallMs) {
+  // bodySize < 0: no body, a GET. headers: "Name: value" fields, one a line.
+  fetch_transport_start: function (id, urlPointer, bodyPointer, bodySize, contentTypePointer, headersPointer,
+                                   maxBodyBytes, timeoutMs, stallBytesPerSecond, stallMs) {
     const transfers = fetchTransfers;
     const url = UTF8ToString(urlPointer);
     let protocol;
@@ -55,11 +56,21 @@ mergeInto(LibraryManager.library, {
       receivedAtWindowStart = transfer.received;
     }, Math.min(stallMs, transfers.kStallCheckMs));
 
-    const init = { signal: controller.signal, redirect: 'follow', credentials: 'omit', cache: 'no-store' };
-    if (formPointer) {
+    const headers = new Headers();
+    try {
+      for (const field of UTF8ToString(headersPointer).split('\n')) {
+        const colon = field.indexOf(':');
+        if (colon > 0) headers.append(field.slice(0, colon).trim(), field.slice(colon + 1).trim());
+      }
+    } catch (error) {
+      return 0;  // a field the browser will not send as it is
+    }
+    const init = { signal: controller.signal, redirect: 'follow', credentials: 'omit', cache: 'no-store', headers };
+    if (bodySize >= 0) {
       init.method = 'POST';
-      init.headers = { 'Content-Type': 'application/x-www-form-urlencoded' };
-      init.body = UTF8ToString(formPointer);
+      headers.set('Content-Type', UTF8ToString(contentTypePointer));
+      // A copy: a request's body may not be a view of the shared memory.
+      init.body = HEAPU8.slice(bodyPointer, bodyPointer + bodySize);
     }
     const overCap = () => end('Response larger than ' + maxBodyBytes + ' bytes', transfers.kOverCap);
     fetch(url, init).then(async (response) => {

@@ -1,7 +1,8 @@
 // The data folder of a browser page (BrowserFileStore, browser_file_store.cpp), run before the program:
 // the site's IndexedDB mounted at /data (IDBFS) and read in before main starts, written back out when
-// the program has renamed a file into place, and whenever the page is hidden or left, so that a save
-// made just before the tab closes is kept. The site's lock on the folder (Web Locks) is taken first and
+// the program has renamed a file into place, when it ends (its last saves are in by then, and a write
+// its workers asked for may not have come through), and whenever the page is hidden or left, so that a
+// save made just before the tab closes is kept. The site's lock on the folder (Web Locks) is taken first and
 // held for as long as the page lives: a second tab finds the folder in use.
 //
 // Module['dataFolderLock']: 1 held, 2 another tab holds it, 0 no locks in this browser.
@@ -63,6 +64,11 @@
       FS.syncfs(true, (error) => {
         if (error) err('data folder: could not read the browser storage: ' + error);
         removeRunDependency('data-folder');
+        const pageOnExit = Module['onExit'];
+        Module['onExit'] = (status) => {
+          write();
+          if (pageOnExit) pageOnExit(status);
+        };
         addEventListener('pagehide', write);
         document.addEventListener('visibilitychange', () => {
           if (document.visibilityState === 'hidden') write();
