@@ -2,7 +2,8 @@
 // arrive, and starts the program with the page address's query as its command line:
 //   index.html?autoplay&seed=7&fixed-dt=0.016667   runs as   pello --autoplay --seed=7 --fixed-dt=0.016667
 // The content server is the page's own site (cdn/html5-common/ beside the page) unless the query names
-// one; the language is the browser's unless it names one.
+// one; the language is the browser's unless it names one. A replay it names (replay=runs/best.replay) is
+// a file of the page's own site, fetched and put into the program's file system before main runs.
 //
 // For scripts driving the page (tools/web/test), window.pello holds what the program printed (output),
 // its --summary once printed (summary), its exit status once it has ended (exitStatus), when its first
@@ -14,6 +15,7 @@
   const kProgram = 'pello.js';
   const kWasm = 'pello.wasm';
   const kContentPath = 'cdn/html5-common/';
+  const kReplayFolder = '/replays';
 
   const kTexts = {
     en: {
@@ -79,10 +81,55 @@
     return missing;
   }
 
-  // The query as the program's flags: "name" is a switch, "name=value" a flag with its value.
-  function programArguments() {
+  // The replay the query names, as an address of the page's site and the file the program reads it from
+  // (its name kept, for the program's messages); null when it names none.
+  function namedReplay() {
+    if (!query.get('replay')) return null;
+    const address = new URL(query.get('replay'), location.href);
+    const name = address.pathname.split('/').pop();
+    return { address, file: kReplayFolder + '/' + (name && !name.startsWith('.') ? name : 'replay') };
+  }
+
+  // The replay's bytes, or null when they cannot be had: then the program finds no file and says so. Only
+  // the page's own site is asked, whatever the query says.
+  async function fetchReplay(address) {
+    if (address.origin !== location.origin) {
+      console.error('pello: a replay must be a file of this site, not ' + address);
+      return null;
+    }
+    try {
+      const response = await fetch(address, { credentials: 'same-origin' });
+      if (!response.ok) throw new Error('HTTP ' + response.status);
+      return new Uint8Array(await response.arrayBuffer());
+    } catch (error) {
+      console.error('pello: could not fetch the replay ' + address + ': ' + error.message);
+      return null;
+    }
+  }
+
+  // Puts the replay into the program's file system; main waits for it.
+  function replayWriter(replay) {
+    const bytes = fetchReplay(replay.address);
+    return () => {
+      Module.addRunDependency('replay');
+      bytes.then((content) => {
+        if (content) {
+          Module.FS.mkdir(kReplayFolder);
+          Module.FS.writeFile(replay.file, content);
+        }
+        Module.removeRunDependency('replay');
+      });
+    };
+  }
+
+  // The query as the program's flags: "name" is a switch, "name=value" a flag with its value; a replay
+  // is read from where the page put it.
+  function programArguments(replay) {
     const args = [];
-    for (const [name, value] of query) args.push(value === '' ? '--' + name : '--' + name + '=' + value);
+    for (const [name, value] of query) {
+      if (name === 'replay' && replay) args.push('--replay=' + replay.file);
+      else args.push(value === '' ? '--' + name : '--' + name + '=' + value);
+    }
     if (!query.has('content-server')) args.push('--content-server=' + new URL(kContentPath, location.href));
     return args;
   }
@@ -130,8 +177,9 @@
     if (missing.length) return showMessage(texts.missing + missing.join(', ') + '.');
     if (!window.crossOriginIsolated) return showMessage(texts.isolation);
 
+    const replay = namedReplay();
     window.Module = {
-      arguments: programArguments(),
+      arguments: programArguments(replay),
       canvas: document.getElementById('canvas'),
       instantiateWasm,
       print(line) {
@@ -156,6 +204,7 @@
           showProgress();
         }
       },
+      preRun: replay ? [replayWriter(replay)] : [],
       postRun: [
         () => {
           loading.hidden = true;

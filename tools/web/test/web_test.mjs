@@ -7,10 +7,11 @@
 // (a fresh profile: its own storage), the page server with the sample content on the same origin, and
 // prints what it checked; the exit status is 0 only when every check passed.
 import { execFile } from 'node:child_process';
-import { mkdir, mkdtemp, readdir, rm } from 'node:fs/promises';
+import { mkdir, mkdtemp, readFile, readdir, rm, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { promisify } from 'node:util';
+import { crc32 } from 'node:zlib';
 
 import { launchChromium } from '../chromium.mjs';
 import { startServer } from '../serve.mjs';
@@ -328,6 +329,115 @@ async function badQuery({ browser, url }, check) {
   return page;
 }
 
+// The replay file with one tap of its first run a frame later, about halfway through its inputs; the
+// rest is left as it was, the checksum made anew. The file: PLRY, the version, the run count, then the
+// run's start (seed, drawn, step, carry, width, height), its input count and inputs (the frames since
+// the one before, doubled, plus one and a byte when not a jump), and a CRC-32 of all before it last.
+function withATapMoved(file) {
+  let at = 4;
+  const varint = () => {
+    let value = 0;
+    for (let shift = 0; ; shift += 7) {
+      const byte = file[at++];
+      value += (byte & 0x7f) * 2 ** shift;
+      if (byte < 0x80) return value;
+    }
+  };
+  const encoded = (value) => {
+    const bytes = [];
+    for (; value >= 0x80; value = Math.floor(value / 128)) bytes.push((value % 128) | 0x80);
+    return [...bytes, value];
+  };
+  varint(), varint();        // the version, the run count
+  at += 8, varint(), at += 16, varint(), varint();  // the start
+  const count = varint();
+  const inputs = [];         // [where, coded value, end]
+  for (let i = 0; i < count; ++i) {
+    const where = at, coded = varint();
+    if (coded & 1) ++at;
+    inputs.push([where, coded, at]);
+  }
+  // A jump with time after it before the next input, which then comes a frame sooner.
+  const tap = inputs.findIndex(([, coded], i) => i >= count / 2 && i + 1 < count && !(coded & 1) && inputs[i + 1][1] >= 2);
+  if (tap < 0) throw new Error('the replay has no tap to move');
+  const [[where, coded], [, nextCoded, nextEnd]] = [inputs[tap], inputs[tap + 1]];
+  const nextByte = nextCoded & 1 ? [file[nextEnd - 1]] : [];
+  const body = Buffer.concat([file.subarray(0, where), Buffer.from([...encoded(coded + 2), ...encoded(nextCoded - 2), ...nextByte]),
+                              file.subarray(nextEnd, file.length - 4)]);
+  const checksum = Buffer.alloc(4);
+  checksum.writeUInt32LE(crc32(body));
+  return Buffer.concat([body, checksum]);
+}
+
+// The page's summary of a replay served from the test's own site (the replays route).
+async function replayedInPage(browser, url, name, flags = ['no-render', 'summary']) {
+  const context = await browser.createBrowserContext();
+  const page = await openPage(context);
+  const requests = [];
+  page.on('request', (request) => requests.push(request.url()));
+  await page.goto(url + query([`replay=${name.includes('//') ? name : 'replays/' + name}`, ...flags]));
+  const done = await ended(page, 120000);
+  const { exitStatus, summary } = await page.evaluate(() => window.pello);
+  await context.close();
+  return { page, done, exitStatus, summary, requests };
+}
+
+async function replays({ browser, repo, url }, check, server) {
+  const golden = path.join(repo, 'tests/replay/golden');
+  const endings = (await readFile(path.join(golden, 'endings.txt'), 'utf8')).trim().split('\n').map((line) => line.split(' '));
+  const files = (await readdir(golden)).filter((name) => name.endsWith('.replay')).sort();
+  check.equal(endings.map(([name]) => name).sort(), files, 'endings.txt names every golden replay');
+  let page;
+  for (const [name, hash] of endings) {
+    server.replays[name] = await readFile(path.join(golden, name));
+    const web = await replayedInPage(browser, url, name);
+    page = web.page;
+    check.that(web.done && web.exitStatus === 0 && web.summary?.replay?.ok === true, `${name} played as recorded in the page`,
+               JSON.stringify([web.exitStatus, web.summary?.replay]));
+    check.equal(web.summary?.replay?.hash, hash, `${name} ended with its hash`);
+  }
+
+  // A bot's run recorded natively, replayed natively and in the page, against the same content server.
+  const folder = await mkdtemp(path.join(tmpdir(), 'pello-replay-'));
+  const pello = (...args) => run(path.join(repo, 'build/pello'), [...args, '--content-server', `${url}cdn/html5-common/`],
+                                 { timeout: 120000 }).catch((error) => error);
+  try {
+    const recorded = path.join(folder, 'bot.replay');
+    await pello('--no-render', '--autoplay', '--seed', '7', '--fixed-dt', '0.016667', '--runs', '1', '--record', recorded,
+                '--summary', '--data-dir', path.join(folder, 'recorded'));
+    const replayed = await pello('--replay', recorded, '--no-render', '--summary', '--data-dir', path.join(folder, 'replayed'));
+    const native = JSON.parse(replayed.stdout.trim().split('\n').pop());
+    check.that(native.replay?.ok === true, 'the native run replays natively', JSON.stringify(native.replay));
+    server.replays['bot.replay'] = await readFile(recorded);
+    const web = await replayedInPage(browser, url, 'bot.replay');
+    page = web.page;
+    check.equal(web.exitStatus, 0, 'it replays in the page');
+    check.equal(withoutFrameMs(web.summary), withoutFrameMs(native), 'to the native replay\'s summary, bar frameMs');
+
+    const edited = path.join(folder, 'edited.replay');
+    server.replays['edited.replay'] = withATapMoved(await readFile(recorded));
+    await writeFile(edited, server.replays['edited.replay']);
+    check.equal((await pello('--replay', edited, '--no-render', '--data-dir', path.join(folder, 'edited'))).code, 3,
+                'with a tap moved it ends with status 3 natively');
+    const moved = await replayedInPage(browser, url, 'edited.replay', ['no-render']);
+    page = moved.page;
+    check.equal(moved.exitStatus, 3, 'and in the page');
+    check.that(page.consoleLines.some((line) => line.includes('edited.replay') && line.includes('does not play as recorded')),
+               'which says why', page.consoleLines.join(' | '));
+  } finally {
+    await rm(folder, { recursive: true, force: true });
+  }
+
+  // Another site's replay is never fetched, though this server would give it: the program finds no file.
+  const elsewhere = `${url.replace('127.0.0.1', 'localhost')}replays/bot.replay`;
+  const foreign = await replayedInPage(browser, url, elsewhere, ['no-render']);
+  page = foreign.page;
+  check.equal(foreign.exitStatus, 2, 'a replay of another site is refused');
+  check.that(foreign.requests.every((address) => address.startsWith(url)), 'without a request to it',
+             foreign.requests.filter((address) => !address.startsWith(url)).join(' '));
+  return page;
+}
+
 const TESTS = {
   'seeded-session': seededSessionAndReload,
   'taps-in-korean': tapsInKorean,
@@ -335,6 +445,7 @@ const TESTS = {
   'feed-cap': feedPastItsCap,
   'not-isolated': notIsolated,
   'bad-query': badQuery,
+  replays,
 };
 
 // A feed server that never stops sending and gives no length; how much each answer got out is kept.
@@ -353,6 +464,16 @@ function endlessRoute(server) {
   };
 }
 
+// The replay files a test put in server.replays, by name.
+function replaysRoute(server) {
+  server.replays = {};
+  return (request, response) => {
+    const file = server.replays[decodeURIComponent(request.url.split('?')[0].slice('/replays/'.length))];
+    response.writeHead(file ? 200 : 404, { 'Content-Type': 'application/octet-stream', 'Cross-Origin-Resource-Policy': 'same-origin' });
+    response.end(file);
+  };
+}
+
 async function main() {
   const { browser: executablePath, repo, only } = parseArgs(process.argv.slice(2));
   const shots = path.join(repo, 'build/web-test');
@@ -360,6 +481,7 @@ async function main() {
   const server = {};
   const routes = {
     '/endless/': endlessRoute(server),
+    '/replays/': replaysRoute(server),
     // No start-of-run banner over the home screen the taps go to: its feed is not found.
     '/cdn/html5-common/GameBanner.json': (request, response) => {
       response.writeHead(404, { 'Cross-Origin-Resource-Policy': 'same-origin' });
@@ -374,7 +496,7 @@ async function main() {
     for (const name of names) {
       if (!TESTS[name]) throw new Error(`no test ${name}`);
       // The banner's feed is only left out for the taps.
-      const testRoutes = name === 'taps-in-korean' ? routes : { '/endless/': routes['/endless/'] };
+      const testRoutes = name === 'taps-in-korean' ? routes : { '/endless/': routes['/endless/'], '/replays/': routes['/replays/'] };
       const { url, close } = await startServer(path.join(repo, 'build/web'), 0, () => {}, {
         routes: testRoutes,
         content: { server: path.join(repo, 'build/content_server'), folder: path.join(repo, 'content') },
