@@ -81,20 +81,25 @@
     return missing;
   }
 
-  // The replay the query names, as an address of the page's site and the file the program reads it from
-  // (its name kept, for the program's messages); null when it names none.
+  // The replay the query names, as its address (null when it is none) and the file the program reads it
+  // from (its name kept, for the program's messages); null when the query names no replay.
   function namedReplay() {
     if (!query.get('replay')) return null;
-    const address = new URL(query.get('replay'), location.href);
-    const name = address.pathname.split('/').pop();
+    let address = null;
+    try {
+      address = new URL(query.get('replay'), location.href);
+    } catch (error) {
+      // the program finds no file and says so
+    }
+    const name = address ? address.pathname.split('/').pop() : '';
     return { address, file: kReplayFolder + '/' + (name && !name.startsWith('.') ? name : 'replay') };
   }
 
   // The replay's bytes, or null when they cannot be had: then the program finds no file and says so. Only
   // the page's own site is asked, whatever the query says.
   async function fetchReplay(address) {
-    if (address.origin !== location.origin) {
-      console.error('pello: a replay must be a file of this site, not ' + address);
+    if (!address || address.origin !== location.origin) {
+      console.error('pello: a replay must be a file of this site, not ' + query.get('replay'));
       return null;
     }
     try {
