@@ -7,6 +7,7 @@
 #include "platform/render/internal/null_display.h"
 #include "platform/render/private/software_window_display.h"
 #include "support/temp_folder.h"
+#include "support/virtual_display.h"
 
 using namespace engine;
 using test_support::TempFolder;
@@ -57,4 +58,16 @@ TEST(OpenDisplay, NoWindowWhereNobodyCouldSeeIt) {
     std::string error;
     EXPECT_FALSE(OpenDisplay(GraphicsMode::Window, 320, 568, "test", error));
     EXPECT_EQ(error, "no display available");
+}
+
+TEST(OpenDisplay, AVirtualDisplayWithoutAGpuIsDrawnByTheRasteriser) {
+    // Xvfb offers OpenGL, on Mesa's software rasteriser, and SDL's renderer reports it as accelerated.
+    test_support::VirtualDisplay x11;
+    if (!x11.name()) GTEST_SKIP() << "Xvfb is not installed";
+    ScopedEnv video("SDL_VIDEODRIVER", "x11"), display("DISPLAY", x11.name()->c_str());
+    ScopedEnv driver("SDL_RENDER_DRIVER", "");
+    std::string error;
+    std::unique_ptr<Display> window = OpenDisplay(GraphicsMode::Window, 320, 568, "test", error);
+    ASSERT_TRUE(window) << error;
+    EXPECT_TRUE(Is<SoftwareWindowDisplay>(window));
 }
