@@ -144,7 +144,7 @@ bool Application::Frame() {
     if (Finished()) return false;
     m_engine->RunFrame();
     LogFrame();
-    return true;
+    return !Finished();
 }
 
 void Application::End() {

@@ -34,6 +34,15 @@ bool HoldActivationForPictures(EngineParts& p) {
     return false;
 }
 
+/// What the first frame does not need starts once it is on screen, before the second frame: the frame
+/// pacer lets that one follow at once, so no frame is late for it.
+void StartAfterFirstFrame(EngineParts& p) {
+    p.startedAfterFirstFrame = true;
+    // A launch that cannot go on has no sound to play.
+    p.mixer.OpenDevice(MakeAudioDevice(p.options.audioDevice && !p.dataFolder.inUse()));
+    if (p.window) p.window->StartGamepads();
+}
+
 void RenderDrawList(EngineParts& p) {
     Camera* cam = p.composer.mainCamera();
     p.display->Render(p.drawList, cam ? cam->backgroundColor : Color::Black());
@@ -59,8 +68,7 @@ EngineParts::EngineParts(Engine& engine, const EngineOptions& given)
       current(engine, random),
       display(std::make_unique<NullDisplay>(given.screenWidth, given.screenHeight)),
       assets(std::make_unique<Assets>(*display)),
-      // A launch that cannot go on has no sound to play.
-      mixer(MixerOptions{}, MakeAudioDevice(given.audioDevice && !dataFolder.inUse())),
+      mixer(MixerOptions{}),  // its output opens after the first frame
       net(given.net, MakeHttpTransport(given.net)),
       browser(MakeBrowser(given.graphics)),
       clipboard(MakeClipboard(given.graphics)),
@@ -283,6 +291,7 @@ void Engine::SetRasterize(bool on) {
 
 void Engine::RunFrame() {
     EngineParts& p = *m_parts;
+    if (p.time.frameCount() == 1 && !p.startedAfterFirstFrame) StartAfterFirstFrame(p);
     auto now = std::chrono::steady_clock::now();
     double real = p.options.fixedDeltaTime ? *p.options.fixedDeltaTime
                   : p.firstFrame           ? 0.0

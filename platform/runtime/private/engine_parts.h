@@ -84,6 +84,7 @@ struct EngineParts {
     bool quitRequested = false;
     bool rasterize = true;
     bool firstFrame = true;
+    bool startedAfterFirstFrame = false;  // the sound output and the gamepads
     std::chrono::steady_clock::time_point lastFrame;
     double lastFrameWorkMs = 0;
     FrameTimes frameTimes;

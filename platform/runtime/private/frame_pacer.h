@@ -7,7 +7,9 @@ class Engine;
 
 /// Keeps a blocking main loop's frames to the engine's frame rate by sleeping out the rest of each frame:
 /// fewer frames while the game is out of focus, none while its window is hidden (until an event comes).
-/// A fixed-step run is not paced, except to keep to the wall clock while an HTTP answer is awaited.
+/// The first frame is not waited out: the second follows at once, with what start-up left for after the
+/// first frame. A fixed-step run is not paced, except to keep to the wall clock while an HTTP answer is
+/// awaited.
 class FramePacer {
 public:
     /// After each frame: returns when the next one is due.
@@ -21,6 +23,7 @@ private:
     // When the frame being paced began: the last Pace's return, the loop running the next frame at once.
     std::chrono::steady_clock::time_point m_frameStart = std::chrono::steady_clock::now();
     int m_netStartedBefore = 0;  // the HTTP client's request count at the end of the last frame
+    bool m_pacedBefore = false;  // a frame has been paced
 };
 
 }  // namespace engine

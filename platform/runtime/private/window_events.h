@@ -15,6 +15,9 @@ class WindowSession {
 public:
     WindowSession(Display& graphics, const std::filesystem::path& dataFolder);
     ~WindowSession();
+    /// Opens gamepads from now on, each plugged in by its added event (those already there too): SDL's
+    /// look at the input devices takes milliseconds that the first frame need not wait for.
+    void StartGamepads();
     WindowSession(const WindowSession&) = delete;
     WindowSession& operator=(const WindowSession&) = delete;
 
@@ -24,6 +27,7 @@ public:
 private:
     Display& m_graphics;
     WindowStateFile m_stateFile;
+    bool m_gamepads = false;
 };
 
 /// Turns the window's events into input, application pause and quit.
