@@ -2,10 +2,11 @@
 # sky, a column of ten carpets two units apart that slide from side to side, each a one-way landing with a
 # potion trigger and a game-over trigger on either side (40 bodies); Pello as a body of his own riding the
 # carpet under him, and in the air moved by gravity and stopped by a carpet from above; the camera's three
-# game-over triggers (bottom, left, right). A bot jumps when the
-# carpet above will be over him as he comes down, and now and then jumps at the wrong moment, as the game's
-# bot slips; a fall or a carpet's side ends the run, and the next starts at once from the bottom. Carpets
-# are recycled above the view as he climbs, the camera follows each landing, and the score is drawn.
+# game-over triggers (bottom, left, right). A bot jumps when the carpet above will be under him as he
+# comes down, and now and then at the wrong moment, as the game's bot slips; a fall, or a carpet's end
+# that he comes down on, ends the run, and after a result's pause the next starts from the bottom.
+# Carpets are recycled above the view as he climbs, the camera follows each landing, and the score is
+# drawn.
 # `--frames=N` after the engine's own flags quits after N frames, so a run has a known length; the last
 # line says what it did.
 extends Node2D
