@@ -85,7 +85,7 @@ for _ in $(seq "$RUNS"); do
 done
 peer_work=$("${peer[@]}" --frames=$SHORT 2>/dev/null | sed -n 's/^frames [0-9]* //p')
 game_work=$("${launched[@]}" --no-render --autoplay --seed 7 --frames $SHORT --summary 2>/dev/null |
-  grep -o '"deaths":\[[^]]*\]')
+  grep -o '"deaths":\[[^]]*\]\|"landings":[0-9]*' | tr '\n' ' ')
 
 floor=$(median sdl_floor 1) first=$(median pello_first 1) drawn_first=$(median pello_drawn_first 1)
 first_launch=$(median pello_first_launch 1) peer_first=$(median peer_first 1)
