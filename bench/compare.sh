@@ -16,6 +16,7 @@
 #   bench/compare.sh             build, then measure (with the window figures when Xvfb is installed)
 #   bench/compare.sh --no-window skip the window figures
 #   RUNS=7 bench/compare.sh      more runs per figure (default 5)
+#   PELLO=path bench/compare.sh  measure that build of the game (the floors and the peer are built here)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -34,7 +35,7 @@ fi
 
 cmake --preset release >/dev/null
 cmake --build --preset release --target pello sdl_floor window_floor content_server >/dev/null
-PELLO=build/release/pello
+PELLO=${PELLO:-build/release/pello}  # another build of the game may be measured the same way
 WORK=$(mktemp -d)
 cleanup() { rm -rf "$WORK"; }
 trap cleanup EXIT

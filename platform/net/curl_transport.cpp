@@ -48,6 +48,8 @@ std::string FailureText(const CurlLibrary& curl, CURLcode result, const CurlTran
 CurlTransport::CurlTransport(const WebClientOptions& options) : m_options(options) {}
 
 CurlTransport::~CurlTransport() {
+    // Loading sets up OpenSSL, whose exit handler would take its state away from under it.
+    m_loading.Wait();
     if (!m_curl) return;
     for (auto& transfer : m_transfers) {
         m_curl->multi_remove_handle(Multi(m_multi), transfer->easy);
