@@ -229,15 +229,30 @@ void NearestBox(const PixelTarget& t, const Box& box, const SoftwareTexture& tex
                 const Tint& tint) {
     const int lastX = tex.width - 1, lastY = tex.height - 1;
     int column[kRunPixels];
+    // An opaque picture is copied in stretches of texels side by side: between the columns that repeat or
+    // drop out, a row of it is one copy.
+    int stretchStart[kRunPixels + 1];
     for (int runX = box.x0; runX < box.x1; runX += kRunPixels) {
         const int pixels = std::min(kRunPixels, box.x1 - runX);
         int32_t su = walk.u + walk.du * (runX - box.x0);
         for (int x = 0; x < pixels; ++x, su += walk.du) column[x] = std::clamp(su >> 16, 0, lastX);
+        int stretches = 0;
+        if constexpr (kBlend == BlendMode::Opaque && !kTinted) {
+            for (int x = 0; x < pixels; ++x)
+                if (x == 0 || column[x] != column[x - 1] + 1) stretchStart[stretches++] = x;
+            stretchStart[stretches] = pixels;
+        }
         int32_t sv = walk.v;
         for (int y = box.y0; y < box.y1; ++y, sv += walk.dv) {
             const uint32_t* texels =
                 tex.pixels.data() + ptrdiff_t(std::clamp(sv >> 16, 0, lastY)) * tex.width;
             uint32_t* row = Row(t, y) + runX;
+            if constexpr (kBlend == BlendMode::Opaque && !kTinted) {
+                for (int i = 0; i < stretches; ++i)
+                    std::copy_n(texels + column[stretchStart[i]], stretchStart[i + 1] - stretchStart[i],
+                                row + stretchStart[i]);
+                continue;
+            }
             for (int x = 0; x < pixels; ++x) {
                 uint32_t texel = texels[column[x]];
                 if (kBlend != BlendMode::Opaque && (texel >> 24) == 0) continue;

@@ -27,13 +27,13 @@ struct Frame {
         list.SetFrameSize(float(width), float(height));
     }
     /// A texture the rasteriser can read, kept alive by the frame.
-    const Texture* Picture(const Image& image) {
+    const Texture* Picture(const Image& image, bool opaque = false) {
         soft.push_back(std::make_unique<SoftwareTexture>(image));
         textures.push_back(std::make_unique<Texture>());
         Texture& t = *textures.back();
         t.width = image.width;
         t.height = image.height;
-        t.opaque = false;
+        t.opaque = opaque;
         t.native = soft.back().get();
         return &t;
     }
@@ -164,24 +164,32 @@ TEST(SoftwareRasterizer, EveryPixelOfAScaledPictureIsTheMixOfTheFourTexelsAround
 // A rendering resolution a line off the art's (640 x 1137 for 1080 x 1920) draws pictures texel for
 // texel, one texel twice, rather than blurring every pixel of them.
 TEST(SoftwareRasterizer, APictureWithinAHairOfItsOwnSizeStaysSharp) {
-    constexpr int kTexels = 100;
-    Image picture(kTexels, 1);
-    for (int x = 0; x < kTexels; ++x) picture.At(x, 0) = Image::Pack(uint8_t(x * 2), 0, 0, 255);
-    Frame f(kTexels + 1, 1);
-    f.Quad(f.Picture(picture), {0, 0, kTexels + 1, 1}, Color::White());
-    f.Draw();
-    int repeats = 0;
-    for (int x = 0; x <= kTexels; ++x) {
-        ASSERT_EQ(Red(f.At(x, 0)) % 2, 0) << "pixel " << x << " is a texel, not a mix of two";
-        if (x > 0) {
-            ASSERT_GE(Red(f.At(x, 0)) - Red(f.At(x - 1, 0)), 0) << "pixel " << x;
-            ASSERT_LE(Red(f.At(x, 0)) - Red(f.At(x - 1, 0)), 2) << "no texel is left out at pixel " << x;
-            repeats += Red(f.At(x, 0)) == Red(f.At(x - 1, 0));
+    // Blended, and opaque (copied a stretch of texels at a time), on several rows.
+    constexpr int kTexels = 100, kRows = 3;
+    Image picture(kTexels, kRows);
+    for (int y = 0; y < kRows; ++y)
+        for (int x = 0; x < kTexels; ++x) picture.At(x, y) = Image::Pack(uint8_t(x * 2), 0, uint8_t(y), 255);
+    for (bool opaque : {false, true}) {
+        SCOPED_TRACE(opaque ? "opaque" : "blended");
+        Frame f(kTexels + 1, kRows);
+        f.Quad(f.Picture(picture, opaque), {0, 0, kTexels + 1, kRows}, Color::White());
+        f.Draw();
+        for (int y = 0; y < kRows; ++y) {
+            int repeats = 0;
+            for (int x = 0; x <= kTexels; ++x) {
+                ASSERT_EQ(Red(f.At(x, y)) % 2, 0) << "pixel " << x << " is a texel, not a mix of two";
+                ASSERT_EQ(Blue(f.At(x, y)), y) << "pixel " << x << " of its own row";
+                if (x > 0) {
+                    ASSERT_GE(Red(f.At(x, y)) - Red(f.At(x - 1, y)), 0) << "pixel " << x;
+                    ASSERT_LE(Red(f.At(x, y)) - Red(f.At(x - 1, y)), 2) << "no texel is left out at pixel " << x;
+                    repeats += Red(f.At(x, y)) == Red(f.At(x - 1, y));
+                }
+            }
+            EXPECT_EQ(Red(f.At(0, y)), 0);
+            EXPECT_EQ(Red(f.At(kTexels, y)), 2 * (kTexels - 1));
+            EXPECT_EQ(repeats, 1);
         }
     }
-    EXPECT_EQ(Red(f.At(0, 0)), 0);
-    EXPECT_EQ(Red(f.At(kTexels, 0)), 2 * (kTexels - 1));
-    EXPECT_EQ(repeats, 1);
 }
 
 TEST(SoftwareRasterizer, TrianglesSharingAnEdgeDrawItOnce) {
