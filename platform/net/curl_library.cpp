@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/core/log.h"
+#include "platform/crypto/internal/openssl_setup.h"
 
 namespace engine {
 
@@ -21,6 +22,7 @@ bool Find(void* library, const char* name, Function& function) {
 }
 
 bool Open(CurlLibrary& curl) {
+    SetUpOpenSsl();  // libcurl's OpenSSL, set up without an exit handler: the game may quit meanwhile
     // The soname the build links against: the library whose header the calls were compiled with.
     void* library = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
     if (!library) {

@@ -48,8 +48,6 @@ std::string FailureText(const CurlLibrary& curl, CURLcode result, const CurlTran
 CurlTransport::CurlTransport(const WebClientOptions& options) : m_options(options) {}
 
 CurlTransport::~CurlTransport() {
-    // Loading sets up OpenSSL, whose exit handler would take its state away from under it.
-    m_loading.Wait();
     if (!m_curl) return;
     for (auto& transfer : m_transfers) {
         m_curl->multi_remove_handle(Multi(m_multi), transfer->easy);
@@ -65,14 +63,16 @@ bool CurlTransport::Start(std::shared_ptr<WebRequestState> request, const Transf
         error = kUnavailable;
         return false;
     }
-    // The library loads away from the frames; the transfer starts in the Perform that finds it in.
-    if (!m_loading.valid()) m_loading = BackgroundJob([](const std::atomic<bool>&) { CurlLibrary::Load(); });
+    // The library loads away from the frames, from the next Perform on, and the transfer starts in the
+    // Perform that finds it in: a launch that ends with its first frame never loads it.
     m_waiting.push_back({std::move(request), spec});
     return true;
 }
 
 void CurlTransport::StartWaiting(std::vector<TransferOutcome>& finished) {
     const CurlLibrary::State state = CurlLibrary::state();
+    if (state == CurlLibrary::State::Unloaded && !m_loading.valid())
+        m_loading = BackgroundJob([](const std::atomic<bool>&) { CurlLibrary::Load(); });
     if (state != CurlLibrary::State::Ready && state != CurlLibrary::State::Unusable) return;
     for (Waiting& waiting : std::exchange(m_waiting, {})) {
         std::string error;

@@ -12,8 +12,8 @@ namespace engine {
 struct CurlLibrary;
 
 /// The transfers on one libcurl multi handle. TLS is verified by libcurl's defaults, never turned off.
-/// libcurl is loaded on a thread of its own when the first transfer is asked for, which starts once it is
-/// in (a later Perform).
+/// libcurl is loaded on a thread of its own from the first Perform after a transfer is asked for, and the
+/// transfers start once it is in (a later Perform); it is not waited for at exit.
 class CurlTransport final : public HttpTransport {
 public:
     explicit CurlTransport(const WebClientOptions& options);

@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <optional>
 
 #include "platform/render/window_state.h"
 
@@ -27,6 +28,7 @@ public:
 private:
     Display& m_graphics;
     WindowStateFile m_stateFile;
+    std::optional<WindowState> m_saved;  // what the file held at start
     bool m_gamepads = false;
 };
 
