@@ -192,6 +192,46 @@ TEST(SoftwareRasterizer, APictureWithinAHairOfItsOwnSizeStaysSharp) {
     }
 }
 
+TEST(SoftwareRasterizer, AStillScaledPictureDrawnFromItsFilteredCopyLooksTheSame) {
+    // Filtered as it lands the first time, its copy made the second and drawn from the third on; moved by
+    // whole pixels (part of it off the frame) it is the same picture moved, and a new size is filtered
+    // anew.
+    // A picture large enough for its copy to be kept (a list's picture).
+    Image picture(50, 40);
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 50; ++x)
+            picture.At(x, y) = Image::Pack(uint8_t(5 * x), uint8_t(6 * y), uint8_t(3 * (x + y)), uint8_t(80 + 4 * y));
+    const Color tints[] = {Color::White(), Color{1.0f, 0.5f, 0.25f, 0.75f}};
+    for (const Color& tint : tints) {
+        Frame once(240, 200);
+        once.Quad(once.Picture(picture), {2.25f, 1.5f, 183, 151}, tint);
+        once.Draw();
+        Frame again(240, 200);
+        const Texture* texture = again.Picture(picture);
+        for (int draw = 0; draw < 3; ++draw) {
+            again.list.Clear();
+            again.Quad(texture, {2.25f, 1.5f, 183, 151}, tint);
+            again.Draw();
+            EXPECT_EQ(again.pixels, once.pixels) << "draw " << draw;
+        }
+        again.list.Clear();
+        again.Quad(texture, {-37.75f, 81.5f, 183, 151}, tint);  // 40 pixels left, 80 down
+        again.Draw();
+        for (int y = 80; y < 200; ++y)
+            for (int x = 0; x < 200; ++x)
+                ASSERT_EQ(again.At(x, y), once.At(x + 40, y - 80)) << "moved by whole pixels, at " << x << ", " << y;
+        for (int draw = 0; draw < 3; ++draw) {
+            again.list.Clear();
+            again.Quad(texture, {2.25f, 1.5f, 143, 131}, tint);
+            again.Draw();
+            Frame smaller(240, 200);
+            smaller.Quad(smaller.Picture(picture), {2.25f, 1.5f, 143, 131}, tint);
+            smaller.Draw();
+            EXPECT_EQ(again.pixels, smaller.pixels) << "a new size, draw " << draw;
+        }
+    }
+}
+
 TEST(SoftwareRasterizer, TrianglesSharingAnEdgeDrawItOnce) {
     // A translucent diamond made of two triangles whose shared edge runs through a row of pixel centres:
     // a pixel drawn twice would come out redder, one drawn by neither would stay blue.
