@@ -52,7 +52,8 @@ measure() {
   start=$(date +%s%N)
   /usr/bin/time -f "%M %U %S" -o "$WORK/time" "$@" >"$WORK/out" 2>/dev/null
   end=$(date +%s%N)
-  read -r kb user system <"$WORK/time"
+  # The last line: a command that fails has a line of its own before it.
+  read -r kb user system < <(tail -1 "$WORK/time")
   echo "$(((end - start) / 1000)) $kb $(awk -v u="$user" -v s="$system" 'BEGIN {print u + s}')" >>"$WORK/$name"
 }
 # median NAME COLUMN: the median of a column (1 microseconds, 2 kilobytes, 3 CPU seconds) of a figure.
@@ -61,7 +62,7 @@ ms() { awk -v us="$1" 'BEGIN {printf "%.1f", us / 1000}'; }
 mib() { awk -v kb="$1" 'BEGIN {printf "%.1f", kb / 1024}'; }
 per_frame() { awk -v a="$(median "$1" 1)" -v b="$(median "$2" 1)" -v n=$((LONG - SHORT)) 'BEGIN {printf "%.4f", (b - a) / n / 1000}'; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.2f", (b > 0) ? a / b : 0}'; }
-verdict() { awk -v v="$1" -v t="$2" 'BEGIN {print (v <= t ? "met" : "NOT met")}'; }
+verdict() { awk -v v="$1" -v t="$2" 'BEGIN {print (v != "" && v + 0 <= t ? "met" : "NOT met")}'; }
 row() { printf '%-46s %12s %12s %8s  %s\n' "$@"; }
 
 peer=(godot3-server --path "$WORK/peer" --fixed-fps 60)
@@ -172,7 +173,7 @@ DISPLAY=$small timeout -s TERM 1200 /usr/bin/time -f "%M %U %S" -o "$WORK/sessio
   --autoplay --runs 5 --summary --data-dir "$WORK/window-data" --frame-log "$WORK/frames.log" \
   "${content[@]}" >"$WORK/session.out" 2>"$WORK/session.err" || true
 summary=$(tail -1 "$WORK/session.out")
-read -r kb user system <"$WORK/session.time"
+read -r kb user system < <(tail -1 "$WORK/session.time")
 frames=$(echo "$summary" | sed -n 's/.*"frames":\([0-9]*\).*/\1/p')
 cpu=$(awk -v u="$user" -v s="$system" -v n="${frames:-0}" 'BEGIN {printf "%.2f", n > 0 ? (u + s) * 1000 / n : 0}')
 field() { echo "$summary" | sed -n "s/.*\"frameMs\":{[^}]*\"$1\":\([0-9.]*\).*/\1/p"; }
