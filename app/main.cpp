@@ -1,3 +1,5 @@
+#include <malloc.h>
+
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -24,6 +26,9 @@ using PreInitialiser = void (*)(int, char**, char**);
 }  // namespace
 
 int main(int argc, char** argv) {
+    // One heap for every thread: the picture workers' drawing at start-up would otherwise leave megabytes
+    // in arenas of their own, freed but held for the rest of the session.
+    mallopt(M_ARENA_MAX, 1);
     std::vector<std::string> args(argv + 1, argv + argc);
     std::string error;
     auto options = ParseCommandLine(args, error);
