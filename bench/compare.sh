@@ -175,7 +175,7 @@ DISPLAY=$small timeout -s TERM 1200 /usr/bin/time -f "%M %U %S" -o "$WORK/sessio
 summary=$(tail -1 "$WORK/session.out")
 read -r kb user system < <(tail -1 "$WORK/session.time")
 frames=$(echo "$summary" | sed -n 's/.*"frames":\([0-9]*\).*/\1/p')
-cpu=$(awk -v u="$user" -v s="$system" -v n="${frames:-0}" 'BEGIN {printf "%.2f", n > 0 ? (u + s) * 1000 / n : 0}')
+cpu=$(awk -v u="$user" -v s="$system" -v n="${frames:-0}" 'BEGIN {printf "%.2f", (n > 0 ? (u + s) * 1000 / n : 0)}')
 field() { echo "$summary" | sed -n "s/.*\"frameMs\":{[^}]*\"$1\":\([0-9.]*\).*/\1/p"; }
 p99=$(field p99) worst=$(field max)
 echo "  $(grep -o 'display: .*' "$WORK/session.err" | head -1)"
