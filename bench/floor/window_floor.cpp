@@ -13,9 +13,9 @@ int main(int, char**) {
     SDL_Rect usable{0, 0, kWidth, kHeight};
     SDL_GetDisplayUsableBounds(0, &usable);
     const float scale = std::min(1.0f, std::min(usable.h * 0.92f / kHeight, usable.w * 0.92f / kWidth));
-    SDL_Window* window = SDL_CreateWindow("floor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          int(kWidth * scale), int(kHeight * scale),
-                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Window* window =
+        SDL_CreateWindow("floor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, int(kWidth * scale),
+                         int(kHeight * scale), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     SDL_Surface* surface = window ? SDL_GetWindowSurface(window) : nullptr;
     const bool shown = surface && SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0)) == 0 &&
                        SDL_UpdateWindowSurface(window) == 0;

@@ -29,19 +29,20 @@ bool Open(CurlLibrary& curl) {
         LogWarning(std::string("no HTTP client: ") + dlerror());
         return false;
     }
-    const bool found =
-        Find(library, "curl_easy_init", curl.easy_init) && Find(library, "curl_easy_cleanup", curl.easy_cleanup) &&
-        Find(library, "curl_easy_setopt", curl.easy_setopt) &&
-        Find(library, "curl_easy_getinfo", curl.easy_getinfo) &&
-        Find(library, "curl_easy_strerror", curl.easy_strerror) &&
-        Find(library, "curl_multi_init", curl.multi_init) &&
-        Find(library, "curl_multi_cleanup", curl.multi_cleanup) &&
-        Find(library, "curl_multi_add_handle", curl.multi_add_handle) &&
-        Find(library, "curl_multi_remove_handle", curl.multi_remove_handle) &&
-        Find(library, "curl_multi_perform", curl.multi_perform) &&
-        Find(library, "curl_multi_info_read", curl.multi_info_read);
+    const bool found = Find(library, "curl_easy_init", curl.easy_init) &&
+                       Find(library, "curl_easy_cleanup", curl.easy_cleanup) &&
+                       Find(library, "curl_easy_setopt", curl.easy_setopt) &&
+                       Find(library, "curl_easy_getinfo", curl.easy_getinfo) &&
+                       Find(library, "curl_easy_strerror", curl.easy_strerror) &&
+                       Find(library, "curl_multi_init", curl.multi_init) &&
+                       Find(library, "curl_multi_cleanup", curl.multi_cleanup) &&
+                       Find(library, "curl_multi_add_handle", curl.multi_add_handle) &&
+                       Find(library, "curl_multi_remove_handle", curl.multi_remove_handle) &&
+                       Find(library, "curl_multi_perform", curl.multi_perform) &&
+                       Find(library, "curl_multi_info_read", curl.multi_info_read);
     decltype(&curl_global_init) globalInit = nullptr;
-    if (!found || !Find(library, "curl_global_init", globalInit) || globalInit(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
+    if (!found || !Find(library, "curl_global_init", globalInit) ||
+        globalInit(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
         LogWarning("no HTTP client: libcurl could not be set up");
         return false;
     }

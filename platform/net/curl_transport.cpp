@@ -58,7 +58,9 @@ CurlTransport::~CurlTransport() {
 
 bool CurlTransport::Start(std::shared_ptr<WebRequestState> request, const TransferSpec& spec,
                           std::string& error) {
-    if (m_curl || CurlLibrary::state() == CurlLibrary::State::Ready) return StartNow(std::move(request), spec, error);
+    // After those still waiting for the library, in the order they were asked for.
+    const bool ready = m_curl || CurlLibrary::state() == CurlLibrary::State::Ready;
+    if (ready && m_waiting.empty()) return StartNow(std::move(request), spec, error);
     if (CurlLibrary::state() == CurlLibrary::State::Unusable) {
         error = kUnavailable;
         return false;
@@ -104,7 +106,9 @@ bool CurlTransport::StartNow(std::shared_ptr<WebRequestState> request, const Tra
 
     // Every option that keeps a server's answer in bounds must take, or the request is not made.
     bool ok = true;
-    auto set = [&](CURLoption option, auto value) { ok = ok && curl.easy_setopt(easy, option, value) == CURLE_OK; };
+    auto set = [&](CURLoption option, auto value) {
+        ok = ok && curl.easy_setopt(easy, option, value) == CURLE_OK;
+    };
     set(CURLOPT_URL, spec.url.c_str());
     set(CURLOPT_PROTOCOLS_STR, "http,https");
     set(CURLOPT_REDIR_PROTOCOLS_STR, "http,https");

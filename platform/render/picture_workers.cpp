@@ -60,8 +60,8 @@ void PictureWorkers::Work(const std::shared_ptr<State>& state) {
     for (;;) {
         // The first job always fits, so a picture larger than the limit is still drawn, alone.
         s.changed.wait(lock, [&s] {
-            return s.stop ||
-                   (!s.queue.empty() && (s.heldBytes == 0 || s.heldBytes + s.queue.front().bytes <= s.maxBytes));
+            return s.stop || (!s.queue.empty() &&
+                              (s.heldBytes == 0 || s.heldBytes + s.queue.front().bytes <= s.maxBytes));
         });
         if (s.stop) return;
         Queued job = std::move(s.queue.front());

@@ -1,6 +1,7 @@
 #include "platform/render/private/software_rasterizer.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 namespace engine {
@@ -8,6 +9,9 @@ namespace engine {
 namespace {
 
 constexpr uint32_t kOpaque = 0xFF000000u;
+
+// The pixels that the textures' scaled copies hold, all together (textures come and go on any thread).
+std::atomic<size_t> g_copiesPixels{0};
 
 /// round(x / 255) for 0 <= x <= 255 * 255.
 constexpr uint32_t Div255(uint32_t x) {
@@ -329,15 +333,24 @@ template <BlendMode kBlend, bool kTinted>
 void DrawScaledBox(const PixelTarget& t, const Box& box, const Box& whole, const SoftwareTexture& tex,
                    TexelWalk<float> walk, TexelWalk<float> from, const Tint& tint) {
     const TexelWalk<int32_t> fixed = Fixed(from, 0.5f);
-    const SoftwareTexture::Scaling scaling{fixed.u, fixed.du, fixed.v, fixed.dv, whole.x1 - whole.x0,
-                                           whole.y1 - whole.y0, kTinted ? FlatPixel(tint) : 0xFFFFFFFFu};
+    const SoftwareTexture::Scaling scaling{fixed.u,
+                                           fixed.du,
+                                           fixed.v,
+                                           fixed.dv,
+                                           whole.x1 - whole.x0,
+                                           whole.y1 - whole.y0,
+                                           kTinted ? FlatPixel(tint) : 0xFFFFFFFFu};
     // Only a copy large enough to be worth it is kept (a picture of a list or a panel, not a potion that
     // bobs), and its memory is had once: a later size that does not fit is filtered as it lands, so that
     // a steady frame allocates nothing.
+    // All the copies together hold two megabytes at most.
     constexpr size_t kSmallestCopy = 128 * 128;
+    constexpr size_t kAllCopiesPixels = size_t(1) << 19;  // 2 MiB
     const size_t pixels = size_t(scaling.width) * size_t(scaling.height);
-    if (tex.scaledAs != scaling && tex.lastScaling == scaling && pixels >= kSmallestCopy &&
-        (tex.scaled.capacity() == 0 || pixels <= tex.scaled.capacity())) {
+    const bool fits = tex.scaled.capacity() == 0 ? g_copiesPixels + pixels <= kAllCopiesPixels
+                                                 : pixels <= tex.scaled.capacity();
+    if (tex.scaledAs != scaling && tex.lastScaling == scaling && pixels >= kSmallestCopy && fits) {
+        if (tex.scaled.capacity() == 0) g_copiesPixels += pixels;
         tex.scaled.resize(pixels);
         FilterInto<kTinted>(tex, scaling, tint, tex.scaled.data());
         tex.scaledAs = scaling;
@@ -556,6 +569,10 @@ bool FrameCovered(const DrawList& list) {
 }
 
 }  // namespace
+
+SoftwareTexture::~SoftwareTexture() {
+    g_copiesPixels -= scaled.capacity();
+}
 
 SoftwareTexture::SoftwareTexture(const Image& image)
     : width(image.width), height(image.height), pixels(image.pixels.size()) {

@@ -53,8 +53,9 @@ void SoftwareWindowDisplay::Render(const DrawList& list, Color clear) {
     if (!window) return;
     // A frame with nothing in it is its background alone (a scene's first frames): nothing to draw or scale.
     if (list.batches().empty()) {
-        SDL_FillRect(window, nullptr, SDL_MapRGB(window->format, math::UnitToByte(clear.r), math::UnitToByte(clear.g),
-                                                 math::UnitToByte(clear.b)));
+        SDL_FillRect(window, nullptr,
+                     SDL_MapRGB(window->format, math::UnitToByte(clear.r), math::UnitToByte(clear.g),
+                                math::UnitToByte(clear.b)));
         return;
     }
     if (window->w == width() && window->h == height() && RasterFormat(*window)) {

@@ -42,11 +42,11 @@ void ShareUI::SaveImage() {
     // The picture is drawn afresh at its own size, apart from its texture (which a display that draws
     // nothing never has); drawing, encoding and the synced write take longer than a frame may. Should
     // the game quit first, the picture is not written: the next launch that finds none draws it again.
-    m_saving = engine::BackgroundJob([draw = std::move(draw), file = m_screenShotPath](
-                                         const std::atomic<bool>& abandoned) {
-        const engine::Image card = draw();
-        if (!abandoned) engine::SavePng(card, file);
-    });
+    m_saving = engine::BackgroundJob(
+        [draw = std::move(draw), file = m_screenShotPath](const std::atomic<bool>& abandoned) {
+            const engine::Image card = draw();
+            if (!abandoned) engine::SavePng(card, file);
+        });
 }
 
 void ShareUI::FinishSaveImage() {

@@ -37,7 +37,7 @@ private:
 
     WebClientOptions m_options;
     const CurlLibrary* m_curl = nullptr;  // once loaded
-    void* m_multi = nullptr;                     // CURLM, kept out of this header
+    void* m_multi = nullptr;              // CURLM, kept out of this header
     std::vector<std::unique_ptr<Transfer>> m_transfers;
     std::vector<Waiting> m_waiting;  // asked for while the library loads
     BackgroundJob m_loading;

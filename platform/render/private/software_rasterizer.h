@@ -12,6 +12,9 @@ namespace engine {
 /// B | G << 8 | R << 16 | A << 24, the order of the usual 32-bit window surfaces.
 struct SoftwareTexture {
     explicit SoftwareTexture(const Image& image);
+    ~SoftwareTexture();
+    SoftwareTexture(const SoftwareTexture&) = delete;
+    SoftwareTexture& operator=(const SoftwareTexture&) = delete;
     int width = 0;
     int height = 0;
     std::vector<uint32_t> pixels;
@@ -26,7 +29,7 @@ struct SoftwareTexture {
     };
     /// The picture filtered to the size it was last drawn at twice running (a still picture shown
     /// scaled, frame after frame), so that it is filtered once rather than every frame; its memory is
-    /// had the first time.
+    /// had the first time, within what all the copies together may hold.
     mutable Scaling scaledAs, lastScaling;
     mutable std::vector<uint32_t> scaled;
 };

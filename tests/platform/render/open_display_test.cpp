@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/audio/scoped_env.h"
-#include "platform/render/private/headless_display.h"
 #include "platform/render/draw_list.h"
 #include "platform/render/internal/null_display.h"
+#include "platform/render/private/headless_display.h"
 #include "platform/render/private/software_window_display.h"
 #include "support/temp_folder.h"
 #include "support/virtual_display.h"
@@ -84,5 +84,6 @@ TEST(OpenDisplay, AWindowsFrameWithNothingInItIsItsBackgroundEverywhere) {
     std::optional<Image> pixels = window->ReadPixels();
     ASSERT_TRUE(pixels);
     const uint32_t background = Image::Pack(51, 102, 153, 255);
-    for (size_t i = 0; i < pixels->pixels.size(); ++i) ASSERT_EQ(pixels->pixels[i], background) << "pixel " << i;
+    for (size_t i = 0; i < pixels->pixels.size(); ++i)
+        ASSERT_EQ(pixels->pixels[i], background) << "pixel " << i;
 }

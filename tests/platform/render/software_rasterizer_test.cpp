@@ -181,7 +181,8 @@ TEST(SoftwareRasterizer, APictureWithinAHairOfItsOwnSizeStaysSharp) {
                 ASSERT_EQ(Blue(f.At(x, y)), y) << "pixel " << x << " of its own row";
                 if (x > 0) {
                     ASSERT_GE(Red(f.At(x, y)) - Red(f.At(x - 1, y)), 0) << "pixel " << x;
-                    ASSERT_LE(Red(f.At(x, y)) - Red(f.At(x - 1, y)), 2) << "no texel is left out at pixel " << x;
+                    ASSERT_LE(Red(f.At(x, y)) - Red(f.At(x - 1, y)), 2)
+                        << "no texel is left out at pixel " << x;
                     repeats += Red(f.At(x, y)) == Red(f.At(x - 1, y));
                 }
             }
@@ -200,7 +201,8 @@ TEST(SoftwareRasterizer, AStillScaledPictureDrawnFromItsFilteredCopyLooksTheSame
     Image picture(50, 40);
     for (int y = 0; y < 40; ++y)
         for (int x = 0; x < 50; ++x)
-            picture.At(x, y) = Image::Pack(uint8_t(5 * x), uint8_t(6 * y), uint8_t(3 * (x + y)), uint8_t(80 + 4 * y));
+            picture.At(x, y) =
+                Image::Pack(uint8_t(5 * x), uint8_t(6 * y), uint8_t(3 * (x + y)), uint8_t(80 + 4 * y));
     const Color tints[] = {Color::White(), Color{1.0f, 0.5f, 0.25f, 0.75f}};
     for (const Color& tint : tints) {
         Frame once(240, 200);
@@ -219,7 +221,8 @@ TEST(SoftwareRasterizer, AStillScaledPictureDrawnFromItsFilteredCopyLooksTheSame
         again.Draw();
         for (int y = 80; y < 200; ++y)
             for (int x = 0; x < 200; ++x)
-                ASSERT_EQ(again.At(x, y), once.At(x + 40, y - 80)) << "moved by whole pixels, at " << x << ", " << y;
+                ASSERT_EQ(again.At(x, y), once.At(x + 40, y - 80))
+                    << "moved by whole pixels, at " << x << ", " << y;
         for (int draw = 0; draw < 3; ++draw) {
             again.list.Clear();
             again.Quad(texture, {2.25f, 1.5f, 143, 131}, tint);
