@@ -343,9 +343,9 @@ void DrawScaledBox(const PixelTarget& t, const Box& box, const Box& whole, const
     // Only a copy large enough to be worth it is kept (a picture of a list or a panel, not a potion that
     // bobs), and its memory is had once: a later size that does not fit is filtered as it lands, so that
     // a steady frame allocates nothing.
-    // All the copies together hold two megabytes at most.
+    // All the copies together hold four megabytes at most.
     constexpr size_t kSmallestCopy = 128 * 128;
-    constexpr size_t kAllCopiesPixels = size_t(1) << 19;  // 2 MiB
+    constexpr size_t kAllCopiesPixels = size_t(1) << 20;  // 4 MiB
     const size_t pixels = size_t(scaling.width) * size_t(scaling.height);
     const bool fits = tex.scaled.capacity() == 0 ? g_copiesPixels + pixels <= kAllCopiesPixels
                                                  : pixels <= tex.scaled.capacity();
