@@ -175,7 +175,7 @@ bool Application::Frame() {
     if (Finished()) return false;
     m_engine->RunFrame();
     LogFrame();
-    return true;
+    return !Finished();
 }
 
 int Application::End() {
@@ -199,6 +199,7 @@ void Application::LogFrame() {
     if (m_manager) state.game = m_manager->GetGameState();
     state.play = m_recorder->playState();
     state.loading = m_engine->scenes().isLoading();
+    state.ourGames = m_recorder->ourGamesOpen();
     m_frameLog->Record(m_engine->frameCount(), state, m_engine->lastFrameWorkMs());
 }
 

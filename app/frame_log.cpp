@@ -40,6 +40,7 @@ std::string FrameLog::StateText(State state) {
     if (state.play != CustomEnum::PlayState::NONE)
         text += "/" + std::string(CustomEnum::ToString(state.play));
     if (state.loading) text += "+load";
+    if (state.ourGames) text += "+games";
     return text;
 }
 

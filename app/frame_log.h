@@ -20,6 +20,7 @@ public:
         CustomEnum::GameState game = CustomEnum::GameState::NONE;
         CustomEnum::PlayState play = CustomEnum::PlayState::NONE;
         bool loading = false;  // a scene load was in progress
+        bool ourGames = false;  // the more-games screen was open
     };
 
     /// Opens (truncates) the file; `error` says why when it cannot be.

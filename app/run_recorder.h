@@ -35,6 +35,8 @@ public:
     int bannersShown() const { return m_bannersShown; }
     /// Games the more-games list showed at its last opening.
     int ourGamesListed() const { return m_ourGamesListed; }
+    /// The more-games screen is open.
+    bool ourGamesOpen() const { return m_ourGamesWasOpen; }
 
 protected:
     void LateUpdate() override;

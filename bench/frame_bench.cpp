@@ -49,6 +49,8 @@ std::unique_ptr<TestApp> PlayingGame(engine::GraphicsMode mode, bool drawFrames)
     }
     game->engine().SetRasterize(drawFrames);
     game->engine().DrawFrame();  // labels rasterise their text when first drawn
+    // A still picture shown scaled is filtered to its size once, on the second frame that draws it.
+    if (drawFrames) game->Step(2);
     return game;
 }
 
@@ -118,6 +120,8 @@ void BM_PlayFrameRasterization(benchmark::State& state) {
     auto game = PlayingGame(engine::GraphicsMode::Headless, false);
     const engine::DrawList& list = game->engine().DrawFrame();
     const engine::Color background = game->engine().mainCamera()->backgroundColor;
+    // A still picture shown scaled is filtered to its size once, on the second frame that draws it.
+    for (int i = 0; i < 2; ++i) game->engine().graphics().Render(list, background);
     MeasureSteadyFrames(state, *game, [&] { game->engine().graphics().Render(list, background); });
     state.counters["batches"] = double(list.batches().size());
 }

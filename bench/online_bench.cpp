@@ -118,6 +118,26 @@ void BM_MoreGamesLoadingWorstFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_MoreGamesLoadingWorstFrame)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// A steady frame of the more-games screen with its list and pictures shown, simulated, drawn and
+// rasterised as in a window: the pictures at their places, the list still.
+void BM_MoreGamesFrameDrawn(benchmark::State& state) {
+    PromotionServer server;
+    ServeBenchFeeds(server);
+    auto game = GameAtHome(server);
+    OurGamesUI& ourGames = OurGames(*game);
+    ourGames.ShowOurGamesUI();
+    for (int i = 0; i < 1200 && !ourGames.m_ourGamesObj->activeSelf(); ++i) {
+        game->Step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    if (!ourGames.m_ourGamesObj->activeSelf()) return state.SkipWithError("the list did not open");
+    game->engine().SetRasterize(true);
+    for (int i = 0; i < 120; ++i) game->Step();  // every picture in, every motion over
+    for (auto _ : state) game->engine().RunFrame();
+    state.counters["listed"] = ourGames.m_gameScrollView->GetChildCount();
+}
+BENCHMARK(BM_MoreGamesFrameDrawn)->Unit(benchmark::kMicrosecond);
+
 void BM_LargeFeedsWorstFrame(benchmark::State& state) {
     PromotionServer server;
     ServeBenchFeeds(server, true);

@@ -7,6 +7,7 @@ set(PLATFORM_DESKTOP_SOURCES
   platform/audio/desktop_audio_device.cpp
   platform/device/desktop_browser.cpp     # xdg-open, started with posix_spawnp
   platform/device/sdl_clipboard.cpp
+  platform/net/curl_library.cpp          # libcurl, loaded on first use
   platform/net/curl_transport.cpp
   platform/render/x11_window_watch.cpp    # Xlib
   platform/runtime/back_ends.cpp

@@ -20,16 +20,33 @@ constexpr int64_t kOneShotPatienceFrames = AudioClip::kSampleRate / 10;
 }  // namespace
 
 Mixer::Mixer(Options options, std::unique_ptr<AudioDevice> device)
-    : m_voices(static_cast<size_t>(std::max(options.voiceCount, 1))), m_mono(kBlockFrames) {
-    bool heard = options.output == MixerOutput::Offline;
-    if (options.output == MixerOutput::Device && device) {
-        if (device->Open(&Mixer::Feed, this)) {
-            heard = device->audible();
-            m_device = std::move(device);
+    : m_voices(static_cast<size_t>(std::max(options.voiceCount, 1))),
+      m_mono(kBlockFrames),
+      m_output(options.output) {
+    if (m_output == MixerOutput::Offline) m_worker = std::make_unique<SynthesisWorker>();
+    OpenDevice(std::move(device));
+}
+
+void Mixer::OpenDevice(std::unique_ptr<AudioDevice> device) {
+    if (m_output != MixerOutput::Device || m_device || !device || !device->Open(&Mixer::Feed, this)) return;
+    m_device = std::move(device);
+    if (m_device->audible() && !m_worker) {
+        m_worker = std::make_unique<SynthesisWorker>();
+        // What the silent mixer started in the moments before is made now, and sounds from its start.
+        std::lock_guard lock(m_mutex);
+        for (Voice& v : m_voices) {
+            if (!v.active) continue;
+            v.position = 0;
+            v.waited = 0;
+            if (v.clip->streamed()) {
+                v.stream = m_worker->OpenStream(*v.clip);
+                if (!v.stream) m_streamWanted = true;
+            } else {
+                m_worker->Load(v.clip);
+            }
         }
     }
-    if (heard) m_worker = std::make_unique<SynthesisWorker>();
-    if (m_device) m_device->Start();
+    m_device->Start();
 }
 
 Mixer::~Mixer() {

@@ -57,6 +57,9 @@ public:
     Mixer(const Mixer&) = delete;
     Mixer& operator=(const Mixer&) = delete;
 
+    /// Plays through `device` from now on, with the Device output and none open yet; a device that cannot
+    /// be opened leaves the mixer silent. What it was playing starts again, heard.
+    void OpenDevice(std::unique_ptr<AudioDevice> device);
     /// True when an audio device is open and its callback is advancing playback.
     bool deviceOpen() const;
     /// True when clips are made for playing (a device that is heard, or offline rendering).
@@ -121,6 +124,7 @@ private:
     uint32_t m_lastChannelId = 0;
     double m_pendingFrames = 0;                 // fraction of a frame carried between Updates
     std::atomic<bool> m_streamWanted{false};    // a streamed voice found every stream in use
+    MixerOutput m_output;
     std::unique_ptr<AudioDevice> m_device;      // null unless one is open
     std::unique_ptr<SynthesisWorker> m_worker;  // null on a silent mixer
 };

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "platform/crypto/internal/openssl_setup.h"
 #include "platform/crypto/private/openssl_failure.h"
 
 namespace engine {
@@ -19,6 +20,7 @@ struct CipherContextDeleter {
 using CipherContext = std::unique_ptr<EVP_CIPHER_CTX, CipherContextDeleter>;
 
 CipherContext NewContext(const std::array<uint8_t, 16>& key, bool encrypt) {
+    SetUpOpenSsl();
     CipherContext context(EVP_CIPHER_CTX_new());
     // OpenSSL pads with PKCS#7 by default.
     if (!context || EVP_CipherInit_ex(context.get(), EVP_des_ede_ecb(), nullptr, key.data(), nullptr,

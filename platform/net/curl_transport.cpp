@@ -3,8 +3,9 @@
 #include <curl/curl.h>
 
 #include <algorithm>
-#include <mutex>
+#include <utility>
 
+#include "platform/net/private/curl_library.h"
 #include "platform/net/private/web_request_state.h"
 
 namespace engine {
@@ -25,10 +26,7 @@ CURLM* Multi(void* multi) {
     return static_cast<CURLM*>(multi);
 }
 
-void InitCurlOnce() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
+constexpr const char* kUnavailable = "HTTP client unavailable";
 
 size_t CollectBody(char* data, size_t size, size_t count, void* userdata) {
     auto& transfer = *static_cast<CurlTransport::Transfer*>(userdata);
@@ -41,36 +39,69 @@ size_t CollectBody(char* data, size_t size, size_t count, void* userdata) {
     return bytes;
 }
 
-std::string FailureText(CURLcode result, const CurlTransport::Transfer& transfer) {
+std::string FailureText(const CurlLibrary& curl, CURLcode result, const CurlTransport::Transfer& transfer) {
     if (result == CURLE_OK) return {};
-    return transfer.errorText[0] ? transfer.errorText : curl_easy_strerror(result);
+    return transfer.errorText[0] ? transfer.errorText : curl.easy_strerror(result);
 }
 
 }  // namespace
 
-CurlTransport::CurlTransport(const WebClientOptions& options) : m_options(options) {
-    InitCurlOnce();
-    m_multi = curl_multi_init();
-}
+CurlTransport::CurlTransport(const WebClientOptions& options) : m_options(options) {}
 
 CurlTransport::~CurlTransport() {
+    if (!m_curl) return;
     for (auto& transfer : m_transfers) {
-        curl_multi_remove_handle(Multi(m_multi), transfer->easy);
-        curl_easy_cleanup(transfer->easy);
-        curl_slist_free_all(transfer->headers);
+        m_curl->multi_remove_handle(Multi(m_multi), transfer->easy);
+        m_curl->easy_cleanup(transfer->easy);
+        m_curl->slist_free_all(transfer->headers);
     }
-    curl_multi_cleanup(Multi(m_multi));
+    if (m_multi) m_curl->multi_cleanup(Multi(m_multi));
 }
 
 bool CurlTransport::Start(std::shared_ptr<WebRequestState> request, const TransferSpec& spec,
                           std::string& error) {
+    // After those still waiting for the library, in the order they were asked for.
+    const bool ready = m_curl || CurlLibrary::state() == CurlLibrary::State::Ready;
+    if (ready && m_waiting.empty()) return StartNow(std::move(request), spec, error);
+    if (CurlLibrary::state() == CurlLibrary::State::Unusable) {
+        error = kUnavailable;
+        return false;
+    }
+    // The library loads away from the frames, from the next Perform on, and the transfer starts in the
+    // Perform that finds it in: a launch that ends with its first frame never loads it.
+    m_waiting.push_back({std::move(request), spec});
+    return true;
+}
+
+void CurlTransport::StartWaiting(std::vector<TransferOutcome>& finished) {
+    const CurlLibrary::State state = CurlLibrary::state();
+    if (state == CurlLibrary::State::Unloaded && !m_loading.valid())
+        m_loading = BackgroundJob([](const std::atomic<bool>&) { CurlLibrary::Load(); });
+    if (state != CurlLibrary::State::Ready && state != CurlLibrary::State::Unusable) return;
+    for (Waiting& waiting : std::exchange(m_waiting, {})) {
+        std::string error;
+        if (StartNow(waiting.request, waiting.spec, error)) continue;
+        TransferOutcome& outcome = finished.emplace_back();
+        outcome.request = std::move(waiting.request);
+        outcome.failure = error;
+    }
+}
+
+bool CurlTransport::StartNow(std::shared_ptr<WebRequestState> request, const TransferSpec& spec,
+                             std::string& error) {
+    if (!m_curl) m_curl = CurlLibrary::Load();
+    if (m_curl && !m_multi) m_multi = m_curl->multi_init();
+    if (!m_curl || !m_multi) {
+        error = kUnavailable;
+        return false;
+    }
+    const CurlLibrary& curl = *m_curl;
     auto transfer = std::make_unique<Transfer>();
     transfer->request = std::move(request);
     transfer->maxBodyBytes = spec.maxBodyBytes;
-    CURL* easy = curl_easy_init();
-    if (!m_multi || !easy) {
-        error = "HTTP client unavailable";
-        if (easy) curl_easy_cleanup(easy);
+    CURL* easy = curl.easy_init();
+    if (!easy) {
+        error = kUnavailable;
         return false;
     }
     transfer->easy = easy;
@@ -78,7 +109,7 @@ bool CurlTransport::Start(std::shared_ptr<WebRequestState> request, const Transf
     // Every option that keeps a server's answer in bounds must take, or the request is not made.
     bool ok = true;
     auto set = [&](CURLoption option, auto value) {
-        ok = ok && curl_easy_setopt(easy, option, value) == CURLE_OK;
+        ok = ok && curl.easy_setopt(easy, option, value) == CURLE_OK;
     };
     set(CURLOPT_URL, spec.url.c_str());
     set(CURLOPT_PROTOCOLS_STR, "http,https");
@@ -105,15 +136,15 @@ bool CurlTransport::Start(std::shared_ptr<WebRequestState> request, const Transf
         fields.push_back("Expect:");
     }
     for (const std::string& field : fields) {
-        curl_slist* longer = curl_slist_append(transfer->headers, field.c_str());
+        curl_slist* longer = curl.slist_append(transfer->headers, field.c_str());
         ok = ok && longer;
         if (longer) transfer->headers = longer;
     }
     if (transfer->headers) set(CURLOPT_HTTPHEADER, transfer->headers);
-    if (!ok || curl_multi_add_handle(Multi(m_multi), easy) != CURLM_OK) {
+    if (!ok || curl.multi_add_handle(Multi(m_multi), easy) != CURLM_OK) {
         error = "HTTP client could not set up the request";
-        curl_easy_cleanup(easy);
-        curl_slist_free_all(transfer->headers);
+        curl.easy_cleanup(easy);
+        curl.slist_free_all(transfer->headers);
         return false;
     }
     m_transfers.push_back(std::move(transfer));
@@ -121,32 +152,35 @@ bool CurlTransport::Start(std::shared_ptr<WebRequestState> request, const Transf
 }
 
 void CurlTransport::Perform(std::vector<TransferOutcome>& finished) {
+    if (!m_waiting.empty()) StartWaiting(finished);
     if (m_transfers.empty()) return;
+    const CurlLibrary& curl = *m_curl;
     int running = 0;
-    curl_multi_perform(Multi(m_multi), &running);
+    curl.multi_perform(Multi(m_multi), &running);
     int queued = 0;
-    while (CURLMsg* message = curl_multi_info_read(Multi(m_multi), &queued)) {
+    while (CURLMsg* message = curl.multi_info_read(Multi(m_multi), &queued)) {
         if (message->msg != CURLMSG_DONE) continue;
         void* transfer = nullptr;
-        curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
+        curl.easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
         Finish(*static_cast<Transfer*>(transfer), message->data.result, finished);
     }
 }
 
 void CurlTransport::Finish(Transfer& transfer, int result, std::vector<TransferOutcome>& finished) {
+    const CurlLibrary& curl = *m_curl;
     long status = 0;
-    curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &status);
+    curl.easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &status);
     TransferOutcome& outcome = finished.emplace_back();
     outcome.request = std::move(transfer.request);
     outcome.overCap = transfer.overCap || result == CURLE_FILESIZE_EXCEEDED;
-    outcome.failure = FailureText(CURLcode(result), transfer);
+    outcome.failure = FailureText(curl, CURLcode(result), transfer);
     outcome.timedOut = result == CURLE_OPERATION_TIMEDOUT;  // the whole timeout and the stall limit alike
     outcome.status = status;
     outcome.body = std::move(transfer.body);
 
-    curl_multi_remove_handle(Multi(m_multi), transfer.easy);
-    curl_easy_cleanup(transfer.easy);
-    curl_slist_free_all(transfer.headers);
+    curl.multi_remove_handle(Multi(m_multi), transfer.easy);
+    curl.easy_cleanup(transfer.easy);
+    curl.slist_free_all(transfer.headers);
     std::erase_if(m_transfers, [&](const auto& t) { return t.get() == &transfer; });
 }
 

@@ -5,6 +5,8 @@
 #include "platform/core/log.h"
 #include "platform/render/private/gpu_window_display.h"
 #include "platform/render/private/headless_display.h"
+#include "platform/render/private/renderer_probe.h"
+#include "platform/render/renderer_choice.h"
 #include "platform/render/internal/null_display.h"
 #include "platform/render/private/software_window_display.h"
 
@@ -12,20 +14,25 @@ namespace engine {
 
 namespace {
 
-// SDL's renderer for the window where a GPU draws it; null where it would be SDL's software renderer.
+// SDL's renderer for the window where a GPU draws it; null where it would draw in software. A renderer
+// named in SDL_RENDER_DRIVER is made as asked, and only SDL's own software one is turned down.
 SDL_Renderer* GpuRenderer(SDL_Window* window) {
     // Without a GPU the frames go to the window's own surface, which SDL by default puts on screen through
     // an OpenGL texture: with no GPU that is a second software rasteriser, slower than the frame itself.
     // The plain X11 (shared-memory) blit is much cheaper; a GPU renderer never uses it.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    const bool forced = asked && *asked;
+    if (!forced && !WindowMayHaveGpu(window)) return nullptr;
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
     SDL_RendererInfo info{};
-    if (renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE)) {
-        SDL_DestroyRenderer(renderer);
-        return nullptr;
-    }
-    return renderer;
+    if (!renderer || SDL_GetRendererInfo(renderer, &info) != 0) return renderer;
+    const std::string glRenderer = forced ? "" : CurrentGlRenderer();
+    if (RendererHasGpu({info.name ? info.name : "", (info.flags & SDL_RENDERER_SOFTWARE) != 0, glRenderer}))
+        return renderer;
+    SDL_DestroyRenderer(renderer);
+    return nullptr;
 }
 
 std::unique_ptr<Display> OpenWindowDisplay(int width, int height, const std::string& title,
@@ -41,7 +48,7 @@ std::unique_ptr<Display> OpenWindowDisplay(int width, int height, const std::str
                 " renderer");
         display = std::make_unique<GpuWindowDisplay>(std::move(window), renderer, width, height);
     } else {
-        LogInfo("display: a window drawn by the engine's rasteriser (SDL's renderer has no GPU here)");
+        LogInfo("display: a window drawn by the engine's rasteriser (no GPU behind SDL's renderer here)");
         display = SoftwareWindowDisplay::Open(std::move(window), width, height, error);
     }
     if (display) opened.Finish();

@@ -3,72 +3,79 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <thread>
+
 namespace engine {
 
-PictureWorkers::PictureWorkers(int threads, size_t maxBytes) : m_maxBytes(maxBytes) {
-    for (int i = 0; i < threads; ++i) m_threads.emplace_back([this] { Work(); });
+PictureWorkers::PictureWorkers(int threads, size_t maxBytes) : m_state(std::make_shared<State>(maxBytes)) {
+    for (int i = 0; i < threads; ++i) std::thread([state = m_state] { Work(state); }).detach();
 }
 
 PictureWorkers::~PictureWorkers() {
     {
-        std::lock_guard lock(m_mutex);
-        m_stop = true;
-        m_queue.clear();
+        std::lock_guard lock(m_state->mutex);
+        m_state->stop = true;
+        m_state->queue.clear();
+        m_state->finished.clear();
     }
-    m_changed.notify_all();
-    for (std::thread& t : m_threads) t.join();
+    m_state->changed.notify_all();
 }
 
 void PictureWorkers::Submit(int id, size_t bytes, Job job) {
     {
-        std::lock_guard lock(m_mutex);
-        m_queue.push_back({id, bytes, std::move(job)});
+        std::lock_guard lock(m_state->mutex);
+        m_state->queue.push_back({id, bytes, std::move(job)});
     }
-    m_changed.notify_all();
+    m_state->changed.notify_all();
 }
 
 bool PictureWorkers::TakeFinished(int& id, Image& image) {
+    State& s = *m_state;
     {
-        std::lock_guard lock(m_mutex);
-        if (m_finished.empty()) return false;
-        Finished& f = m_finished.front();
+        std::lock_guard lock(s.mutex);
+        if (s.finished.empty()) return false;
+        Finished& f = s.finished.front();
         id = f.id;
         image = std::move(f.image);
-        m_heldBytes -= f.bytes;
-        m_finished.pop_front();
+        s.heldBytes -= f.bytes;
+        s.finished.pop_front();
     }
-    m_changed.notify_all();  // room for the next job
+    s.changed.notify_all();  // room for the next job
     return true;
 }
 
 void PictureWorkers::WaitForFinished() {
-    std::unique_lock lock(m_mutex);
-    m_changed.wait(lock, [this] { return !m_finished.empty() || (m_queue.empty() && m_drawing == 0); });
+    State& s = *m_state;
+    std::unique_lock lock(s.mutex);
+    s.changed.wait(lock, [&s] { return !s.finished.empty() || (s.queue.empty() && s.drawing == 0); });
 }
 
-void PictureWorkers::Work() {
+void PictureWorkers::Work(const std::shared_ptr<State>& state) {
     // Drawing ahead must never take a core from the frames: on a busy machine the main thread goes first.
     // Linux gives each thread its own niceness.
     constexpr int kBackgroundNice = 10;
     setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kBackgroundNice);
-    std::unique_lock lock(m_mutex);
+    State& s = *state;
+    std::unique_lock lock(s.mutex);
     for (;;) {
         // The first job always fits, so a picture larger than the limit is still drawn, alone.
-        m_changed.wait(lock, [this] {
-            return m_stop || (!m_queue.empty() &&
-                              (m_heldBytes == 0 || m_heldBytes + m_queue.front().bytes <= m_maxBytes));
+        s.changed.wait(lock, [&s] {
+            return s.stop || (!s.queue.empty() &&
+                              (s.heldBytes == 0 || s.heldBytes + s.queue.front().bytes <= s.maxBytes));
         });
-        if (m_stop) return;
-        Queued job = std::move(m_queue.front());
-        m_queue.pop_front();
-        m_heldBytes += job.bytes;
-        ++m_drawing;
+        if (s.stop) return;
+        Queued job = std::move(s.queue.front());
+        s.queue.pop_front();
+        s.heldBytes += job.bytes;
+        ++s.drawing;
         lock.unlock();
         Image image = job.job();
+        job.job = nullptr;  // what the job holds goes here, not under the lock
         lock.lock();
-        --m_drawing;
-        m_finished.push_back({job.id, job.bytes, std::move(image)});
-        m_changed.notify_all();
+        --s.drawing;
+        if (s.stop) return;  // nobody takes it any more
+        s.finished.push_back({job.id, job.bytes, std::move(image)});
+        s.changed.notify_all();
     }
 }
 

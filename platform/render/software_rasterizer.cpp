@@ -1,6 +1,7 @@
 #include "platform/render/private/software_rasterizer.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 namespace engine {
@@ -8,6 +9,9 @@ namespace engine {
 namespace {
 
 constexpr uint32_t kOpaque = 0xFF000000u;
+
+// The pixels that the textures' scaled copies hold, all together (textures come and go on any thread).
+std::atomic<size_t> g_copiesPixels{0};
 
 /// round(x / 255) for 0 <= x <= 255 * 255.
 constexpr uint32_t Div255(uint32_t x) {
@@ -220,6 +224,45 @@ void SampleBox(const PixelTarget& t, const Box& box, const SoftwareTexture& tex,
     }
 }
 
+/// The texels a scaled copy of `scaling.width` x `scaling.height` pixels blends, filtered and tinted as
+/// SampleBox makes them, into `out`, row after row.
+template <bool kTinted>
+void FilterInto(const SoftwareTexture& tex, const SoftwareTexture::Scaling& scaling, const Tint& tint,
+                uint32_t* out) {
+    const int lastY = tex.height - 1;
+    for (int runX = 0; runX < scaling.width; runX += kRunPixels) {
+        const int pixels = std::min(kRunPixels, scaling.width - runX);
+        FilteredRows filtered(tex, scaling.u + scaling.du * runX, scaling.du, pixels);
+        int32_t sv = scaling.v;
+        for (int y = 0; y < scaling.height; ++y, sv += scaling.dv) {
+            const int ty = sv >> 16;
+            const uint32_t wy = uint32_t(sv >> 8) & 0xFF;
+            const uint32_t *above = nullptr, *below = nullptr;
+            filtered.Get(std::clamp(ty, 0, lastY), std::clamp(ty + 1, 0, lastY), above, below);
+            uint32_t* row = out + ptrdiff_t(y) * scaling.width + runX;
+            for (int x = 0; x < pixels; ++x) {
+                row[x] = Lerp(above[x], below[x], wy);
+                if constexpr (kTinted) row[x] = Apply(tint, row[x]);
+            }
+        }
+    }
+}
+
+/// The part of a scaled copy that lands in `box`, the copy's first pixel at (left, top).
+template <BlendMode kBlend>
+void BlendScaledCopy(const PixelTarget& t, const Box& box, const SoftwareTexture& tex, int left, int top) {
+    const int width = tex.scaledAs.width;
+    for (int y = box.y0; y < box.y1; ++y) {
+        const uint32_t* src = tex.scaled.data() + ptrdiff_t(y - top) * width + (box.x0 - left);
+        uint32_t* row = Row(t, y) + box.x0;
+        for (int x = 0; x < box.x1 - box.x0; ++x) {
+            const uint32_t texel = src[x];
+            if (kBlend != BlendMode::Opaque && (texel >> 24) == 0) continue;
+            Put<kBlend>(row[x], texel);
+        }
+    }
+}
+
 /// A picture within a hair of its own size, drawn texel for texel: each pixel takes the texel its centre
 /// falls in, so one line repeats or drops out where the difference adds up to a texel. Filtering would
 /// blur the whole picture by up to half a texel for that line's sake, at three times the cost. The walk
@@ -229,15 +272,30 @@ void NearestBox(const PixelTarget& t, const Box& box, const SoftwareTexture& tex
                 const Tint& tint) {
     const int lastX = tex.width - 1, lastY = tex.height - 1;
     int column[kRunPixels];
+    // An opaque picture is copied in stretches of texels side by side: between the columns that repeat or
+    // drop out, a row of it is one copy.
+    int stretchStart[kRunPixels + 1];
     for (int runX = box.x0; runX < box.x1; runX += kRunPixels) {
         const int pixels = std::min(kRunPixels, box.x1 - runX);
         int32_t su = walk.u + walk.du * (runX - box.x0);
         for (int x = 0; x < pixels; ++x, su += walk.du) column[x] = std::clamp(su >> 16, 0, lastX);
+        int stretches = 0;
+        if constexpr (kBlend == BlendMode::Opaque && !kTinted) {
+            for (int x = 0; x < pixels; ++x)
+                if (x == 0 || column[x] != column[x - 1] + 1) stretchStart[stretches++] = x;
+            stretchStart[stretches] = pixels;
+        }
         int32_t sv = walk.v;
         for (int y = box.y0; y < box.y1; ++y, sv += walk.dv) {
             const uint32_t* texels =
                 tex.pixels.data() + ptrdiff_t(std::clamp(sv >> 16, 0, lastY)) * tex.width;
             uint32_t* row = Row(t, y) + runX;
+            if constexpr (kBlend == BlendMode::Opaque && !kTinted) {
+                for (int i = 0; i < stretches; ++i)
+                    std::copy_n(texels + column[stretchStart[i]], stretchStart[i + 1] - stretchStart[i],
+                                row + stretchStart[i]);
+                continue;
+            }
             for (int x = 0; x < pixels; ++x) {
                 uint32_t texel = texels[column[x]];
                 if (kBlend != BlendMode::Opaque && (texel >> 24) == 0) continue;
@@ -268,10 +326,45 @@ bool NearOwnSize(float step) {
     return std::fabs(std::fabs(step) - 1.0f) < 0.01f;
 }
 
-/// The walk in texels, measured from the texture's top-left corner.
+/// A scaled copy drawn the same way as last time is blended from the copy filtered then, made the second
+/// time running it is asked for; any other is filtered as it lands. `whole` is the quad's pixel box
+/// before clipping and `from` the walk at its first pixel, in texels from the top-left corner.
 template <BlendMode kBlend, bool kTinted>
-void DrawTexturedBox(const PixelTarget& t, const Box& box, const SoftwareTexture& tex, TexelWalk<float> walk,
-                     const Tint& tint) {
+void DrawScaledBox(const PixelTarget& t, const Box& box, const Box& whole, const SoftwareTexture& tex,
+                   TexelWalk<float> walk, TexelWalk<float> from, const Tint& tint) {
+    const TexelWalk<int32_t> fixed = Fixed(from, 0.5f);
+    const SoftwareTexture::Scaling scaling{fixed.u,
+                                           fixed.du,
+                                           fixed.v,
+                                           fixed.dv,
+                                           whole.x1 - whole.x0,
+                                           whole.y1 - whole.y0,
+                                           kTinted ? FlatPixel(tint) : 0xFFFFFFFFu};
+    // Only a copy large enough to be worth it is kept (a picture of a list or a panel, not a potion that
+    // bobs), and its memory is had once: a later size that does not fit is filtered as it lands, so that
+    // a steady frame allocates nothing.
+    // All the copies together hold four megabytes at most.
+    constexpr size_t kSmallestCopy = 128 * 128;
+    constexpr size_t kAllCopiesPixels = size_t(1) << 20;  // 4 MiB
+    const size_t pixels = size_t(scaling.width) * size_t(scaling.height);
+    const bool fits = tex.scaled.capacity() == 0 ? g_copiesPixels + pixels <= kAllCopiesPixels
+                                                 : pixels <= tex.scaled.capacity();
+    if (tex.scaledAs != scaling && tex.lastScaling == scaling && pixels >= kSmallestCopy && fits) {
+        if (tex.scaled.capacity() == 0) g_copiesPixels += pixels;
+        tex.scaled.resize(pixels);
+        FilterInto<kTinted>(tex, scaling, tint, tex.scaled.data());
+        tex.scaledAs = scaling;
+    }
+    tex.lastScaling = scaling;
+    if (tex.scaledAs == scaling) return BlendScaledCopy<kBlend>(t, box, tex, whole.x0, whole.y0);
+    SampleBox<kBlend, kTinted>(t, box, tex, Fixed(walk, 0.5f), tint);
+}
+
+/// The walk in texels, measured from the texture's top-left corner: `walk` at the box's first pixel,
+/// `from` at the first pixel of `whole`, the quad's box before clipping.
+template <BlendMode kBlend, bool kTinted>
+void DrawTexturedBox(const PixelTarget& t, const Box& box, const Box& whole, const SoftwareTexture& tex,
+                     TexelWalk<float> walk, TexelWalk<float> from, const Tint& tint) {
     const int w = box.x1 - box.x0, h = box.y1 - box.y0;
     if (OwnSize(walk.du, w) && OwnSize(walk.dv, h)) {
         const TexelWalk<int> texels{int(std::floor(walk.u)), walk.du > 0 ? 1 : -1, int(std::floor(walk.v)),
@@ -283,7 +376,7 @@ void DrawTexturedBox(const PixelTarget& t, const Box& box, const SoftwareTexture
     }
     if (NearOwnSize(walk.du) && NearOwnSize(walk.dv))
         return NearestBox<kBlend, kTinted>(t, box, tex, Fixed(walk, 0), tint);
-    SampleBox<kBlend, kTinted>(t, box, tex, Fixed(walk, 0.5f), tint);
+    DrawScaledBox<kBlend, kTinted>(t, box, whole, tex, walk, from, tint);
 }
 
 bool SamePlace(const Vertex& a, const Vertex& b) {
@@ -317,8 +410,9 @@ void DrawQuad(const PixelTarget& t, const Box& frame, const Vertex* q, const Sof
         std::swap(v0, v1);
     }
     if (!std::isfinite(x0 + x1 + y0 + y1)) return;
-    const Box box{std::max(frame.x0, FirstPixel(x0)), std::max(frame.y0, FirstPixel(y0)),
-                  std::min(frame.x1, FirstPixel(x1)), std::min(frame.y1, FirstPixel(y1))};
+    const Box whole{FirstPixel(x0), FirstPixel(y0), FirstPixel(x1), FirstPixel(y1)};
+    const Box box{std::max(frame.x0, whole.x0), std::max(frame.y0, whole.y0), std::min(frame.x1, whole.x1),
+                  std::min(frame.y1, whole.y1)};
     if (box.Empty()) return;
     const Tint tint = TintOf(q[0]);
     if (!tex) return FillBox<kBlend>(t, box, FlatPixel(tint));
@@ -327,10 +421,12 @@ void DrawQuad(const PixelTarget& t, const Box& frame, const Vertex* q, const Sof
                 dv = (v1 - v0) * float(tex->height) / (y1 - y0);
     const TexelWalk<float> walk{u0 * float(tex->width) + (float(box.x0) + 0.5f - x0) * du, du,
                                 v0 * float(tex->height) + (float(box.y0) + 0.5f - y0) * dv, dv};
+    const TexelWalk<float> from{u0 * float(tex->width) + (float(whole.x0) + 0.5f - x0) * du, du,
+                                v0 * float(tex->height) + (float(whole.y0) + 0.5f - y0) * dv, dv};
     if (tint.plain)
-        DrawTexturedBox<kBlend, false>(t, box, *tex, walk, tint);
+        DrawTexturedBox<kBlend, false>(t, box, whole, *tex, walk, from, tint);
     else
-        DrawTexturedBox<kBlend, true>(t, box, *tex, walk, tint);
+        DrawTexturedBox<kBlend, true>(t, box, whole, *tex, walk, from, tint);
 }
 
 /// Texel coordinates along a row of pixels, 16.16 fixed point: at its first pixel and their step a pixel.
@@ -473,6 +569,10 @@ bool FrameCovered(const DrawList& list) {
 }
 
 }  // namespace
+
+SoftwareTexture::~SoftwareTexture() {
+    g_copiesPixels -= scaled.capacity();
+}
 
 SoftwareTexture::SoftwareTexture(const Image& image)
     : width(image.width), height(image.height), pixels(image.pixels.size()) {

@@ -29,10 +29,8 @@ std::unique_ptr<SoftwareWindowDisplay> SoftwareWindowDisplay::Open(std::unique_p
     std::unique_ptr<SoftwareWindowDisplay> display(
         new SoftwareWindowDisplay(std::move(window), width, height));
     display->SetScreenSize(surface->w, surface->h);
-    // The window shows black at once, and the one-time setting up of its surface is part of opening it
-    // rather than of the first frame.
-    SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
-    SDL_UpdateWindowSurface(display->m_window->get());
+    // The one-time setting up of its surface is part of opening the window; the first frame, moments
+    // later, is the first thing it shows.
     return display;
 }
 
@@ -53,6 +51,13 @@ void SoftwareWindowDisplay::Render(const DrawList& list, Color clear) {
     if (windowLost()) return;                                     // nothing left to draw into
     SDL_Surface* window = SDL_GetWindowSurface(m_window->get());  // made anew after the window is resized
     if (!window) return;
+    // A frame with nothing in it is its background alone (a scene's first frames): nothing to draw or scale.
+    if (list.batches().empty()) {
+        SDL_FillRect(window, nullptr,
+                     SDL_MapRGB(window->format, math::UnitToByte(clear.r), math::UnitToByte(clear.g),
+                                math::UnitToByte(clear.b)));
+        return;
+    }
     if (window->w == width() && window->h == height() && RasterFormat(*window)) {
         if (SDL_MUSTLOCK(window)) SDL_LockSurface(window);
         RasterizeDrawList(list, clear, Target(window->pixels, window->w, window->h, window->pitch));

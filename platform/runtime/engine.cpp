@@ -6,6 +6,7 @@
 
 #include "platform/core/log.h"
 #include "platform/core/shared_random.h"
+#include "platform/crypto/internal/openssl_setup.h"
 #include "platform/net/internal/http_transport.h"
 #include "platform/render/camera.h"
 #include "platform/render/internal/null_display.h"
@@ -35,6 +36,15 @@ bool HoldActivationForPictures(EngineParts& p) {
     return false;
 }
 
+/// What the first frame does not need starts once it is on screen, before the second frame: the frame
+/// pacer lets that one follow at once, so no frame is late for it.
+void StartAfterFirstFrame(EngineParts& p) {
+    p.startedAfterFirstFrame = true;
+    // A launch that cannot go on has no sound to play.
+    p.mixer.OpenDevice(MakeAudioDevice(p.options.audioDevice && !p.dataFolder.inUse()));
+    if (p.window) p.window->StartGamepads();
+}
+
 void RenderDrawList(EngineParts& p) {
     Camera* cam = p.composer.mainCamera();
     p.display->Render(p.drawList, cam ? cam->backgroundColor : Color::Black());
@@ -55,13 +65,15 @@ CurrentEngine::~CurrentEngine() {
 }
 
 EngineParts::EngineParts(Engine& engine, const EngineOptions& given)
-    : options(given),
+    // OpenSSL's one-time set-up (the saved settings are read through it) runs beside the window's
+    // opening rather than on the way to the first frame.
+    : openSsl([](const std::atomic<bool>&) { SetUpOpenSsl(); }),
+      options(given),
       dataFolder(given.dataFolder),
       current(engine, random),
       display(std::make_unique<NullDisplay>(given.screenWidth, given.screenHeight)),
       assets(std::make_unique<Assets>(*display)),
-      // A launch that cannot go on has no sound to play.
-      mixer(MixerOptions{}, MakeAudioDevice(given.audioDevice && !dataFolder.inUse())),
+      mixer(MixerOptions{}),  // its output opens after the first frame
       net(given.net, MakeHttpTransport(given.net)),
       browser(MakeBrowser(given.graphics)),
       clipboard(MakeClipboard(given.graphics)),
@@ -284,6 +296,7 @@ void Engine::SetRasterize(bool on) {
 
 void Engine::RunFrame() {
     EngineParts& p = *m_parts;
+    if (p.time.frameCount() == 1 && !p.startedAfterFirstFrame) StartAfterFirstFrame(p);
     auto now = std::chrono::steady_clock::now();
     double real = p.options.fixedDeltaTime ? *p.options.fixedDeltaTime
                   : p.firstFrame           ? 0.0

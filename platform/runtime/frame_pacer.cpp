@@ -36,7 +36,7 @@ void FramePacer::PaceUnticked(Engine& engine, std::chrono::steady_clock::time_po
         return;
     }
     const int targetFrameRate = engine.targetFrameRate();
-    if (targetFrameRate <= 0) return;
+    if (targetFrameRate <= 0 || !std::exchange(m_pacedBefore, true)) return;
     if (engine.isWindowHidden()) {
         // Nothing to show: wake for the event that brings the window back (or for quitting).
         engine.WaitForWindowEvent(0.25);

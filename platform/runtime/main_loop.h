@@ -8,7 +8,8 @@ class Engine;
 class FrameSession {
 public:
     virtual ~FrameSession() = default;
-    /// Runs one frame; false, running none, once the session is over.
+    /// Runs one frame unless the session is over; false once it is, also right after its last frame, so
+    /// that nothing waits for a frame that will not come.
     virtual bool Frame() = 0;
     /// Ends the session, once, after its last frame; returns the process's exit status.
     virtual int End() = 0;

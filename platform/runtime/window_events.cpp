@@ -67,17 +67,22 @@ std::optional<Key> KeyOf(SDL_GameControllerButton button) {
 }  // namespace
 
 WindowSession::WindowSession(Display& graphics, const std::filesystem::path& dataFolder)
-    : m_graphics(graphics), m_stateFile(dataFolder / kWindowStateFile) {
-    // Gamepads come and go while the game runs; each one plugged in is opened by its added event.
-    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
-        LogWarning(std::string("no gamepad support: ") + SDL_GetError());
-    if (auto state = m_stateFile.Load()) m_graphics.RestoreWindowState(*state);
+    : m_graphics(graphics), m_stateFile(dataFolder / kWindowStateFile), m_saved(m_stateFile.Load()) {
+    if (m_saved) m_graphics.RestoreWindowState(*m_saved);
 }
 
 WindowSession::~WindowSession() {
+    // A window left as it was found is not written again: the synced write would only hold up the exit.
     const WindowState state = m_graphics.windowState();
-    if (state.width > 0 && state.height > 0) m_stateFile.Save(state);
-    SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    if (state.width > 0 && state.height > 0 && state != m_saved) m_stateFile.Save(state);
+    if (m_gamepads) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+}
+
+void WindowSession::StartGamepads() {
+    if (m_gamepads) return;
+    // Gamepads come and go while the game runs; each one plugged in is opened by its added event.
+    m_gamepads = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+    if (!m_gamepads) LogWarning(std::string("no gamepad support: ") + SDL_GetError());
 }
 
 void WaitForWindowEvent(double seconds) {

@@ -18,9 +18,7 @@
 #include "screens/share/share_manager.h"
 #include "widgets/popup_curve.h"
 
-ShareUI::~ShareUI() {
-    FinishSaveImage();
-}
+ShareUI::~ShareUI() = default;
 
 std::string ShareUI::MakeMessage(std::string text, const std::string& scoreText, const std::string& url) {
     ReplaceAll(text, "{N}", scoreText);
@@ -42,14 +40,17 @@ void ShareUI::SaveImage() {
     m_screenShotPath = folder / Config::SCREEN_SHOT_NAME;
     if (engine::FileExists(m_screenShotPath)) return;
     // The picture is drawn afresh at its own size, apart from its texture (which a display that draws
-    // nothing never has); drawing, encoding and the synced write take longer than a frame may.
-    m_saving = std::async(std::launch::async, [draw = std::move(draw), file = m_screenShotPath] {
-        return engine::SavePng(draw(), file);
-    });
+    // nothing never has); drawing, encoding and the synced write take longer than a frame may. Should
+    // the game quit first, the picture is not written: the next launch that finds none draws it again.
+    m_saving = engine::BackgroundJob(
+        [draw = std::move(draw), file = m_screenShotPath](const std::atomic<bool>& abandoned) {
+            const engine::Image card = draw();
+            if (!abandoned) engine::SavePng(card, file);
+        });
 }
 
 void ShareUI::FinishSaveImage() {
-    if (m_saving.valid()) m_saving.wait();
+    m_saving.Wait();
 }
 
 void ShareUI::OnEnable() {

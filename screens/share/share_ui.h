@@ -1,9 +1,9 @@
 #pragma once
 #include <filesystem>
-#include <future>
 #include <string>
 
 #include "platform/core/animation_curve.h"
+#include "platform/core/background_job.h"
 #include "platform/core/math.h"
 #include "platform/scene/component.h"
 
@@ -41,7 +41,7 @@ public:
     /// The score of the result being shared, which names the picture kept on the desktop.
     std::string m_scoreText;
 
-    /// Waits for a picture still being written, so no write outlives the screen.
+    /// Lets a picture still being drawn go: nobody waits for it at exit.
     ~ShareUI() override;
 
     /// Opens the screen; for a result it builds the message from the score text.
@@ -62,5 +62,5 @@ protected:
 
 private:
     std::filesystem::path m_screenShotPath;
-    std::future<bool> m_saving;
+    engine::BackgroundJob m_saving;
 };

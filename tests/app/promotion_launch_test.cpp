@@ -4,6 +4,8 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -32,8 +34,12 @@ TEST(PromotionLaunch, TheBotSeesThePromotionsAndASecondLaunchReadsTheCache) {
     test_support::PromotionServer server;
     test_support::TempFolder data;
     const std::string args = "--data-dir " + data.path().string() + " --content-server " + server.base();
-    const nlohmann::json first = Summary(args);
+    const std::filesystem::path log = data.path() / "frames.log";
+    const nlohmann::json first = Summary(args + " --frame-log " + log.string());
     ASSERT_TRUE(first.is_object());
+    std::ifstream frames(log);
+    const std::string logged((std::istreambuf_iterator<char>(frames)), std::istreambuf_iterator<char>());
+    EXPECT_NE(logged.find("+games"), std::string::npos) << "the frames of the more-games screen are marked";
     EXPECT_EQ(first["bannerShown"], 1);
     EXPECT_EQ(first["ourGamesListed"], 4) << "six games, less the last and this one";
     EXPECT_EQ(first["netFailures"], 0);

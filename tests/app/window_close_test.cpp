@@ -2,7 +2,6 @@
 // window from outside, as a script or a desktop tool may.
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -12,18 +11,20 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "support/temp_folder.h"
+#include "support/virtual_display.h"
 
 // Last: Xlib defines macros (None, Status, Bool) that other headers would trip over.
 #include <X11/Xlib.h>
 
 namespace {
+
+using test_support::VirtualDisplay;
 
 std::string ReadText(const std::filesystem::path& file) {
     std::ifstream in(file);
@@ -53,42 +54,6 @@ pid_t Spawn(std::vector<std::string> args, const std::vector<std::string>& envir
     pid_t pid = -1;
     return posix_spawnp(&pid, argv[0], files, nullptr, argv.data(), envp.data()) == 0 ? pid : -1;
 }
-
-/// An X server of its own, on the display number it picked; none where Xvfb is not installed.
-class VirtualDisplay {
-public:
-    VirtualDisplay() {
-        int fds[2];
-        if (pipe(fds) != 0) return;
-        posix_spawn_file_actions_t files;
-        posix_spawn_file_actions_init(&files);
-        posix_spawn_file_actions_adddup2(&files, fds[1], 3);
-        posix_spawn_file_actions_addopen(&files, 2, "/dev/null", O_WRONLY, 0);
-        std::vector<std::string> env;
-        for (char** e = environ; *e; ++e) env.emplace_back(*e);
-        m_pid = Spawn({"Xvfb", "-displayfd", "3", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"}, env,
-                      &files);
-        posix_spawn_file_actions_destroy(&files);
-        close(fds[1]);
-        // It writes its display number once it accepts connections.
-        std::string number;
-        pollfd ready{fds[0], POLLIN, 0};
-        char c = 0;
-        while (m_pid > 0 && poll(&ready, 1, 10000) == 1 && read(fds[0], &c, 1) == 1 && c != '\n') number += c;
-        close(fds[0]);
-        if (!number.empty()) m_name = ":" + number;
-    }
-    ~VirtualDisplay() {
-        if (m_pid <= 0) return;
-        kill(m_pid, SIGTERM);
-        waitpid(m_pid, nullptr, 0);
-    }
-    const std::optional<std::string>& name() const { return m_name; }
-
-private:
-    pid_t m_pid = -1;
-    std::optional<std::string> m_name;
-};
 
 /// The top-level window called `title` on `display`, or 0.
 Window FindWindow(Display* display, const char* title) {

@@ -41,11 +41,12 @@ std::vector<int16_t> Record(const std::function<void(GameManager&)>& play, int p
         options.audioDevice = true;
         engine::Engine engine(options);
         EXPECT_TRUE(engine.Open());
-        EXPECT_TRUE(engine.audio().synthesizes()) << "the disk driver is heard";
         GameContext::Create(engine, {});
         SetUpGame(engine);
         engine.world().LoadSceneNow(scene_names::kBoot);
         engine.RunFrame();  // the game manager's start-up
+        engine.RunFrame();  // the sound output opens once the first frame is on screen
+        EXPECT_TRUE(engine.audio().synthesizes()) << "the disk driver is heard";
         GameManager& manager = GameManager::Instance();
         if (music)
             manager.SetMusicVolume(percent);

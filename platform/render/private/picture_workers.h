@@ -3,9 +3,8 @@
 #include <cstddef>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <mutex>
-#include <thread>
-#include <vector>
 
 #include "platform/core/image.h"
 
@@ -20,7 +19,8 @@ public:
     using Job = std::function<Image()>;
 
     PictureWorkers(int threads, size_t maxBytes);
-    /// Drops the jobs not started and waits for those being drawn.
+    /// Drops the jobs not started and returns at once: a picture being drawn is finished on its thread
+    /// and thrown away there, for nobody will see it (a job must touch nothing that goes before it ends).
     ~PictureWorkers();
     PictureWorkers(const PictureWorkers&) = delete;
     PictureWorkers& operator=(const PictureWorkers&) = delete;
@@ -43,17 +43,21 @@ private:
         size_t bytes;
         Image image;
     };
-    void Work();
+    /// What the threads share, theirs as long as one of them still draws.
+    struct State {
+        explicit State(size_t limit) : maxBytes(limit) {}
+        const size_t maxBytes;
+        std::mutex mutex;
+        std::condition_variable changed;
+        std::deque<Queued> queue;
+        std::deque<Finished> finished;
+        size_t heldBytes = 0;  // pictures being drawn or drawn and waiting
+        int drawing = 0;
+        bool stop = false;
+    };
+    static void Work(const std::shared_ptr<State>& state);
 
-    const size_t m_maxBytes;
-    std::mutex m_mutex;
-    std::condition_variable m_changed;
-    std::deque<Queued> m_queue;
-    std::deque<Finished> m_finished;
-    size_t m_heldBytes = 0;  // pictures being drawn or drawn and waiting
-    int m_drawing = 0;
-    bool m_stop = false;
-    std::vector<std::thread> m_threads;
+    std::shared_ptr<State> m_state;
 };
 
 }  // namespace engine

@@ -12,9 +12,26 @@ namespace engine {
 /// B | G << 8 | R << 16 | A << 24, the order of the usual 32-bit window surfaces.
 struct SoftwareTexture {
     explicit SoftwareTexture(const Image& image);
+    ~SoftwareTexture();
+    SoftwareTexture(const SoftwareTexture&) = delete;
+    SoftwareTexture& operator=(const SoftwareTexture&) = delete;
     int width = 0;
     int height = 0;
     std::vector<uint32_t> pixels;
+
+    /// Where a scaled copy samples the texture: its pixel size, the texel walk from its first pixel
+    /// (16.16 fixed point, from texel centres) and the colour it is tinted with.
+    struct Scaling {
+        int32_t u = 0, du = 0, v = 0, dv = 0;
+        int width = 0, height = 0;
+        uint32_t tint = 0;
+        bool operator==(const Scaling&) const = default;
+    };
+    /// The picture filtered to the size it was last drawn at twice running (a still picture shown
+    /// scaled, frame after frame), so that it is filtered once rather than every frame; its memory is
+    /// had the first time, within what all the copies together may hold.
+    mutable Scaling scaledAs, lastScaling;
+    mutable std::vector<uint32_t> scaled;
 };
 
 /// Pixels to draw a frame into, in the texture's order (the top byte is left at 255), rows `pitch`

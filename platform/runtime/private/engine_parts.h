@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/audio/mixer.h"
+#include "platform/core/background_job.h"
 #include "platform/core/random.h"
 #include "platform/core/resources.h"
 #include "platform/core/time.h"
@@ -50,8 +51,9 @@ public:
 struct EngineParts {
     EngineParts(Engine& engine, const EngineOptions& options);
 
+    BackgroundJob openSsl;  // OpenSSL's set-up, started first
     EngineOptions options;
-    DataFolder dataFolder;  // first: let go of last, after everything that writes there
+    DataFolder dataFolder;  // let go of last but one, after everything that writes there
     Time time;
     Random random;
     CurrentEngine current;
@@ -85,6 +87,7 @@ struct EngineParts {
     bool rasterize = true;
     bool skipDraw = false;  // the next frame only
     bool firstFrame = true;
+    bool startedAfterFirstFrame = false;  // the sound output and the gamepads
     std::chrono::steady_clock::time_point lastFrame;
     double lastFrameWorkMs = 0;
     FrameTimes frameTimes;

@@ -10,9 +10,10 @@ class Engine;
 
 /// Keeps a blocking main loop's frames to the engine's frame rate by sleeping out the rest of each frame:
 /// fewer frames while the game is out of focus, none while its window is hidden (until an event comes).
-/// A fixed-step run is not paced, except to keep to the wall clock while an HTTP answer is awaited
-/// (NetworkFrameHold), unless its steps are paced (EngineOptions::paceFixedStep): then each frame is due a
-/// step after the one before (TickSchedule).
+/// The first frame is not waited out: the second follows at once, with what start-up left for after the
+/// first frame. A fixed-step run is not paced, except to keep to the wall clock while an HTTP answer is
+/// awaited (NetworkFrameHold), unless its steps are paced (EngineOptions::paceFixedStep): then each frame
+/// is due a step after the one before (TickSchedule).
 class FramePacer {
 public:
     /// After each frame: returns when the next one is due.
@@ -27,6 +28,7 @@ private:
     std::chrono::steady_clock::time_point m_frameStart = std::chrono::steady_clock::now();
     NetworkFrameHold m_networkHold;
     TickSchedule m_ticks;
+    bool m_pacedBefore = false;  // a frame has been paced
 };
 
 }  // namespace engine

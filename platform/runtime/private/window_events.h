@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <optional>
 
 #include "platform/render/window_state.h"
 
@@ -15,6 +16,9 @@ class WindowSession {
 public:
     WindowSession(Display& graphics, const std::filesystem::path& dataFolder);
     ~WindowSession();
+    /// Opens gamepads from now on, each plugged in by its added event (those already there too): SDL's
+    /// look at the input devices takes milliseconds that the first frame need not wait for.
+    void StartGamepads();
     WindowSession(const WindowSession&) = delete;
     WindowSession& operator=(const WindowSession&) = delete;
 
@@ -24,6 +28,8 @@ public:
 private:
     Display& m_graphics;
     WindowStateFile m_stateFile;
+    std::optional<WindowState> m_saved;  // what the file held at start
+    bool m_gamepads = false;
 };
 
 /// Turns the window's events into input, application pause and quit.

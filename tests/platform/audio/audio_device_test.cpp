@@ -94,6 +94,29 @@ TEST(MixerDevice, AnyOutputPlaysTheMixThroughItsFeed) {
     }
 }
 
+TEST(MixerDevice, AnOutputOpenedLaterPlaysWhatTheSilentMixerHadStarted) {
+    // The engine opens its output once its first frame is on screen; the music may have started by then.
+    bool started = false;
+    auto device = std::make_unique<ScriptedDevice>(true, true, started);
+    ScriptedDevice& output = *device;
+    Mixer mixer(Mixer::Options{});
+    EXPECT_FALSE(mixer.synthesizes());
+    AudioChannel music(mixer);
+    music.SetClip(std::make_shared<const AudioClip>("ramp", std::vector<float>{0.1f, 0.2f, 0.3f, 0.4f}));
+    music.SetLoop(true);
+    music.Play();
+    mixer.Update(2.0 / AudioClip::kSampleRate);  // silently two samples on
+
+    mixer.OpenDevice(std::move(device));
+    ASSERT_TRUE(mixer.deviceOpen());
+    EXPECT_TRUE(started);
+    EXPECT_TRUE(mixer.synthesizes());
+    const std::vector<int16_t> stereo = output.Pull(4);
+    EXPECT_NEAR(stereo[0], Mixer::kHeadroom * 0.1f * 32768, 1) << "from its start, heard";
+    EXPECT_NEAR(stereo[6], Mixer::kHeadroom * 0.4f * 32768, 1);
+    EXPECT_TRUE(music.IsPlaying());
+}
+
 TEST(MixerDevice, WithoutAnyDriverTheGameSaysOnceThatItPlaysSilentlyAndGoesOn) {
     ScopedEnv driver("SDL_AUDIODRIVER", "no-such-driver");
     StderrCapture stderrText;

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 #include "platform/core/image.h"
@@ -188,6 +191,34 @@ TEST(PictureWorkers, APictureLargerThanTheLimitIsStillDrawnAlone) {
         EXPECT_EQ(id, expected) << "the second waits until the first is taken";
         EXPECT_EQ(image.width, 512);
     }
+}
+
+TEST(PictureWorkers, LettingGoNeverWaitsForAPictureBeingDrawn) {
+    // At exit nobody will see the picture: the thread finishes it alone and throws it away.
+    struct Gate {
+        std::mutex mutex;
+        std::condition_variable opened;
+        bool open = false, started = false, finished = false;
+    };
+    auto gate = std::make_shared<Gate>();
+    {
+        PictureWorkers workers(1, 1 << 20);
+        workers.Submit(1, 64, [gate] {
+            std::unique_lock lock(gate->mutex);
+            gate->started = true;
+            gate->opened.notify_all();
+            gate->opened.wait_for(lock, std::chrono::seconds(5), [&] { return gate->open; });
+            gate->finished = true;
+            return Image(4, 4);
+        });
+        workers.Submit(2, 64, [] { return Image(4, 4); });
+        std::unique_lock lock(gate->mutex);
+        gate->opened.wait(lock, [&] { return gate->started; });
+    }
+    std::unique_lock lock(gate->mutex);
+    EXPECT_FALSE(gate->finished) << "the workers went while their picture was still being drawn";
+    gate->open = true;
+    gate->opened.notify_all();
 }
 
 }  // namespace

@@ -27,13 +27,13 @@ struct Frame {
         list.SetFrameSize(float(width), float(height));
     }
     /// A texture the rasteriser can read, kept alive by the frame.
-    const Texture* Picture(const Image& image) {
+    const Texture* Picture(const Image& image, bool opaque = false) {
         soft.push_back(std::make_unique<SoftwareTexture>(image));
         textures.push_back(std::make_unique<Texture>());
         Texture& t = *textures.back();
         t.width = image.width;
         t.height = image.height;
-        t.opaque = false;
+        t.opaque = opaque;
         t.native = soft.back().get();
         return &t;
     }
@@ -164,24 +164,75 @@ TEST(SoftwareRasterizer, EveryPixelOfAScaledPictureIsTheMixOfTheFourTexelsAround
 // A rendering resolution a line off the art's (640 x 1137 for 1080 x 1920) draws pictures texel for
 // texel, one texel twice, rather than blurring every pixel of them.
 TEST(SoftwareRasterizer, APictureWithinAHairOfItsOwnSizeStaysSharp) {
-    constexpr int kTexels = 100;
-    Image picture(kTexels, 1);
-    for (int x = 0; x < kTexels; ++x) picture.At(x, 0) = Image::Pack(uint8_t(x * 2), 0, 0, 255);
-    Frame f(kTexels + 1, 1);
-    f.Quad(f.Picture(picture), {0, 0, kTexels + 1, 1}, Color::White());
-    f.Draw();
-    int repeats = 0;
-    for (int x = 0; x <= kTexels; ++x) {
-        ASSERT_EQ(Red(f.At(x, 0)) % 2, 0) << "pixel " << x << " is a texel, not a mix of two";
-        if (x > 0) {
-            ASSERT_GE(Red(f.At(x, 0)) - Red(f.At(x - 1, 0)), 0) << "pixel " << x;
-            ASSERT_LE(Red(f.At(x, 0)) - Red(f.At(x - 1, 0)), 2) << "no texel is left out at pixel " << x;
-            repeats += Red(f.At(x, 0)) == Red(f.At(x - 1, 0));
+    // Blended, and opaque (copied a stretch of texels at a time), on several rows.
+    constexpr int kTexels = 100, kRows = 3;
+    Image picture(kTexels, kRows);
+    for (int y = 0; y < kRows; ++y)
+        for (int x = 0; x < kTexels; ++x) picture.At(x, y) = Image::Pack(uint8_t(x * 2), 0, uint8_t(y), 255);
+    for (bool opaque : {false, true}) {
+        SCOPED_TRACE(opaque ? "opaque" : "blended");
+        Frame f(kTexels + 1, kRows);
+        f.Quad(f.Picture(picture, opaque), {0, 0, kTexels + 1, kRows}, Color::White());
+        f.Draw();
+        for (int y = 0; y < kRows; ++y) {
+            int repeats = 0;
+            for (int x = 0; x <= kTexels; ++x) {
+                ASSERT_EQ(Red(f.At(x, y)) % 2, 0) << "pixel " << x << " is a texel, not a mix of two";
+                ASSERT_EQ(Blue(f.At(x, y)), y) << "pixel " << x << " of its own row";
+                if (x > 0) {
+                    ASSERT_GE(Red(f.At(x, y)) - Red(f.At(x - 1, y)), 0) << "pixel " << x;
+                    ASSERT_LE(Red(f.At(x, y)) - Red(f.At(x - 1, y)), 2)
+                        << "no texel is left out at pixel " << x;
+                    repeats += Red(f.At(x, y)) == Red(f.At(x - 1, y));
+                }
+            }
+            EXPECT_EQ(Red(f.At(0, y)), 0);
+            EXPECT_EQ(Red(f.At(kTexels, y)), 2 * (kTexels - 1));
+            EXPECT_EQ(repeats, 1);
         }
     }
-    EXPECT_EQ(Red(f.At(0, 0)), 0);
-    EXPECT_EQ(Red(f.At(kTexels, 0)), 2 * (kTexels - 1));
-    EXPECT_EQ(repeats, 1);
+}
+
+TEST(SoftwareRasterizer, AStillScaledPictureDrawnFromItsFilteredCopyLooksTheSame) {
+    // Filtered as it lands the first time, its copy made the second and drawn from the third on; moved by
+    // whole pixels (part of it off the frame) it is the same picture moved, and a new size is filtered
+    // anew.
+    // A picture large enough for its copy to be kept (a list's picture).
+    Image picture(50, 40);
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 50; ++x)
+            picture.At(x, y) =
+                Image::Pack(uint8_t(5 * x), uint8_t(6 * y), uint8_t(3 * (x + y)), uint8_t(80 + 4 * y));
+    const Color tints[] = {Color::White(), Color{1.0f, 0.5f, 0.25f, 0.75f}};
+    for (const Color& tint : tints) {
+        Frame once(240, 200);
+        once.Quad(once.Picture(picture), {2.25f, 1.5f, 183, 151}, tint);
+        once.Draw();
+        Frame again(240, 200);
+        const Texture* texture = again.Picture(picture);
+        for (int draw = 0; draw < 3; ++draw) {
+            again.list.Clear();
+            again.Quad(texture, {2.25f, 1.5f, 183, 151}, tint);
+            again.Draw();
+            EXPECT_EQ(again.pixels, once.pixels) << "draw " << draw;
+        }
+        again.list.Clear();
+        again.Quad(texture, {-37.75f, 81.5f, 183, 151}, tint);  // 40 pixels left, 80 down
+        again.Draw();
+        for (int y = 80; y < 200; ++y)
+            for (int x = 0; x < 200; ++x)
+                ASSERT_EQ(again.At(x, y), once.At(x + 40, y - 80))
+                    << "moved by whole pixels, at " << x << ", " << y;
+        for (int draw = 0; draw < 3; ++draw) {
+            again.list.Clear();
+            again.Quad(texture, {2.25f, 1.5f, 143, 131}, tint);
+            again.Draw();
+            Frame smaller(240, 200);
+            smaller.Quad(smaller.Picture(picture), {2.25f, 1.5f, 143, 131}, tint);
+            smaller.Draw();
+            EXPECT_EQ(again.pixels, smaller.pixels) << "a new size, draw " << draw;
+        }
+    }
 }
 
 TEST(SoftwareRasterizer, TrianglesSharingAnEdgeDrawItOnce) {

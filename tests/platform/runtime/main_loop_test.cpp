@@ -41,6 +41,21 @@ private:
     int m_frames;
 };
 
+// A session that says it is over as its last frame ends, as the game's does.
+class EndingSession final : public engine::FrameSession {
+public:
+    EndingSession(engine::Engine& engine, int frames) : m_engine(engine), m_frames(frames) {}
+    bool Frame() override {
+        m_engine.RunFrame();
+        return m_engine.frameCount() < m_frames;
+    }
+    int End() override { return 0; }
+
+private:
+    engine::Engine& m_engine;
+    int m_frames;
+};
+
 // An engine on the wall clock, whose blocking loop paces it to its frame rate.
 engine::EngineOptions RealTime(const TempFolder& folder) {
     engine::EngineOptions options;
@@ -131,4 +146,15 @@ TEST(MainLoop, PacedFixedStepsKeepToTheWallClockInBothLoops) {
     EXPECT_GE(frames, kFrames - 3);
     EXPECT_LE(frames, kFrames + 2);
     EXPECT_NEAR(e.time().time(), double(frames) * float(kStep), 1e-6);
+}
+
+TEST(MainLoop, NeitherTheFirstFrameNorTheLastIsWaitedOut) {
+    // The second frame follows the first at once, and a session ends as soon as its last frame has run.
+    TempFolder folder;
+    engine::Engine e(RealTime(folder));
+    EndingSession session(e, 2);
+    const auto start = std::chrono::steady_clock::now();
+    BlockingMainLoop().Run(e, session);
+    EXPECT_EQ(e.frameCount(), 2);
+    EXPECT_LT(Seconds(start), 1.0 / 60);
 }

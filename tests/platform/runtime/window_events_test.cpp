@@ -12,6 +12,8 @@
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/scene_manager.h"
+#include "platform/storage/data_folder.h"
+#include "support/temp_folder.h"
 #include "support/test_engine.h"
 
 namespace queue = engine::window_event_queue;
@@ -125,4 +127,18 @@ TEST_F(WindowEventsTest, AClickWhoseButtonGoesDownAndUpWithinOneFrameIsStillATap
     engine.Step();
     ASSERT_EQ(engine->input().touchCount(), 1);
     EXPECT_EQ(engine->input().GetTouch(0).phase, engine::TouchPhase::Ended);
+}
+
+TEST(WindowSession, AWindowLeftAsItWasFoundIsNotWrittenAgain) {
+    test_support::TempFolder data;
+    const std::filesystem::path file = data / "window.json";
+    { TestEngine first{engine::GraphicsMode::Window, 1, data.path()}; }
+    const std::optional<engine::WindowState> kept = engine::WindowStateFile(file).Load();
+    ASSERT_TRUE(kept) << "the first session keeps its size";
+    // The same state, written otherwise: a rewrite would show.
+    const std::string spaced = "{ \"width\": " + std::to_string(kept->width) +
+                               ", \"height\": " + std::to_string(kept->height) + ", \"fullscreen\": false }";
+    ASSERT_TRUE(engine::WriteFileAtomically(file, std::vector<uint8_t>(spaced.begin(), spaced.end())));
+    { TestEngine second{engine::GraphicsMode::Window, 1, data.path()}; }
+    EXPECT_EQ(engine::ReadFile(file), std::vector<uint8_t>(spaced.begin(), spaced.end()));
 }
