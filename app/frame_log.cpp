@@ -37,8 +37,10 @@ void FrameLog::Record(int64_t frame, State state, double workMs) {
 
 std::string FrameLog::StateText(State state) {
     std::string text(CustomEnum::ToString(state.game));
-    if (state.play != CustomEnum::PlayState::NONE)
-        text += "/" + std::string(CustomEnum::ToString(state.play));
+    if (state.play != CustomEnum::PlayState::NONE) {
+        text += '/';
+        text += CustomEnum::ToString(state.play);
+    }
     if (state.loading) text += "+load";
     if (state.ourGames) text += "+games";
     return text;
