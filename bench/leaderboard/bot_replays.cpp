@@ -1,17 +1,12 @@
 #include "bench/leaderboard/bot_replays.h"
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <cstdio>
 #include <span>
 #include <thread>
 
 #include "platform/storage/data_folder.h"
 #include "play/run_replay.h"
-
-extern char** environ;
+#include "support/quiet_program.h"
 
 namespace leaderboard_bench {
 
@@ -35,19 +30,7 @@ bool RecordSession(const std::string& pello, uint64_t seed, const std::filesyste
                                      file.string(),
                                      "--data-dir",
                                      data.string()};
-    std::vector<char*> argv;
-    argv.reserve(args.size() + 1);
-    for (std::string& arg : args) argv.push_back(arg.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    pid_t pid = -1;
-    int status = -1;
-    if (posix_spawn(&pid, pello.c_str(), &actions, nullptr, argv.data(), environ) == 0)
-        waitpid(pid, &status, 0);
-    posix_spawn_file_actions_destroy(&actions);
+    const int status = test_support::RunQuietly(std::move(args));
     std::error_code ignored;
     std::filesystem::remove_all(data, ignored);
     return status == 0;

@@ -1,8 +1,4 @@
 #pragma once
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <cstdint>
 #include <span>
 #include <string>
@@ -10,9 +6,8 @@
 
 #include "platform/storage/data_folder.h"
 #include "play/run_replay.h"
+#include "support/quiet_program.h"
 #include "support/temp_folder.h"
-
-extern char** environ;
 
 namespace leaderboard {
 
@@ -23,18 +18,7 @@ inline std::string RecordBotRun(uint64_t seed) {
     std::vector<std::string> args = {
         PELLO_BINARY, "--no-render", "--autoplay", "--seed", std::to_string(seed), "--fixed-dt", "0.016667",
         "--runs",     "1",           "--record",   file,     "--data-dir",         data};
-    std::vector<char*> argv;
-    for (std::string& arg : args) argv.push_back(arg.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    pid_t pid = -1;
-    int status = -1;
-    if (posix_spawn(&pid, PELLO_BINARY, &actions, nullptr, argv.data(), environ) == 0)
-        waitpid(pid, &status, 0);
-    posix_spawn_file_actions_destroy(&actions);
+    const int status = test_support::RunQuietly(std::move(args));
     const auto bytes = engine::ReadFile(file);
     if (status != 0 || !bytes) return {};
     return std::string(bytes->begin(), bytes->end());
