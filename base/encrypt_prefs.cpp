@@ -18,8 +18,9 @@ std::string EntryName(const std::string& key) {
         std::string_view(reinterpret_cast<const char*>(digest.data()), digest.size()));
 }
 
-std::array<uint8_t, 16> CipherKey() {
-    return engine::Md5(EncryptPrefs::DEFAULT_ENCRYPT_KEY);
+const std::array<uint8_t, 16>& CipherKey() {
+    static const std::array<uint8_t, 16> key = engine::Md5(EncryptPrefs::DEFAULT_ENCRYPT_KEY);
+    return key;
 }
 
 }  // namespace

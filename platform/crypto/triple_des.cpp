@@ -5,8 +5,8 @@
 
 #include <memory>
 
-#include "platform/crypto/internal/openssl_setup.h"
 #include "platform/crypto/private/openssl_failure.h"
+#include "platform/crypto/private/openssl_methods.h"
 
 namespace engine {
 
@@ -20,11 +20,11 @@ struct CipherContextDeleter {
 using CipherContext = std::unique_ptr<EVP_CIPHER_CTX, CipherContextDeleter>;
 
 CipherContext NewContext(const std::array<uint8_t, 16>& key, bool encrypt) {
-    SetUpOpenSsl();
+    const EVP_CIPHER* cipher = DesEdeEcbMethod();
     CipherContext context(EVP_CIPHER_CTX_new());
     // OpenSSL pads with PKCS#7 by default.
-    if (!context || EVP_CipherInit_ex(context.get(), EVP_des_ede_ecb(), nullptr, key.data(), nullptr,
-                                      encrypt ? 1 : 0) != 1) {
+    if (!cipher || !context ||
+        EVP_CipherInit_ex(context.get(), cipher, nullptr, key.data(), nullptr, encrypt ? 1 : 0) != 1) {
         AbortOnOpenSslFailure("DES-EDE-ECB init");
     }
     return context;
