@@ -46,8 +46,8 @@ void StartAfterFirstFrame(EngineParts& p) {
     p.mixer.OpenDevice(MakeAudioDevice(p.options.audioDevice && !p.dataFolder.inUse()));
     if (p.window) p.window->StartGamepads();
     // The fonts' and pictures' libraries load on a thread of their own, well before the first text (the
-    // home screen's) or picture needs them. Only now: a dlopen holds the loader's lock, which the window's
-    // opening and the sound output's above take too.
+    // home screen's) or picture needs them. Not sooner, nor before the sound output and the gamepads: a
+    // dlopen holds the loader's lock, which opening the window, the sound output and the gamepads takes.
     if (TtfLibrary::state() == LibraryState::Unloaded || ImageLibrary::state() == LibraryState::Unloaded)
         p.libraries = BackgroundJob([](const std::atomic<bool>&) {
             TtfLibrary::Load();

@@ -4,17 +4,17 @@ namespace engine {
 
 // The browser's SDL_ttf is linked in: there is nothing to load.
 const TtfLibrary* TtfLibrary::Load() {
-    static const TtfLibrary ttf{&TTF_Init,
-                                &TTF_Quit,
-                                &TTF_OpenFontIndexRW,
-                                &TTF_CloseFont,
-                                &TTF_FontAscent,
-                                &TTF_FontDescent,
-                                &TTF_FontLineSkip,
-                                &TTF_FontFaceFamilyName,
-                                &TTF_GlyphIsProvided32,
-                                &TTF_SizeUTF8,
-                                &TTF_RenderUTF8_Blended};
+    static const TtfLibrary ttf{.Init = &TTF_Init,
+                                .Quit = &TTF_Quit,
+                                .OpenFontIndexRW = &TTF_OpenFontIndexRW,
+                                .CloseFont = &TTF_CloseFont,
+                                .FontAscent = &TTF_FontAscent,
+                                .FontDescent = &TTF_FontDescent,
+                                .FontLineSkip = &TTF_FontLineSkip,
+                                .FontFaceFamilyName = &TTF_FontFaceFamilyName,
+                                .GlyphIsProvided32 = &TTF_GlyphIsProvided32,
+                                .SizeUTF8 = &TTF_SizeUTF8,
+                                .RenderUTF8_Blended = &TTF_RenderUTF8_Blended};
     return &ttf;
 }
 
