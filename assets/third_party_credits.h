@@ -12,8 +12,8 @@ struct ThirdPartyLicence {
     bool primary;
 };
 
-/// A library the game links or a font it draws with. Generated at build time from the packages' own
-/// copyright files (cmake/third_party_credits.txt lists them), never typed by hand.
+/// A library the game uses (linked or loaded at run time) or a font it draws with. Generated at build time
+/// from the packages' own copyright files (cmake/third_party_credits.txt lists them), never typed by hand.
 struct ThirdPartyCredit {
     std::string_view name;
     std::string_view package;    // the Debian package whose copyright file it comes from

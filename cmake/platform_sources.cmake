@@ -5,15 +5,18 @@
 set(PLATFORM_DESKTOP_SOURCES
   platform/audio/alsa_library.cpp         # the ALSA probe before SDL opens the sound output
   platform/audio/desktop_audio_device.cpp
+  platform/core/shared_library.cpp        # dlopen, for the libraries loaded on first use
   platform/device/desktop_browser.cpp     # xdg-open, started with posix_spawnp
   platform/device/sdl_clipboard.cpp
   platform/net/curl_library.cpp          # libcurl, loaded on first use
   platform/net/curl_transport.cpp
+  platform/render/ttf_library.cpp         # SDL_ttf, loaded on first use
   platform/render/x11_window_watch.cpp    # Xlib
   platform/runtime/back_ends.cpp
   platform/runtime/blocking_main_loop.cpp
   platform/runtime/frame_pacer.cpp        # sleeps between frames
   platform/runtime/program_end.cpp
+  platform/storage/image_library.cpp      # SDL_image, loaded on first use
   platform/storage/local_file_store.cpp   # flock and fsync on the local disk
   platform/storage/platform_files.cpp)
 

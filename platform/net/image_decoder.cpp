@@ -1,26 +1,25 @@
 #include "platform/net/private/image_decoder.h"
 
-#include <SDL_image.h>
-
 #include <climits>
 #include <cstring>
 
+#include "platform/storage/internal/image_library.h"
 #include "platform/storage/internal/sdl_surface.h"
 
 namespace engine {
 
 namespace {
 
-SDL_Surface* DecodeAs(ImageFormat format, SDL_RWops* stream) {
+SDL_Surface* DecodeAs(const ImageLibrary& images, ImageFormat format, SDL_RWops* stream) {
     switch (format) {
         case ImageFormat::Png:
-            return IMG_LoadPNG_RW(stream);
+            return images.LoadPNG_RW(stream);
         case ImageFormat::Jpeg:
-            return IMG_LoadJPG_RW(stream);
+            return images.LoadJPG_RW(stream);
         case ImageFormat::WebP:
-            return IMG_LoadWEBP_RW(stream);
+            return images.LoadWEBP_RW(stream);
         case ImageFormat::Bmp:
-            return IMG_LoadBMP_RW(stream);
+            return images.LoadBMP_RW(stream);
     }
     return nullptr;
 }
@@ -45,12 +44,6 @@ bool PngChunksFit(std::span<const uint8_t> bytes) {
 
 }  // namespace
 
-void PrepareImageDecoders() {
-    // SDL_image notes what it has set up in plain globals: done here once, the decoders on the worker
-    // only read them.
-    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG | IMG_INIT_WEBP);
-}
-
 std::optional<Image> DecodeImage(std::span<const uint8_t> bytes, std::string& error, int maxSide) {
     const std::optional<ImageHeader> header = ReadImageHeader(bytes, error, maxSide);
     if (!header) return std::nullopt;
@@ -62,15 +55,20 @@ std::optional<Image> DecodeImage(std::span<const uint8_t> bytes, std::string& er
         error = "the picture could not be decoded: its chunks run past its end";
         return std::nullopt;
     }
+    const ImageLibrary* images = ImageLibrary::Load();
+    if (!images) {
+        error = "the picture could not be decoded: there is no picture decoder";
+        return std::nullopt;
+    }
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
     if (!stream) {
         error = SDL_GetError();
         return std::nullopt;
     }
-    Surface decoded(DecodeAs(header->format, stream));
+    Surface decoded(DecodeAs(*images, header->format, stream));
     SDL_RWclose(stream);
     if (!decoded) {
-        error = std::string("the picture could not be decoded: ") + IMG_GetError();
+        error = std::string("the picture could not be decoded: ") + SDL_GetError();
         return std::nullopt;
     }
     // The header spoke for the file; the decoder has the last word on the size it made.

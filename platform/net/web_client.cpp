@@ -7,7 +7,6 @@
 
 #include "platform/core/log.h"
 #include "platform/net/internal/http_transport.h"
-#include "platform/net/private/image_decoder.h"
 #include "platform/net/private/image_worker.h"
 #include "platform/net/private/web_request_state.h"
 #include "platform/net/web_address.h"
@@ -159,10 +158,7 @@ WebRequest WebClient::StartTransfer(const std::shared_ptr<WebRequestState>& requ
 }
 
 ImageWorker& WebClient::worker() {
-    if (!m_worker) {
-        PrepareImageDecoders();
-        m_worker = std::make_unique<ImageWorker>();
-    }
+    if (!m_worker) m_worker = std::make_unique<ImageWorker>();
     return *m_worker;
 }
 

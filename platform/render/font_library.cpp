@@ -1,7 +1,6 @@
 #include "platform/render/font_library.h"
 
 #include <SDL.h>
-#include <SDL_ttf.h>
 
 #include <algorithm>
 #include <cstring>
@@ -10,6 +9,7 @@
 
 #include "platform/core/log.h"
 #include "platform/core/utf8.h"
+#include "platform/render/internal/ttf_library.h"
 
 namespace engine {
 namespace {
@@ -65,17 +65,10 @@ void AddCoverage(SDL_Surface* drawn, int left, int top, int width, int height,
 
 void FontLibrary::FontCloser::operator()(_TTF_Font* font) const {
     std::lock_guard hold(SharedFreeTypeLock());
-    TTF_CloseFont(font);
+    ttf->CloseFont(font);
 }
 
 FontLibrary::FontLibrary(FontPaths paths) {
-    std::unique_lock hold(SharedFreeTypeLock());
-    if (TTF_Init() != 0) {
-        LogWarning(std::string("fonts: TTF_Init failed: ") + TTF_GetError());
-        return;
-    }
-    m_initialized = true;
-    hold.unlock();
     m_files[int(Family::Latin)][0].path = std::move(paths.latinRegular);
     m_files[int(Family::Latin)][1].path = std::move(paths.latinBold);
     m_files[int(Family::Cjk)][0].path = std::move(paths.cjkRegular);
@@ -84,13 +77,26 @@ FontLibrary::FontLibrary(FontPaths paths) {
 
 FontLibrary::~FontLibrary() {
     m_faces.clear();  // faces must be closed before the library shuts down
-    if (!m_initialized) return;
+    if (!m_ttf) return;
     std::lock_guard hold(SharedFreeTypeLock());
-    TTF_Quit();
+    m_ttf->Quit();
+}
+
+bool FontLibrary::StartTtf() {
+    if (m_ttf || m_ttfFailed) return m_ttf;
+    const TtfLibrary* ttf = TtfLibrary::Load();  // at once, unless it is still loading on another thread
+    std::lock_guard hold(SharedFreeTypeLock());
+    if (ttf && ttf->Init() == 0) {
+        m_ttf = ttf;
+        return true;
+    }
+    if (ttf) LogWarning(std::string("fonts: TTF_Init failed: ") + SDL_GetError());
+    m_ttfFailed = true;
+    return false;
 }
 
 bool FontLibrary::Map(FontFile& file) {
-    if (file.state == FontFile::State::Unmapped && m_initialized) {
+    if (file.state == FontFile::State::Unmapped && StartTtf()) {
         file.bytes = MappedFile(file.path);
         file.state = file.bytes.empty() ? FontFile::State::Unusable : FontFile::State::Mapped;
         if (file.state == FontFile::State::Unusable) LogWarning("fonts: cannot read " + file.path);
@@ -107,16 +113,16 @@ _TTF_Font* FontLibrary::OpenFace(FontFile& file, int face, int pixelSize) {
     TTF_Font* font = nullptr;
     if (source) {
         std::lock_guard hold(SharedFreeTypeLock());
-        font = TTF_OpenFontIndexRW(source, 1, pixelSize, face);
+        font = m_ttf->OpenFontIndexRW(source, 1, pixelSize, face);
     }
     if (!font) {
         // A file that is not a font would fail every time: give it up once. Its mapping stays, for
         // any face of it that did open.
-        LogWarning("fonts: cannot open " + file.path + ": " + TTF_GetError());
+        LogWarning("fonts: cannot open " + file.path + ": " + SDL_GetError());
         file.state = FontFile::State::Unusable;
         return nullptr;
     }
-    m_faces.emplace(key, std::unique_ptr<_TTF_Font, FontCloser>(font));
+    m_faces.emplace(key, std::unique_ptr<_TTF_Font, FontCloser>(font, FontCloser{m_ttf}));
     return font;
 }
 
@@ -127,7 +133,7 @@ int FontLibrary::RegionFace(FontFile& file, int pixelSize) {
         const int index = file.facesNamed++;
         TTF_Font* face = OpenFace(file, index, pixelSize);
         if (!face) break;
-        const char* name = TTF_FontFaceFamilyName(face);
+        const char* name = m_ttf->FontFaceFamilyName(face);
         const int found = name ? RegionFromFamilyName(name) : -1;
         if (found >= 0 && file.regionFace[found] < 0) file.regionFace[found] = index;
         if (found != region) m_faces.erase({&file, index, pixelSize});
@@ -183,9 +189,9 @@ FontLibrary::Layout FontLibrary::LayOut(std::string_view utf8, int pixelSize, bo
             char32_t cp = NextCodepoint(text, i);
             // A character no font has stays with its neighbours and shows as the current font's box.
             TTF_Font* font = line.runs.empty() ? first : line.runs.back().font;
-            if (latin && TTF_GlyphIsProvided32(latin, Uint32(cp)))
+            if (latin && m_ttf->GlyphIsProvided32(latin, Uint32(cp)))
                 font = latin;
-            else if (TTF_Font* other = cjkFont(); other && TTF_GlyphIsProvided32(other, Uint32(cp)))
+            else if (TTF_Font* other = cjkFont(); other && m_ttf->GlyphIsProvided32(other, Uint32(cp)))
                 font = other;
             if (!line.runs.empty() && line.runs.back().font == font) {
                 std::string_view& run = line.runs.back().text;
@@ -196,7 +202,7 @@ FontLibrary::Layout FontLibrary::LayOut(std::string_view utf8, int pixelSize, bo
         }
         for (Run& run : line.runs) {
             int h = 0;
-            TTF_SizeUTF8(run.font, std::string(run.text).c_str(), &run.width, &h);
+            m_ttf->SizeUTF8(run.font, std::string(run.text).c_str(), &run.width, &h);
             line.width += run.width;
             if (std::find(used.begin(), used.end(), run.font) == used.end()) used.push_back(run.font);
         }
@@ -208,9 +214,9 @@ FontLibrary::Layout FontLibrary::LayOut(std::string_view utf8, int pixelSize, bo
     // of any font sits on the same baseline.
     if (used.empty()) used.push_back(first);
     for (TTF_Font* font : used) {
-        layout.ascent = std::max(layout.ascent, TTF_FontAscent(font));
-        layout.descent = std::max(layout.descent, -TTF_FontDescent(font));
-        layout.lineSkip = std::max(layout.lineSkip, TTF_FontLineSkip(font));
+        layout.ascent = std::max(layout.ascent, m_ttf->FontAscent(font));
+        layout.descent = std::max(layout.descent, -m_ttf->FontDescent(font));
+        layout.lineSkip = std::max(layout.lineSkip, m_ttf->FontLineSkip(font));
     }
     layout.lineSkip = std::max(layout.lineSkip, layout.ascent + layout.descent);
     layout.height = int(layout.lines.size() - 1) * layout.lineSkip + layout.ascent + layout.descent;
@@ -241,8 +247,8 @@ Image FontLibrary::RenderText(std::string_view utf8, int pixelSize, bool bold, C
         const int baseline = int(lineIndex) * layout.lineSkip + layout.ascent;
         for (const Run& run : line.runs) {
             if (SDL_Surface* surface =
-                    TTF_RenderUTF8_Blended(run.font, std::string(run.text).c_str(), white)) {
-                AddCoverage(surface, x, baseline - TTF_FontAscent(run.font), layout.width, layout.height,
+                    m_ttf->RenderUTF8_Blended(run.font, std::string(run.text).c_str(), white)) {
+                AddCoverage(surface, x, baseline - m_ttf->FontAscent(run.font), layout.width, layout.height,
                             coverage);
                 SDL_FreeSurface(surface);
             }

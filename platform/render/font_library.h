@@ -16,6 +16,8 @@ struct _TTF_Font;  // NOLINT(bugprone-reserved-identifier)
 
 namespace engine {
 
+struct TtfLibrary;
+
 /// Han characters are drawn differently in each region, so the CJK face must follow the language.
 enum class CjkRegion { Japanese, Korean, SimplifiedChinese, TraditionalChinese };
 
@@ -33,7 +35,8 @@ struct FontPaths {
 /// Rasterises UTF-8 text with font fallback: each character is drawn with the first font that has it,
 /// Latin first, then the regional CJK face. Meant for when a label's text changes, not every frame.
 /// A file is mapped into memory the first time a face of it is needed, and every face reads from that
-/// one mapping: text the Latin face can draw never touches the large CJK collections.
+/// one mapping: text the Latin face can draw never touches the large CJK collections. SDL_ttf starts
+/// with the first text laid out, not with the library.
 class FontLibrary {
 public:
     explicit FontLibrary(FontPaths paths = {});
@@ -79,6 +82,7 @@ private:
         int width = 0, height = 0;
     };
     struct FontCloser {
+        const TtfLibrary* ttf;
         void operator()(_TTF_Font* font) const;
     };
     using FaceKey = std::tuple<const FontFile*, int, int>;  // file, face index, pixel size
@@ -86,6 +90,8 @@ private:
     /// The family's face at the size (bold falling back to regular), opened on first use; null when
     /// neither of the family's files can be used.
     _TTF_Font* Font(Family family, int pixelSize, bool bold);
+    /// SDL_ttf, loaded and started for this library on first use; false for good where it cannot be.
+    bool StartTtf();
     bool Map(FontFile& file);
     _TTF_Font* OpenFace(FontFile& file, int face, int pixelSize);
     /// The collection's face for the current region, named face by face only until it is found.
@@ -95,7 +101,8 @@ private:
     FontFile m_files[2][2];  // [Family][bold]; declared before the faces that read from them
     CjkRegion m_region = CjkRegion::Japanese;
     std::map<FaceKey, std::unique_ptr<_TTF_Font, FontCloser>> m_faces;
-    bool m_initialized = false;
+    const TtfLibrary* m_ttf = nullptr;  // once started
+    bool m_ttfFailed = false;
     bool m_warnedNoFont = false;
 };
 

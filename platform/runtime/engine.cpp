@@ -11,8 +11,10 @@
 #include "platform/render/camera.h"
 #include "platform/render/internal/null_display.h"
 #include "platform/render/internal/open_display.h"
+#include "platform/render/internal/ttf_library.h"
 #include "platform/runtime/back_ends.h"
 #include "platform/runtime/private/engine_parts.h"
+#include "platform/storage/internal/image_library.h"
 #include "platform/storage/save_failure.h"
 
 namespace engine {
@@ -43,6 +45,14 @@ void StartAfterFirstFrame(EngineParts& p) {
     // A launch that cannot go on has no sound to play.
     p.mixer.OpenDevice(MakeAudioDevice(p.options.audioDevice && !p.dataFolder.inUse()));
     if (p.window) p.window->StartGamepads();
+    // The fonts' and pictures' libraries load on a thread of their own, well before the first text (the
+    // home screen's) or picture needs them. Not sooner, nor before the sound output and the gamepads: a
+    // dlopen holds the loader's lock, which opening the window, the sound output and the gamepads takes.
+    if (TtfLibrary::state() == LibraryState::Unloaded || ImageLibrary::state() == LibraryState::Unloaded)
+        p.libraries = BackgroundJob([](const std::atomic<bool>&) {
+            TtfLibrary::Load();
+            ImageLibrary::Load();
+        });
 }
 
 void RenderDrawList(EngineParts& p) {

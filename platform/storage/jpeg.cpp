@@ -1,20 +1,20 @@
 #include "platform/storage/jpeg.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 
 #include "platform/storage/data_folder.h"
+#include "platform/storage/internal/image_library.h"
 #include "platform/storage/internal/sdl_surface.h"
 
 namespace engine {
 
 std::optional<std::vector<uint8_t>> EncodeJpeg(const Image& image, int quality) {
+    const ImageLibrary* images = ImageLibrary::Load();
     Surface surface = SurfaceOver(image);
-    if (!surface) return std::nullopt;
+    if (!images || !surface) return std::nullopt;
     std::vector<uint8_t> encoded;
     SDL_RWops* stream = OpenBufferStream(encoded);
-    if (!stream || IMG_SaveJPG_RW(surface.get(), stream, /*freedst=*/1, std::clamp(quality, 1, 100)) != 0)
+    if (!stream || images->SaveJPG_RW(surface.get(), stream, /*freedst=*/1, std::clamp(quality, 1, 100)) != 0)
         return std::nullopt;
     return encoded;
 }
@@ -25,11 +25,12 @@ bool SaveJpeg(const Image& image, const std::filesystem::path& file, int quality
 }
 
 std::optional<Image> LoadJpeg(const std::filesystem::path& file) {
+    const ImageLibrary* images = ImageLibrary::Load();
     const std::optional<std::vector<uint8_t>> bytes = ReadFile(file);
-    if (!bytes || bytes->empty()) return std::nullopt;
+    if (!images || !bytes || bytes->empty()) return std::nullopt;
     SDL_RWops* stream = SDL_RWFromConstMem(bytes->data(), int(bytes->size()));
     if (!stream) return std::nullopt;
-    Surface decoded(IMG_LoadTyped_RW(stream, /*freesrc=*/1, "JPG"));
+    Surface decoded(images->LoadTyped_RW(stream, /*freesrc=*/1, "JPG"));
     if (!decoded) return std::nullopt;
     return ImageFromSurface(*decoded);
 }

@@ -29,8 +29,8 @@ TEST(ThirdPartyCredits, TheFirstHolderLeavesItsOwnCopyrightMarkOut) {
         EXPECT_EQ(FirstHolder({"lib", "libpkg", "", c.copyright, {}}), c.holder) << c.copyright;
 }
 
-// What the build gathered from this machine's packages: every library the game links and every font it
-// draws with, each with a licence of its own and that licence's text.
+// What the build gathered from this machine's packages: every library the game uses, linked or loaded when
+// first needed, and every font it draws with, each with a licence of its own and that licence's text.
 TEST(ThirdPartyCredits, ListEveryLibraryAndFontOfTheBuildWithItsLicence) {
     std::vector<std::string> names;
     for (const ThirdPartyCredit& credit : ThirdPartyCredits()) {

@@ -10,8 +10,6 @@
 #include "platform/net/private/image_decoder.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const bool prepared = (engine::PrepareImageDecoders(), true);
-    (void)prepared;
     const std::span<const uint8_t> bytes(data, size);
     constexpr int kLimit = 256;  // small, so the fuzzer reaches the decoders without huge allocations
 

@@ -1,6 +1,8 @@
 #pragma once
 #include <curl/curl.h>
 
+#include "platform/core/internal/shared_library.h"
+
 namespace engine {
 
 /// libcurl's functions, from the library loaded when the first transfer is made: it brings some thirty
@@ -21,7 +23,7 @@ struct CurlLibrary {
     decltype(&curl_slist_append) slist_append;
     decltype(&curl_slist_free_all) slist_free_all;
 
-    enum class State { Unloaded, Loading, Ready, Unusable };
+    using State = LibraryState;
     /// Loads and sets up libcurl, once, and returns it; null where it cannot be loaded (logged). Blocks
     /// while another thread loads it.
     static const CurlLibrary* Load();

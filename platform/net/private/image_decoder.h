@@ -9,13 +9,10 @@
 
 namespace engine {
 
-/// Sets up the decoders' libraries once. Call on the main thread before decoding on another.
-void PrepareImageDecoders();
-
 /// Decodes a picture that came from outside (a server, a cache file). The header is checked first
 /// (ReadImageHeader: known format, each side at most `maxSide`), so nothing oversized or unknown reaches
 /// a decoder, and only the decoder of the format the header names is used. Nullopt with a reason on
-/// failure. Safe to call on any thread once PrepareImageDecoders has run.
+/// failure. Safe to call on any thread.
 std::optional<Image> DecodeImage(std::span<const uint8_t> bytes, std::string& error,
                                  int maxSide = kMaxImageSide);
 

@@ -51,7 +51,8 @@ public:
 struct EngineParts {
     EngineParts(Engine& engine, const EngineOptions& options);
 
-    BackgroundJob openSsl;  // OpenSSL's set-up, started first
+    BackgroundJob openSsl;    // OpenSSL's set-up, started first
+    BackgroundJob libraries;  // the fonts' and pictures' libraries, loaded after the first frame
     EngineOptions options;
     DataFolder dataFolder;  // let go of last but one, after everything that writes there
     Time time;
@@ -87,7 +88,7 @@ struct EngineParts {
     bool rasterize = true;
     bool skipDraw = false;  // the next frame only
     bool firstFrame = true;
-    bool startedAfterFirstFrame = false;  // the sound output and the gamepads
+    bool startedAfterFirstFrame = false;  // the sound output, the gamepads and the libraries
     std::chrono::steady_clock::time_point lastFrame;
     double lastFrameWorkMs = 0;
     FrameTimes frameTimes;

@@ -20,11 +20,6 @@ using namespace test_support;
 
 namespace {
 
-class ImageDecoderTest : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() { engine::PrepareImageDecoders(); }
-};
-
 // A 2 x 1 BMP of 24-bit pixels, rows bottom-up and padded to 4 bytes: red, then blue.
 std::string TwoPixelBmp() {
     const std::string pixels = Bytes({0, 0, 255, 255, 0, 0, 0, 0});
@@ -36,7 +31,7 @@ std::string TwoPixelBmp() {
 
 }  // namespace
 
-TEST_F(ImageDecoderTest, DecodesPngExactlyAndJpegClosely) {
+TEST(ImageDecoderTest, DecodesPngExactlyAndJpegClosely) {
     TempFolder temp;
     Image image(8, 8);
     for (int y = 0; y < 8; ++y)
@@ -61,7 +56,7 @@ TEST_F(ImageDecoderTest, DecodesPngExactlyAndJpegClosely) {
     EXPECT_EQ(Image::A(corner), 255);
 }
 
-TEST_F(ImageDecoderTest, DecodesBmpWithItsOwnDecoder) {
+TEST(ImageDecoderTest, DecodesBmpWithItsOwnDecoder) {
     std::string error;
     const std::string bmp = TwoPixelBmp();
     const auto image = DecodeImage(AsBytes(bmp), error);
@@ -71,7 +66,7 @@ TEST_F(ImageDecoderTest, DecodesBmpWithItsOwnDecoder) {
     EXPECT_EQ(image->At(1, 0), Image::Pack(0, 0, 255, 255));
 }
 
-TEST_F(ImageDecoderTest, RefusesWithoutDecodingWhatTheHeaderRulesOut) {
+TEST(ImageDecoderTest, RefusesWithoutDecodingWhatTheHeaderRulesOut) {
     // An XPM is a picture SDL_image would read if asked to guess; we never ask it to guess.
     const std::string xpm = "/* XPM */\nstatic char *x[] = {\"1 1 1 1\", \"a c #ffffff\", \"a\"};\n";
     std::string error;
@@ -86,7 +81,7 @@ TEST_F(ImageDecoderTest, RefusesWithoutDecodingWhatTheHeaderRulesOut) {
     EXPECT_EQ(error, "the picture is of an unknown format");
 }
 
-TEST_F(ImageDecoderTest, ACutShortPictureFailsCleanly) {
+TEST(ImageDecoderTest, ACutShortPictureFailsCleanly) {
     TempFolder temp;
     ASSERT_TRUE(engine::SavePng(Image(16, 16, Image::Pack(9, 9, 9, 255)), temp / "a.png"));
     auto png = engine::ReadFile(temp / "a.png");
@@ -97,7 +92,7 @@ TEST_F(ImageDecoderTest, ACutShortPictureFailsCleanly) {
     EXPECT_NE(error.find("could not be decoded"), std::string::npos) << error;
 }
 
-TEST_F(ImageDecoderTest, APngWhoseChunksRunPastItsEndIsRefusedAtOnce) {
+TEST(ImageDecoderTest, APngWhoseChunksRunPastItsEndIsRefusedAtOnce) {
     TempFolder temp;
     ASSERT_TRUE(engine::SavePng(Image(7, 3, Image::Pack(200, 0, 0, 255)), temp / "a.png"));
     const auto saved = engine::ReadFile(temp / "a.png");
