@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/core/log.h"
-#include "platform/crypto/internal/openssl_setup.h"
+#include "platform/net/private/openssl_setup.h"
 
 namespace engine {
 
@@ -22,13 +22,13 @@ bool Find(void* library, const char* name, Function& function) {
 }
 
 bool Open(CurlLibrary& curl) {
-    SetUpOpenSsl();  // libcurl's OpenSSL, set up without an exit handler: the game may quit meanwhile
     // The soname the build links against: the library whose header the calls were compiled with.
     void* library = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
     if (!library) {
         LogWarning(std::string("no HTTP client: ") + dlerror());
         return false;
     }
+    SetUpCurlsOpenSsl(library);  // without an exit handler: the game may quit meanwhile
     const bool found = Find(library, "curl_easy_init", curl.easy_init) &&
                        Find(library, "curl_easy_cleanup", curl.easy_cleanup) &&
                        Find(library, "curl_easy_setopt", curl.easy_setopt) &&

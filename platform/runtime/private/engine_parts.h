@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "platform/audio/mixer.h"
-#include "platform/core/background_job.h"
 #include "platform/core/random.h"
 #include "platform/core/resources.h"
 #include "platform/core/time.h"
@@ -51,7 +50,6 @@ public:
 struct EngineParts {
     EngineParts(Engine& engine, const EngineOptions& options);
 
-    BackgroundJob openSsl;  // OpenSSL's set-up, started first
     EngineOptions options;
     DataFolder dataFolder;  // let go of last but one, after everything that writes there
     Time time;

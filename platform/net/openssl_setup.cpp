@@ -1,0 +1,16 @@
+#include "platform/net/private/openssl_setup.h"
+
+#include <dlfcn.h>
+#include <openssl/crypto.h>
+
+namespace engine {
+
+void SetUpCurlsOpenSsl(void* curlLibrary) {
+    // The game does not link libcrypto: the function comes from the one libcurl loaded, found among
+    // libcurl's own dependencies. OpenSSL's first set-up decides about the exit handler for good.
+    auto initCrypto =
+        reinterpret_cast<decltype(&OPENSSL_init_crypto)>(dlsym(curlLibrary, "OPENSSL_init_crypto"));
+    if (initCrypto) initCrypto(OPENSSL_INIT_NO_ATEXIT | OPENSSL_INIT_LOAD_CONFIG, nullptr);
+}
+
+}  // namespace engine
