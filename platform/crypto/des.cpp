@@ -129,6 +129,25 @@ constexpr std::array<std::array<uint32_t, 64>, 8> MakeSpBoxes() {
 }
 constexpr std::array<std::array<uint32_t, 64>, 8> kSpBoxes = MakeSpBoxes();
 
+// PC-2, which a key's schedule takes 16 times, as one look-up for each 4 bits of C D: an entry is what
+// those bits alone give, and as PC-2 moves or drops each bit on its own, the entries OR together.
+constexpr std::array<std::array<uint64_t, 16>, 14> MakePermutedChoice2Table() {
+    std::array<std::array<uint64_t, 16>, 14> table{};
+    for (int group = 0; group < 14; ++group) {
+        for (int bits = 0; bits < 16; ++bits)
+            table[group][bits] = Permute(uint64_t(bits) << (52 - 4 * group), 56, kPermutedChoice2);
+    }
+    return table;
+}
+constexpr std::array<std::array<uint64_t, 16>, 14> kPermutedChoice2Table = MakePermutedChoice2Table();
+
+uint64_t PermutedChoice2(uint64_t cd) {
+    uint64_t output = 0;
+    for (int group = 0; group < 14; ++group)
+        output |= kPermutedChoice2Table[group][cd >> (52 - 4 * group) & 15];
+    return output;
+}
+
 uint32_t RotateRight(uint32_t x, unsigned n) {
     return x >> n | x << (32 - n);
 }
@@ -155,7 +174,7 @@ RoundKeys MakeRoundKeys(const uint8_t* key) {
         const unsigned n = kKeyRotations[round];
         c = (c << n | c >> (28 - n)) & 0x0FFFFFFF;
         d = (d << n | d >> (28 - n)) & 0x0FFFFFFF;
-        const uint64_t roundKey = Permute(uint64_t(c) << 28 | d, 56, kPermutedChoice2);
+        const uint64_t roundKey = PermutedChoice2(uint64_t(c) << 28 | d);
         for (int box = 0; box < 8; ++box) keys[round][box] = uint8_t(roundKey >> (42 - 6 * box) & 0x3F);
     }
     return keys;

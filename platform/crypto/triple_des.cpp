@@ -46,7 +46,7 @@ std::optional<std::string> TripleDesEcbDecrypt(const std::array<uint8_t, 16>& ke
     for (size_t i = text.size() - padding; i < text.size(); ++i) {
         if (uint8_t(text[i]) != padding) return std::nullopt;
     }
-    text.resize(text.size() - padding);
+    text.erase(text.size() - padding);
     return text;
 }
 
