@@ -1,6 +1,6 @@
 #include "platform/crypto/triple_des.h"
 
-#include <cstring>
+#include <algorithm>
 
 #include "platform/crypto/private/des.h"
 
@@ -25,12 +25,12 @@ void StoreBlock(uint64_t block, char* bytes) {
 }  // namespace
 
 std::string TripleDesEcbEncrypt(const std::array<uint8_t, 16>& key, std::string_view plain) {
-    const TwoKeyTripleDes cipher(key);
+    const TwoKeyTripleDes des(key);
     const size_t padding = kBlockSize - plain.size() % kBlockSize;
     std::string text(plain.size() + padding, char(padding));
-    if (!plain.empty()) std::memcpy(text.data(), plain.data(), plain.size());
+    std::copy(plain.begin(), plain.end(), text.begin());
     for (size_t at = 0; at < text.size(); at += kBlockSize)
-        StoreBlock(cipher.Encrypt(LoadBlock(text.data() + at)), text.data() + at);
+        StoreBlock(des.Encrypt(LoadBlock(text.data() + at)), text.data() + at);
     return text;
 }
 
