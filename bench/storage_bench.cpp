@@ -1,6 +1,6 @@
 // What the saved data costs the game: a change saved during play (the main thread's share only, the disk
-// is the worker's), and opening the store at start-up, with the file the game writes and with a 50 MB file
-// that is not ours (sparse: the store must not need to read it).
+// is the worker's), opening the store at start-up, with the file the game writes and with a 50 MB file
+// that is not ours (sparse: the store must not need to read it), and reading one of its encrypted entries.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "base/encrypt_prefs.h"
 #include "platform/storage/settings_store.h"
 
 namespace fs = std::filesystem;
@@ -73,5 +74,16 @@ void BM_OpenA50MegabyteStore(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_OpenA50MegabyteStore)->Iterations(50);
+
+// The start-up reads some nine such entries: each digests its key's name, decodes Base64 and decrypts.
+void BM_ReadAnEncryptedEntry(benchmark::State& state) {
+    BenchFolder folder;
+    engine::SettingsStore store(folder / "settings.json");
+    EncryptPrefs prefs(store);
+    prefs.SetString("BEST_SCORE", "123456");
+    for (auto _ : state) benchmark::DoNotOptimize(prefs.GetString("BEST_SCORE"));
+    store.Flush();
+}
+BENCHMARK(BM_ReadAnEncryptedEntry);
 
 }  // namespace

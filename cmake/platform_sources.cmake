@@ -11,6 +11,7 @@ set(PLATFORM_DESKTOP_SOURCES
   platform/net/curl_library.cpp          # libcurl, loaded on first use
   platform/net/curl_transport.cpp
   platform/render/ttf_library.cpp         # SDL_ttf, loaded on first use
+  platform/net/openssl_setup.cpp          # libcurl's OpenSSL
   platform/render/x11_window_watch.cpp    # Xlib
   platform/runtime/back_ends.cpp
   platform/runtime/blocking_main_loop.cpp

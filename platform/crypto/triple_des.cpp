@@ -1,73 +1,53 @@
 #include "platform/crypto/triple_des.h"
 
-#include <openssl/err.h>
-#include <openssl/evp.h>
+#include <algorithm>
 
-#include <memory>
-
-#include "platform/crypto/private/openssl_failure.h"
-#include "platform/crypto/private/openssl_methods.h"
+#include "platform/crypto/private/des.h"
 
 namespace engine {
 
+// ECB: each 8-byte block on its own, padded as PKCS#7 (RFC 5652, section 6.3) does: 1 to 8 bytes, each
+// holding their count.
 namespace {
 
 constexpr size_t kBlockSize = 8;
 
-struct CipherContextDeleter {
-    void operator()(EVP_CIPHER_CTX* context) const { EVP_CIPHER_CTX_free(context); }
-};
-using CipherContext = std::unique_ptr<EVP_CIPHER_CTX, CipherContextDeleter>;
-
-CipherContext NewContext(const std::array<uint8_t, 16>& key, bool encrypt) {
-    const EVP_CIPHER* cipher = DesEdeEcbMethod();
-    CipherContext context(EVP_CIPHER_CTX_new());
-    // OpenSSL pads with PKCS#7 by default.
-    if (!cipher || !context ||
-        EVP_CipherInit_ex(context.get(), cipher, nullptr, key.data(), nullptr, encrypt ? 1 : 0) != 1) {
-        AbortOnOpenSslFailure("DES-EDE-ECB init");
-    }
-    return context;
+uint64_t LoadBlock(const char* bytes) {
+    uint64_t block = 0;
+    for (size_t i = 0; i < kBlockSize; ++i) block = block << 8 | uint8_t(bytes[i]);
+    return block;
 }
 
-const unsigned char* Bytes(std::string_view text) {
-    return reinterpret_cast<const unsigned char*>(text.data());
-}
-unsigned char* Bytes(std::string& text) {
-    return reinterpret_cast<unsigned char*>(text.data());
+void StoreBlock(uint64_t block, char* bytes) {
+    for (size_t i = 0; i < kBlockSize; ++i) bytes[i] = char(block >> (8 * (kBlockSize - 1 - i)));
 }
 
 }  // namespace
 
 std::string TripleDesEcbEncrypt(const std::array<uint8_t, 16>& key, std::string_view plain) {
-    CipherContext context = NewContext(key, true);
-    std::string cipher(plain.size() + kBlockSize, '\0');
-    int written = 0;
-    int final_written = 0;
-    if (EVP_CipherUpdate(context.get(), Bytes(cipher), &written, Bytes(plain), int(plain.size())) != 1 ||
-        EVP_CipherFinal_ex(context.get(), Bytes(cipher) + written, &final_written) != 1) {
-        AbortOnOpenSslFailure("DES-EDE-ECB encrypt");
-    }
-    cipher.resize(size_t(written) + size_t(final_written));
-    return cipher;
+    const TwoKeyTripleDes des(key);
+    const size_t padding = kBlockSize - plain.size() % kBlockSize;
+    std::string text(plain.size() + padding, char(padding));
+    std::copy(plain.begin(), plain.end(), text.begin());
+    for (size_t at = 0; at < text.size(); at += kBlockSize)
+        StoreBlock(des.Encrypt(LoadBlock(text.data() + at)), text.data() + at);
+    return text;
 }
 
 std::optional<std::string> TripleDesEcbDecrypt(const std::array<uint8_t, 16>& key, std::string_view cipher) {
     if (cipher.empty() || cipher.size() % kBlockSize != 0) return std::nullopt;
-    CipherContext context = NewContext(key, false);
-    std::string plain(cipher.size() + kBlockSize, '\0');
-    int written = 0;
-    int final_written = 0;
-    if (EVP_CipherUpdate(context.get(), Bytes(plain), &written, Bytes(cipher), int(cipher.size())) != 1) {
-        AbortOnOpenSslFailure("DES-EDE-ECB decrypt");
+    const TwoKeyTripleDes des(key);
+    std::string text(cipher);
+    for (size_t at = 0; at < text.size(); at += kBlockSize)
+        StoreBlock(des.Decrypt(LoadBlock(text.data() + at)), text.data() + at);
+    // Anything but correct padding means the text was not ours.
+    const size_t padding = uint8_t(text.back());
+    if (padding == 0 || padding > kBlockSize) return std::nullopt;
+    for (size_t i = text.size() - padding; i < text.size(); ++i) {
+        if (uint8_t(text[i]) != padding) return std::nullopt;
     }
-    // The final step checks the padding; failing here means the input was not ours.
-    if (EVP_CipherFinal_ex(context.get(), Bytes(plain) + written, &final_written) != 1) {
-        ERR_clear_error();
-        return std::nullopt;
-    }
-    plain.resize(size_t(written) + size_t(final_written));
-    return plain;
+    text.erase(text.size() - padding);
+    return text;
 }
 
 }  // namespace engine

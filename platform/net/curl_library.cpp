@@ -1,7 +1,7 @@
 #include "platform/net/private/curl_library.h"
 
 #include "platform/core/log.h"
-#include "platform/crypto/internal/openssl_setup.h"
+#include "platform/net/private/openssl_setup.h"
 
 namespace engine {
 
@@ -10,10 +10,10 @@ namespace {
 LibraryLoad g_load;
 
 bool Open(CurlLibrary& curl) {
-    SetUpOpenSsl();  // libcurl's OpenSSL, set up without an exit handler: the game may quit meanwhile
     // The soname the build links against: the library whose header the calls were compiled with.
     const SharedLibrary library("libcurl.so.4", "no HTTP client");
     if (!library.opened()) return false;
+    SetUpCurlsOpenSsl(library);  // without an exit handler: the game may quit meanwhile
     const bool found = library.Find("curl_easy_init", curl.easy_init) &&
                        library.Find("curl_easy_cleanup", curl.easy_cleanup) &&
                        library.Find("curl_easy_setopt", curl.easy_setopt) &&

@@ -6,7 +6,6 @@
 
 #include "platform/core/log.h"
 #include "platform/core/shared_random.h"
-#include "platform/crypto/internal/openssl_setup.h"
 #include "platform/net/internal/http_transport.h"
 #include "platform/render/camera.h"
 #include "platform/render/internal/null_display.h"
@@ -75,10 +74,7 @@ CurrentEngine::~CurrentEngine() {
 }
 
 EngineParts::EngineParts(Engine& engine, const EngineOptions& given)
-    // OpenSSL's one-time set-up (the saved settings are read through it) runs beside the window's
-    // opening rather than on the way to the first frame.
-    : openSsl([](const std::atomic<bool>&) { SetUpOpenSsl(); }),
-      options(given),
+    : options(given),
       dataFolder(given.dataFolder),
       current(engine, random),
       display(std::make_unique<NullDisplay>(given.screenWidth, given.screenHeight)),

@@ -16,7 +16,6 @@ WEB_LIBRARIES=(
   "libjpeg libjpeg-turbo"
   "libwebp libwebp"
   "box2d box2d"
-  "libcrypto openssl"
   "nlohmann_json nlohmann-json3"
   "SDL2_ttf libsdl2-ttf after"
   "SDL2_image libsdl2-image after"
@@ -108,23 +107,6 @@ build_SDL2_image() {
 
 build_box2d() {
   cmake_library -DBOX2D_BUILD_UNIT_TESTS=OFF -DBOX2D_BUILD_TESTBED=OFF -DBOX2D_BUILD_DOCS=OFF
-}
-
-build_libcrypto() {
-  # libcrypto only, in C without assembly. No async (it needs ucontext), no engines or modules to load.
-  # The folders it compiles in are those of the program's own file system in the browser, so the
-  # prefix is "/"; the files are copied to the real one.
-  CC=emcc AR=emar RANLIB=emranlib CFLAGS=-O2 \
-    ./Configure linux-generic32 no-asm no-shared no-dso no-engine no-module no-async no-afalgeng \
-    no-secure-memory no-sock no-tests no-ui-console threads --prefix=/ --libdir=lib --openssldir=/etc/ssl
-  make -j "$JOBS" build_generated
-  make -j "$JOBS" libcrypto.a libcrypto.pc
-  local lib="$PELLO_WEB_PREFIX/$PELLO_WEB_LIBDIR"
-  mkdir -p "$PELLO_WEB_PREFIX/include/openssl" "$lib/pkgconfig"
-  cp include/openssl/*.h "$PELLO_WEB_PREFIX/include/openssl/"
-  cp libcrypto.a "$lib/"
-  sed -e "s|^prefix=.*|prefix=$PELLO_WEB_PREFIX|" -e "s|^libdir=.*|libdir=\${exec_prefix}/$PELLO_WEB_LIBDIR|" \
-    libcrypto.pc >"$lib/pkgconfig/libcrypto.pc"
 }
 
 build_nlohmann_json() {

@@ -51,7 +51,6 @@ public:
 struct EngineParts {
     EngineParts(Engine& engine, const EngineOptions& options);
 
-    BackgroundJob openSsl;    // OpenSSL's set-up, started first
     BackgroundJob libraries;  // the fonts' and pictures' libraries, loaded after the first frame
     EngineOptions options;
     DataFolder dataFolder;  // let go of last but one, after everything that writes there

@@ -4,7 +4,6 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 #include <box2d/box2d.h>
-#include <openssl/evp.h>
 #include <png.h>
 #include <zlib.h>
 
@@ -15,7 +14,6 @@
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 #include <numeric>
-#include <span>
 #include <string>
 #include <thread>
 #include <vector>
@@ -27,16 +25,6 @@ int g_failures = 0;
 void Report(const char* check, bool ok, const std::string& detail) {
     std::printf("probe: %s: %s (%s)\n", check, ok ? "ok" : "FAILED", detail.c_str());
     if (!ok) ++g_failures;
-}
-
-std::string Hex(std::span<const unsigned char> bytes) {
-    std::string text;
-    for (unsigned char b : bytes) {
-        static constexpr char kDigits[] = "0123456789abcdef";
-        text += kDigits[b >> 4];
-        text += kDigits[b & 15];
-    }
-    return text;
 }
 
 // 2 x 2 RGBA: red, green / blue, white. Written by zlib and a few lines of Python.
@@ -98,37 +86,6 @@ void CheckZlib() {
                                packedSize) == Z_OK &&
                     unpacked == text;
     Report("zlib", ok, std::string(zlibVersion()) + ", 4000 bytes in " + std::to_string(packedSize));
-}
-
-void CheckCrypto() {
-    const std::string fox = "The quick brown fox jumps over the lazy dog";
-    std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
-    unsigned int length = 0;
-    const bool digested = EVP_Digest(fox.data(), fox.size(), digest.data(), &length, EVP_md5(), nullptr) == 1;
-    const std::string md5 = digested ? Hex(std::span(digest).first(length)) : "none";
-    Report("openssl md5", md5 == "9e107d9d372bb6826bd81d3542a419d6", md5);
-
-    // Two-key Triple DES in ECB with PKCS#7 padding, as the settings store uses it.
-    const std::array<unsigned char, 16> key{0x00, 0x11, 0x22, 0x33, 0x44, 0x55, 0x66, 0x77,
-                                            0x88, 0x99, 0xaa, 0xbb, 0xcc, 0xdd, 0xee, 0xff};
-    const std::string plain = "Pello!";
-    std::array<unsigned char, 16> cipher{};
-    int written = 0;
-    int last = 0;
-    EVP_CIPHER_CTX* context = EVP_CIPHER_CTX_new();
-    const bool encrypted =
-        context && EVP_EncryptInit_ex(context, EVP_des_ede_ecb(), nullptr, key.data(), nullptr) == 1 &&
-        EVP_EncryptUpdate(context, cipher.data(), &written, reinterpret_cast<const unsigned char*>(plain.data()),
-                          int(plain.size())) == 1 &&
-        EVP_EncryptFinal_ex(context, cipher.data() + written, &last) == 1;
-    EVP_CIPHER_CTX_free(context);
-    const std::string hex = encrypted ? Hex(std::span(cipher).first(size_t(written + last))) : "none";
-    Report("openssl des-ede-ecb", hex == "b98829ac01b4a422", hex);
-
-    std::array<unsigned char, 16> base64{};
-    EVP_EncodeBlock(base64.data(), reinterpret_cast<const unsigned char*>("Pello"), 5);
-    const std::string text(reinterpret_cast<const char*>(base64.data()));
-    Report("openssl base64", text == "UGVsbG8=", text + ", " + OpenSSL_version(OPENSSL_VERSION));
 }
 
 std::string Version(const SDL_version* version) {
@@ -274,7 +231,6 @@ int main() {
     std::printf("probe: libpng %s, %u hardware threads\n", png_get_libpng_ver(nullptr),
                 std::thread::hardware_concurrency());
     CheckZlib();
-    CheckCrypto();
     CheckSdl();
     CheckImages();
     CheckFonts();
