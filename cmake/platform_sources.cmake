@@ -7,8 +7,16 @@ set(PLATFORM_DESKTOP_SOURCES
   platform/audio/desktop_audio_device.cpp
   platform/device/desktop_browser.cpp     # xdg-open, started with posix_spawnp
   platform/device/sdl_clipboard.cpp
-  platform/net/curl_library.cpp          # libcurl, loaded on first use
-  platform/net/curl_transport.cpp
+  platform/net/http_exchange.cpp          # HTTP/1.1 over POSIX sockets, with libssl loaded on first use
+  platform/net/http_request_text.cpp
+  platform/net/http_response_reader.cpp
+  platform/net/http_url.cpp
+  platform/net/name_lookup.cpp            # getaddrinfo, on threads of its own
+  platform/net/socket_transport.cpp
+  platform/net/tcp_connection.cpp
+  platform/net/tls_context.cpp
+  platform/net/tls_library.cpp
+  platform/net/tls_session.cpp
   platform/render/x11_window_watch.cpp    # Xlib
   platform/runtime/back_ends.cpp
   platform/runtime/blocking_main_loop.cpp
