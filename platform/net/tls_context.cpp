@@ -40,6 +40,10 @@ SSL_CTX* MakeClientContext(const TlsLibrary& tls, std::string& failure) {
 
 }  // namespace
 
+TlsContext::~TlsContext() {
+    m_job.Wait();
+}
+
 TlsContext::State TlsContext::Poll() {
     if (m_state != State::Loading) return m_state;
     if (!m_shared) {

@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/crypto/internal/openssl_setup.h"
 #include "platform/net/web_client_options.h"
 #include "platform/runtime/engine.h"
 #include "platform/runtime/engine_options.h"
@@ -20,6 +21,9 @@ public:
     explicit TestEngine(engine::GraphicsMode mode = engine::GraphicsMode::Null, uint64_t seed = 1,
                         const std::filesystem::path& dataFolder = {},
                         const engine::WebClientOptions& net = {}) {
+        // The engine sets OpenSSL up on a thread of its own beside its start; a test's process may end
+        // sooner than that, while it runs.
+        engine::SetUpOpenSsl();
         engine::EngineOptions options;
         options.graphics = mode;
         options.fixedDeltaTime = 1.0 / 60.0;

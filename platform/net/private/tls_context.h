@@ -9,10 +9,15 @@ namespace engine {
 
 /// A transport's TLS client set-up: libssl, and a context that verifies peers against the system's
 /// trust store and speaks TLS 1.2 at least. Made on a thread of its own from the first Poll, as loading
-/// the library and reading the store take milliseconds no frame should wait for; not waited for at exit.
+/// the library and reading the store take milliseconds no frame should wait for.
 class TlsContext {
 public:
     enum class State { Loading, Ready, Unusable };
+    TlsContext() = default;
+    /// Waits for a set-up still running: a process that ends while OpenSSL sets itself up may crash.
+    ~TlsContext();
+    TlsContext(const TlsContext&) = delete;
+    TlsContext& operator=(const TlsContext&) = delete;
     /// How far the set-up has got, without waiting; starts it on the first call.
     State Poll();
     /// Once Ready.
