@@ -100,8 +100,9 @@ std::optional<HttpUrl> ParseHttpUrl(std::string_view url, std::string& error) {
     }
     parsed.host = host;
     parsed.hostField = bracketed ? "[" + parsed.host + "]" : parsed.host;
-    if (parsed.port != defaultPort) parsed.hostField += ":" + std::to_string(parsed.port);
-    parsed.target = target.starts_with('/') ? std::string(target) : "/" + std::string(target);
+    if (parsed.port != defaultPort) parsed.hostField.append(":").append(std::to_string(parsed.port));
+    if (!target.starts_with('/')) parsed.target.push_back('/');
+    parsed.target.append(target);
     return parsed;
 }
 
