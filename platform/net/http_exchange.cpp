@@ -76,7 +76,8 @@ HttpExchange::Progress HttpExchange::Secure(TlsContext& tls) {
             break;
     }
     if (!m_tls)
-        m_tls = std::make_unique<TlsSession>(tls.library(), tls.context(), m_connection->socket(), m_url.host);
+        m_tls =
+            std::make_unique<TlsSession>(tls.library(), tls.context(), m_connection->socket(), m_url.host);
     switch (m_tls->Handshake()) {
         case TlsSession::Progress::Handshaking:
             break;
@@ -94,7 +95,8 @@ HttpExchange::Progress HttpExchange::Send() {
         size_t moved = 0;
         const char* data = m_request.data() + m_sent;
         const size_t size = m_request.size() - m_sent;
-        const IoResult result = m_tls ? m_tls->Write(data, size, moved) : m_connection->Write(data, size, moved);
+        const IoResult result =
+            m_tls ? m_tls->Write(data, size, moved) : m_connection->Write(data, size, moved);
         m_sent += moved;
         m_bytesMoved += moved;
         if (result == IoResult::Blocked) return Progress::Running;

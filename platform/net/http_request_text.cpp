@@ -10,7 +10,8 @@ namespace engine {
 namespace {
 
 bool AnyNames(const std::vector<std::string>& fields, std::string_view name) {
-    return std::any_of(fields.begin(), fields.end(), [&](const std::string& f) { return NamesField(f, name); });
+    return std::any_of(fields.begin(), fields.end(),
+                       [&](const std::string& f) { return NamesField(f, name); });
 }
 
 }  // namespace

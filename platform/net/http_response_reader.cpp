@@ -109,7 +109,8 @@ HttpResponseReader::Progress HttpResponseReader::Closed() {
 }
 
 bool HttpResponseReader::TakeLine(std::string_view& data, std::string& line) {
-    const bool inHeader = m_stage == Stage::StatusLine || m_stage == Stage::Fields || m_stage == Stage::Trailer;
+    const bool inHeader =
+        m_stage == Stage::StatusLine || m_stage == Stage::Fields || m_stage == Stage::Trailer;
     const size_t end = data.find('\n');
     const size_t taken = end == std::string_view::npos ? data.size() : end + 1;
     if (inHeader) m_headerBytes += taken;
@@ -142,7 +143,7 @@ HttpResponseReader::Progress HttpResponseReader::ReadField(const std::string& li
         const size_t comma = value.rfind(',');
         m_transferCoded = true;
         m_chunked = SameFieldName(Trimmed(comma == std::string_view::npos ? value : value.substr(comma + 1)),
-                               "chunked");
+                                  "chunked");
     } else if (SameFieldName(name, "Location") && m_location.empty()) {
         m_location = value;
     }

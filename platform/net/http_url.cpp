@@ -109,7 +109,8 @@ std::optional<HttpUrl> ParseHttpUrl(std::string_view url, std::string& error) {
 std::optional<std::string> ResolveLocation(std::string_view base, std::string_view location) {
     while (!location.empty() && (location.front() == ' ' || location.front() == '\t'))
         location.remove_prefix(1);
-    while (!location.empty() && (location.back() == ' ' || location.back() == '\t')) location.remove_suffix(1);
+    while (!location.empty() && (location.back() == ' ' || location.back() == '\t'))
+        location.remove_suffix(1);
     std::string reference;
     for (char c : BeforeAny(location, "#")) {
         const auto byte = static_cast<unsigned char>(c);

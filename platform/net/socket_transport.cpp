@@ -63,7 +63,8 @@ void SocketTransport::Perform(std::vector<TransferOutcome>& finished) {
     if (anyEnded) std::erase(m_transfers, nullptr);
 }
 
-bool SocketTransport::Step(Transfer& transfer, Clock::time_point now, std::vector<TransferOutcome>& finished) {
+bool SocketTransport::Step(Transfer& transfer, Clock::time_point now,
+                           std::vector<TransferOutcome>& finished) {
     std::string failure;
     bool timedOut = false;
     bool overCap = false;
@@ -77,9 +78,9 @@ bool SocketTransport::Step(Transfer& transfer, Clock::time_point now, std::vecto
             } else if (m_options.stallBytesPerSecond > 0 && window >= m_options.stallTime) {
                 if (double(moved - transfer.movedAtWindowStart) <
                     double(m_options.stallBytesPerSecond) * window.count()) {
-                    failure = "Operation too slow: less than " + std::to_string(m_options.stallBytesPerSecond) +
-                              " bytes/sec transferred for " + std::to_string(m_options.stallTime.count()) +
-                              " seconds";
+                    failure = "Operation too slow: less than " +
+                              std::to_string(m_options.stallBytesPerSecond) + " bytes/sec transferred for " +
+                              std::to_string(m_options.stallTime.count()) + " seconds";
                     timedOut = true;
                 }
                 transfer.windowStart = now;

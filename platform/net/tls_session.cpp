@@ -46,7 +46,8 @@ private:
 
 bool IsNumericAddress(const std::string& host) {
     in6_addr address;
-    return inet_pton(AF_INET, host.c_str(), &address) == 1 || inet_pton(AF_INET6, host.c_str(), &address) == 1;
+    return inet_pton(AF_INET, host.c_str(), &address) == 1 ||
+           inet_pton(AF_INET6, host.c_str(), &address) == 1;
 }
 
 int ChunkSize(size_t size) {

@@ -19,7 +19,8 @@ public:
     LoopbackServer() : m_server(std::make_unique<httplib::Server>()) {}
     /// An https server, with the certificate (its chain) and the key of these PEM files.
     LoopbackServer(const std::filesystem::path& certificate, const std::filesystem::path& key)
-        : m_server(std::make_unique<httplib::SSLServer>(certificate.c_str(), key.c_str())), m_scheme("https") {}
+        : m_server(std::make_unique<httplib::SSLServer>(certificate.c_str(), key.c_str())),
+          m_scheme("https") {}
     ~LoopbackServer() {
         if (!m_thread.joinable()) return;
         m_server->stop();

@@ -27,8 +27,8 @@ public:
                       authority().string(), "-CAkey", Path("authority.key"), "-extfile", extensions.string(),
                       "-out", server().string()}) &&
                  Run({"req", "-x509", "-nodes", "-days", "2", "-subj", "/CN=localhost", "-addext",
-                      "subjectAltName=DNS:localhost,IP:127.0.0.1", "-keyout", selfSignedKey().string(), "-out",
-                      selfSigned().string()});
+                      "subjectAltName=DNS:localhost,IP:127.0.0.1", "-keyout", selfSignedKey().string(),
+                      "-out", selfSigned().string()});
     }
 
     bool made() const { return m_made; }

@@ -33,7 +33,18 @@ public:
     const std::string& failure() const { return m_failure; }
 
 private:
-    enum class Stage { StatusLine, Fields, BodyStart, Sized, Chunked, ChunkData, ChunkEnd, Trailer, ToClose, End };
+    enum class Stage {
+        StatusLine,
+        Fields,
+        BodyStart,  // the fields are in: how the body comes is settled on the next read
+        Sized,      // by its Content-Length
+        Chunked,    // a chunk's size line next
+        ChunkData,
+        ChunkEnd,  // the line break after a chunk's data
+        Trailer,
+        ToClose,  // until the connection closes
+        End
+    };
 
     // One line, without its line break, once it is whole; false while it is not.
     bool TakeLine(std::string_view& data, std::string& line);

@@ -8,7 +8,8 @@ using engine::ParseHttpUrl;
 TEST(HttpRequestText, AGetOrAPostThatClosesItsConnection) {
     std::string error;
     const HttpUrl url = *ParseHttpUrl("http://127.0.0.1:8089/submit?v=2", error);
-    engine::TransferSpec post{.body = std::string("{}"), .contentType = "application/json",
+    engine::TransferSpec post{.body = std::string("{}"),
+                              .contentType = "application/json",
                               .headers = {"Authorization: Basic YTpi", "Connection: keep-alive"}};
     EXPECT_EQ(engine::HttpRequestText(url, post),
               "POST /submit?v=2 HTTP/1.1\r\nHost: 127.0.0.1:8089\r\nUser-Agent: Pello\r\nAccept: */*\r\n"

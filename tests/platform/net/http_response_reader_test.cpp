@@ -51,30 +51,33 @@ TEST(HttpResponseReader, ReadsEveryFramingWhereverThePiecesSplitIt) {
         {"length", "HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\nhello", Progress::Done, 200, "hello"},
         {"length, bytes after it", "HTTP/1.1 200 OK\r\ncontent-length: 2\r\n\r\nhello", Progress::Done, 200,
          "he"},
-        {"chunked", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n4\r\nWiki\r\n5;ext=1\r\npedia\r\n"
-                    "E\r\n in\r\n\r\nchunks.\r\n0\r\nTrailer: x\r\n\r\n",
+        {"chunked",
+         "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n4\r\nWiki\r\n5;ext=1\r\npedia\r\n"
+         "E\r\n in\r\n\r\nchunks.\r\n0\r\nTrailer: x\r\n\r\n",
          Progress::Done, 200, "Wikipedia in\r\n\r\nchunks."},
-        {"chunked over a length", "HTTP/1.1 200 OK\r\nContent-Length: 1\r\nTransfer-Encoding: gzip, chunked\r\n\r\n"
-                                  "3\r\nabc\r\n0\r\n\r\n",
+        {"chunked over a length",
+         "HTTP/1.1 200 OK\r\nContent-Length: 1\r\nTransfer-Encoding: gzip, chunked\r\n\r\n"
+         "3\r\nabc\r\n0\r\n\r\n",
          Progress::Done, 200, "abc"},
         {"until the close", "HTTP/1.0 200 OK\r\n\r\nto the end", Progress::Done, 200, "to the end"},
         {"bare line feeds", "HTTP/1.1 404 Not Found\nContent-Length: 3\n\nno!", Progress::Done, 404, "no!"},
         {"no body", "HTTP/1.1 204 No Content\r\nContent-Length: 9\r\n\r\n", Progress::Done, 204, ""},
-        {"interim answers", "HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 103 Early\r\nLink: x\r\n\r\n"
-                            "HTTP/1.1 201 Created\r\nContent-Length: 2\r\n\r\nok",
+        {"interim answers",
+         "HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 103 Early\r\nLink: x\r\n\r\n"
+         "HTTP/1.1 201 Created\r\nContent-Length: 2\r\n\r\nok",
          Progress::Done, 201, "ok"},
         {"at the cap", "HTTP/1.1 200 OK\r\n\r\n" + std::string(64, 'x'), Progress::Done, 200,
          std::string(64, 'x')},
         {"length past the cap", "HTTP/1.1 200 OK\r\nContent-Length: 65\r\n\r\n", Progress::OverCap, 200, ""},
-        {"chunk past the cap", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n20\r\n" +
-                                   std::string(32, 'a') + "\r\n21\r\n",
+        {"chunk past the cap",
+         "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n20\r\n" + std::string(32, 'a') + "\r\n21\r\n",
          Progress::OverCap, 200, std::string(32, 'a')},
         {"no length, past the cap", "HTTP/1.1 200 OK\r\n\r\n" + std::string(65, 'x'), Progress::OverCap, 200,
          std::string(64, 'x')},
-        {"closed before the length", "HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\nabcd", Progress::Failed, 200,
-         "abcd"},
-        {"closed in a chunk", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n9\r\nabc", Progress::Failed,
-         200, "abc"},
+        {"closed before the length", "HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\nabcd", Progress::Failed,
+         200, "abcd"},
+        {"closed in a chunk", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n9\r\nabc",
+         Progress::Failed, 200, "abc"},
         {"closed before the last chunk", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n3\r\nabc\r\n",
          Progress::Failed, 200, "abc"},
         {"closed in the fields", "HTTP/1.1 200 OK\r\nContent-Le", Progress::Failed, 200, ""},
@@ -111,7 +114,8 @@ TEST(HttpResponseReader, NamesTheWayAnAnswerFailed) {
 
 TEST(HttpResponseReader, StopsAfterTheFieldsForTheCallerToSeeARedirect) {
     HttpResponseReader reader(64);
-    std::string_view data = "HTTP/1.1 303 See Other\r\nLocation:  /next?a=1 \r\nContent-Length: 4\r\n\r\nbody";
+    std::string_view data =
+        "HTTP/1.1 303 See Other\r\nLocation:  /next?a=1 \r\nContent-Length: 4\r\n\r\nbody";
     EXPECT_EQ(reader.Read(data), Progress::HeadersRead);
     EXPECT_EQ(reader.status(), 303);
     EXPECT_EQ(reader.location(), "/next?a=1");

@@ -33,8 +33,9 @@ TEST(HttpUrl, SplitsAnAddressAsARequestToItNeedsIt) {
         EXPECT_EQ(url->hostField, c.hostField);
         EXPECT_EQ(url->target, c.target);
     }
-    for (const char* url : {"http://user:secret@example.org/", "http://example.org:0/", "http://example.org:65536/",
-                            "http://example.org:8a/", "http://:80/", "http://[::1/", "http://[::1]x/"}) {
+    for (const char* url :
+         {"http://user:secret@example.org/", "http://example.org:0/", "http://example.org:65536/",
+          "http://example.org:8a/", "http://:80/", "http://[::1/", "http://[::1]x/"}) {
         std::string error;
         EXPECT_FALSE(ParseHttpUrl(url, error)) << url;
         EXPECT_NE(error, "") << url;

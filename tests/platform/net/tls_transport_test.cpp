@@ -79,7 +79,9 @@ TEST(TlsTransport, AVerifiedPeerIsReachedByTheNameItsCertificateNamesOnly) {
         std::string error, text;
     } cases[] = {
         {{.url = byName + "/feed"}, "", "[1,2]"},
-        {{.url = byName + "/score", .body = std::string(100'000, 's')}, "", "got " + std::string(100'000, 's')},
+        {{.url = byName + "/score", .body = std::string(100'000, 's')},
+         "",
+         "got " + std::string(100'000, 's')},
         {{.url = plain.Url("/to-tls")}, "", "[1,2]"},
         {{.url = server.Url("/feed")}, "TLS peer verification failed: IP address mismatch", ""},
     };
