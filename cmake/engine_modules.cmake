@@ -42,4 +42,4 @@ set(ENGINE_MODULES core crypto routine input storage vector scene render audio p
 # module_reach(ENGINE ...) in cmake/modules.cmake gives what each module may include.
 
 # Third-party headers, which only .cpp files and the headers of internal/ and private/ may include.
-set(ENGINE_THIRD_PARTY_HEADERS "SDL|box2d/|curl/|openssl/|nlohmann/|X11/|alsa/")
+set(ENGINE_THIRD_PARTY_HEADERS "SDL|box2d/|openssl/|nlohmann/|X11/|alsa/")

@@ -8,10 +8,17 @@ set(PLATFORM_DESKTOP_SOURCES
   platform/core/shared_library.cpp        # dlopen, for the libraries loaded on first use
   platform/device/desktop_browser.cpp     # xdg-open, started with posix_spawnp
   platform/device/sdl_clipboard.cpp
-  platform/net/curl_library.cpp          # libcurl, loaded on first use
-  platform/net/curl_transport.cpp
+  platform/net/http_exchange.cpp          # HTTP/1.1 over POSIX sockets, with libssl loaded on first use
+  platform/net/http_request_text.cpp
+  platform/net/http_response_reader.cpp
+  platform/net/http_url.cpp
+  platform/net/name_lookup.cpp            # getaddrinfo, on threads of its own
+  platform/net/socket_transport.cpp
+  platform/net/tcp_connection.cpp
+  platform/net/tls_context.cpp
+  platform/net/tls_library.cpp
+  platform/net/tls_session.cpp
   platform/render/ttf_library.cpp         # SDL_ttf, loaded on first use
-  platform/net/openssl_setup.cpp          # libcurl's OpenSSL
   platform/render/x11_window_watch.cpp    # Xlib
   platform/runtime/back_ends.cpp
   platform/runtime/blocking_main_loop.cpp

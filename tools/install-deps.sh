@@ -8,7 +8,7 @@ set -euo pipefail
 PACKAGES=(
   build-essential cmake ninja-build pkg-config
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libx11-dev
-  libbox2d-dev nlohmann-json3-dev libcurl4-openssl-dev libssl-dev
+  libbox2d-dev nlohmann-json3-dev libssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
   libsqlite3-dev libpq-dev postgresql
   fonts-dejavu-core fonts-noto-cjk openssl

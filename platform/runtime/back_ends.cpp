@@ -3,7 +3,7 @@
 #include "platform/audio/internal/desktop_audio_device.h"
 #include "platform/device/internal/desktop_browser.h"
 #include "platform/device/internal/sdl_clipboard.h"
-#include "platform/net/internal/curl_transport.h"
+#include "platform/net/internal/socket_transport.h"
 #include "platform/runtime/private/blocking_main_loop.h"
 
 namespace engine {
@@ -13,7 +13,7 @@ std::unique_ptr<MainLoop> MakeMainLoop() {
 }
 
 std::unique_ptr<HttpTransport> MakeHttpTransport(const WebClientOptions& options) {
-    return std::make_unique<CurlTransport>(options);
+    return std::make_unique<SocketTransport>(options);
 }
 
 std::unique_ptr<AudioDevice> MakeAudioDevice(bool sound) {

@@ -14,9 +14,10 @@
 
 namespace {
 
-// A session that never ends fails the test instead of holding up the suite.
-nlohmann::json Summary(const std::string& args) {
-    const std::string command = "timeout 120 " + std::string(PELLO_BINARY) +
+// A session that never ends fails the test instead of holding up the suite. `environment` goes before
+// the command ("NAME=value ").
+nlohmann::json Summary(const std::string& args, const std::string& environment = "") {
+    const std::string command = environment + "timeout 120 " + std::string(PELLO_BINARY) +
                                 " --headless --autoplay --seed 7 --fixed-dt 0.016667 --runs 1 --summary " +
                                 args + " 2>/dev/null";
     std::string out;
@@ -57,6 +58,24 @@ TEST(PromotionLaunch, TheBotSeesThePromotionsAndASecondLaunchReadsTheCache) {
     EXPECT_EQ(second["ourGamesListed"], 4);
     EXPECT_EQ(second["score"], first["score"]) << "a seeded session against a reachable server repeats";
     EXPECT_EQ(second["frames"], first["frames"]);
+}
+
+TEST(PromotionLaunch, ASessionOverHttpAloneNeverLoadsTls) {
+    test_support::PromotionServer server;
+    test_support::TempFolder data;
+    test_support::TempFolder trace;  // the dynamic loader's account of each process, one file a process
+    const nlohmann::json summary =
+        Summary("--data-dir " + data.path().string() + " --content-server " + server.base(),
+                "LD_DEBUG=files LD_DEBUG_OUTPUT=" + (trace / "loaded").string() + " ");
+    ASSERT_TRUE(summary.is_object());
+    EXPECT_GT(summary["netRequests"], 0);
+    std::string loaded;
+    for (const auto& file : std::filesystem::directory_iterator(trace.path())) {
+        std::ifstream in(file.path());
+        loaded.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    EXPECT_NE(loaded.find("libSDL2"), std::string::npos) << "the loader told what it loaded";
+    EXPECT_EQ(loaded.find("libssl"), std::string::npos);
 }
 
 TEST(PromotionLaunch, PicturesFarLargerThanTheScreenLetTheSessionEnd) {

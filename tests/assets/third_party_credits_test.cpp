@@ -44,6 +44,6 @@ TEST(ThirdPartyCredits, ListEveryLibraryAndFontOfTheBuildWithItsLicence) {
     }
     for (const char* linked :
          {"SDL2", "SDL2_ttf", "SDL2_image", "Box2D", "FreeType", "HarfBuzz", "libpng", "libjpeg-turbo",
-          "zlib", "OpenSSL", "nlohmann-json", "DejaVu fonts", "Noto CJK fonts", "libcurl"})
+          "zlib", "OpenSSL", "nlohmann-json", "DejaVu fonts", "Noto CJK fonts"})
         EXPECT_NE(std::find(names.begin(), names.end(), linked), names.end()) << linked;
 }

@@ -2,7 +2,6 @@
 #include <memory>
 #include <string>
 
-#include "platform/net/private/curl_library.h"
 #include "platform/net/web_client_options.h"
 #include "platform/runtime/engine.h"
 #include "platform/runtime/engine_options.h"
@@ -21,9 +20,6 @@ public:
     explicit TestEngine(engine::GraphicsMode mode = engine::GraphicsMode::Null, uint64_t seed = 1,
                         const std::filesystem::path& dataFolder = {},
                         const engine::WebClientOptions& net = {}) {
-        // A launch loads libcurl on a thread of its own when its first transfer is asked for; a test's
-        // frames run far faster than that, and its transfers start at once, as they did once it was in.
-        engine::CurlLibrary::Load();
         engine::EngineOptions options;
         options.graphics = mode;
         options.fixedDeltaTime = 1.0 / 60.0;

@@ -28,7 +28,7 @@ struct TransferOutcome {
     std::string body;
 };
 
-/// Moves the HTTP client's transfers over the network, each platform in its own way (CurlTransport), and
+/// Moves the HTTP client's transfers over the network, each platform in its own way (SocketTransport), and
 /// never blocks. A transport holds every transfer to http and https (redirects included), to the client's
 /// limits (WebClientOptions: the time-out, the stall, the redirects) and to its body cap, and verifies TLS
 /// peers and host names. Main thread only.

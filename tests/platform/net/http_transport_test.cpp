@@ -1,5 +1,5 @@
 // The client over a transport of another platform: what an answer becomes is the client's, so every
-// transport's answers end the same way as libcurl's.
+// transport's answers end the same way as the desktop's.
 #include "platform/net/internal/http_transport.h"
 
 #include <gtest/gtest.h>

@@ -15,7 +15,7 @@
 #include <thread>
 
 #include "platform/net/cache_file_name.h"
-#include "platform/net/internal/curl_transport.h"
+#include "platform/net/internal/socket_transport.h"
 #include "platform/net/image_bytes.h"
 #include "platform/storage/data_folder.h"
 #include "platform/storage/jpeg.h"
@@ -37,10 +37,10 @@ namespace {
 
 constexpr size_t kCap = engine::kTextBodyLimit;
 
-// The client over libcurl, as the desktop's engine makes it.
-struct CurlClient : WebClient {
-    explicit CurlClient(const WebClientOptions& options = {})
-        : WebClient(options, std::make_unique<engine::CurlTransport>(options)) {}
+// The client over the desktop's transport, as the desktop's engine makes it.
+struct DesktopClient : WebClient {
+    explicit DesktopClient(const WebClientOptions& options = {})
+        : WebClient(options, std::make_unique<engine::SocketTransport>(options)) {}
 };
 
 // A 4 x 2 picture with a distinct colour in each pixel.
@@ -182,7 +182,7 @@ protected:
     std::atomic<bool> m_release{false};
     std::atomic<int> m_echoed{0};
     LoopbackServer m_server;
-    CurlClient m_client;
+    DesktopClient m_client;
 };
 
 }  // namespace
@@ -326,7 +326,7 @@ TEST_F(WebClientTest, OnlyHttpAndHttpsAddressesAreFetched) {
 }
 
 TEST_F(WebClientTest, ATransferEndsAtItsTimeLimit) {
-    CurlClient client(WebClientOptions{.timeout = std::chrono::milliseconds(200)});
+    DesktopClient client(WebClientOptions{.timeout = std::chrono::milliseconds(200)});
     const WebRequest request = client.Get(Url("/silent"), kCap);
     ASSERT_TRUE(PumpUntilDone(client, request, std::chrono::seconds(3)));
     EXPECT_NE(request.error(), "");
@@ -334,7 +334,7 @@ TEST_F(WebClientTest, ATransferEndsAtItsTimeLimit) {
 }
 
 TEST_F(WebClientTest, AStalledTransferEnds) {
-    CurlClient client(WebClientOptions{.stallTime = std::chrono::seconds(1)});
+    DesktopClient client(WebClientOptions{.stallTime = std::chrono::seconds(1)});
     const WebRequest request = client.GetImage(Url("/silent"));
     ASSERT_TRUE(PumpUntilDone(client, request, std::chrono::seconds(4)));
     EXPECT_NE(request.error(), "");
@@ -350,7 +350,7 @@ TEST_F(WebClientTest, APeerThatNeverAnswersIsGivenUpAtTheClientsLimitsOnTheWallC
     LoopbackPort peer(LoopbackPort::Kind::Silent);
     for (const Case& c : {Case{"stall", {.stallTime = 1s}}, Case{"whole transfer", {.timeout = 1000ms}}}) {
         SCOPED_TRACE(c.name);
-        CurlClient client(c.options);
+        DesktopClient client(c.options);
         const WebRequest request = client.Get(peer.Url(), kCap);
         EXPECT_FALSE(PumpUntilDone(client, request, 700ms)) << "given up before its limit";
         ASSERT_TRUE(PumpUntilDone(client, request, 3s));
@@ -566,7 +566,7 @@ TEST(WebClient, RequestsOutliveTheClient) {
     server.Start();
     WebRequest pending;
     {
-        CurlClient client;
+        DesktopClient client;
         pending = client.Get(server.Url("/never"), kCap);
         EXPECT_FALSE(pending.isDone());
     }

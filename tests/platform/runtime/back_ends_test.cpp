@@ -6,7 +6,7 @@
 #include "platform/audio/internal/desktop_audio_device.h"
 #include "platform/device/internal/desktop_browser.h"
 #include "platform/device/internal/sdl_clipboard.h"
-#include "platform/net/internal/curl_transport.h"
+#include "platform/net/internal/socket_transport.h"
 #include "platform/runtime/private/blocking_main_loop.h"
 #include "platform/storage/private/local_file_store.h"
 #include "support/test_engine.h"
@@ -41,7 +41,7 @@ TEST(BackEnds, PagesAndTheClipboardReachTheSystemOnlyFromAWindow) {
 TEST(BackEnds, TheDesktopsOwnForSoundNetworkFilesAndTheMainLoop) {
     EXPECT_TRUE(Is<DesktopAudioDevice>(MakeAudioDevice(/*sound=*/true).get()));
     EXPECT_EQ(MakeAudioDevice(/*sound=*/false), nullptr) << "none: the mixer plays silently";
-    EXPECT_TRUE(Is<CurlTransport>(MakeHttpTransport({}).get()));
+    EXPECT_TRUE(Is<SocketTransport>(MakeHttpTransport({}).get()));
     EXPECT_TRUE(Is<BlockingMainLoop>(MakeMainLoop().get()));
     EXPECT_TRUE(Is<LocalFileStore>(&PlatformFiles()));
 }
