@@ -1,0 +1,149 @@
+#include "platform/render/private/frame_scaler.h"
+
+#include <cstddef>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace engine {
+
+namespace {
+
+// The weights' fixed point: two texels' weights add up to kOne. A channel filtered across is kept as
+// its value times 128 (8.7 fixed point) and blended down to its value times 64 before it is rounded:
+// 16-bit lanes throughout, each product's high half (what SSE2's unsigned multiply keeps).
+constexpr uint32_t kOne = 1u << 15;
+
+/// Where a destination pixel samples the source along one axis: its first texel and the weight of the
+/// one after it.
+struct Tap {
+    int32_t first;
+    uint32_t weight;
+};
+
+/// The destination pixel `d` of `to`'s centre mapped back onto a source of `from` texels, clamped to the
+/// first and last texel centres: the source position is (d + 0.5) * from / to - 0.5, here in
+/// 1 / (2 * to) units to keep it exact. The first texel is never the last one of two or more, so the
+/// pair it starts lies within the row.
+Tap TapAt(int d, int from, int to) {
+    const int64_t position = int64_t(2 * d + 1) * from - to;
+    if (position <= 0 || from == 1) return {0, 0};
+    const int64_t first = position / (2 * to);
+    if (first >= from - 1) return {from - 2, kOne};
+    return {int32_t(first), uint32_t(((position % (2 * to)) * kOne + to) / (2 * to))};
+}
+
+const uint32_t* SourceRow(const uint32_t* pixels, int pitch, int row) {
+    return reinterpret_cast<const uint32_t*>(reinterpret_cast<const uint8_t*>(pixels) +
+                                             ptrdiff_t(row) * pitch);
+}
+
+/// Two rows filtered across blended down, `weight` of the lower, into `width` pixels.
+void BlendDown(const uint16_t* upper, const uint16_t* lower, uint32_t weight, int width, uint32_t* out) {
+    const uint32_t keep = kOne - weight;
+    int x = 0;
+#if defined(__SSE2__)
+    const __m128i keepUpper = _mm_set1_epi16(short(keep)), keepLower = _mm_set1_epi16(short(weight));
+    const __m128i half = _mm_set1_epi16(32);
+    const auto blend = [&](int i) {
+        const __m128i u = _mm_loadu_si128(reinterpret_cast<const __m128i*>(upper + i));
+        const __m128i l = _mm_loadu_si128(reinterpret_cast<const __m128i*>(lower + i));
+        const __m128i sum = _mm_add_epi16(_mm_mulhi_epu16(u, keepUpper), _mm_mulhi_epu16(l, keepLower));
+        return _mm_srli_epi16(_mm_add_epi16(sum, half), 6);
+    };
+    for (; x + 4 <= width; x += 4)
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x),
+                         _mm_packus_epi16(blend(4 * x), blend(4 * x + 8)));
+#endif
+    for (; x < width; ++x) {
+        uint32_t pixel = 0;
+        for (int c = 0; c < 4; ++c) {
+            const int i = 4 * x + c;
+            pixel |= ((((upper[i] * keep) >> 16) + ((lower[i] * weight) >> 16) + 32) >> 6) << 8 * c;
+        }
+        out[x] = pixel;
+    }
+}
+
+}  // namespace
+
+void FrameScaler::Prepare(int fromWidth, int fromHeight, int width, int height) {
+    if (fromWidth == m_fromWidth && fromHeight == m_fromHeight && width == m_width && height == m_height)
+        return;
+    m_fromWidth = fromWidth, m_fromHeight = fromHeight, m_width = width, m_height = height;
+    m_columns.resize(width);
+    m_columnWeights.resize(8 * size_t(width));
+    for (int x = 0; x < width; ++x) {
+        const Tap tap = TapAt(x, fromWidth, width);
+        m_columns[x] = tap.first;
+        for (int c = 0; c < 4; ++c) {
+            m_columnWeights[8 * x + c] = uint16_t(kOne - tap.weight);
+            m_columnWeights[8 * x + 4 + c] = uint16_t(tap.weight);
+        }
+    }
+    m_rows.resize(height);
+    m_rowWeights.resize(height);
+    for (int y = 0; y < height; ++y) {
+        const Tap tap = TapAt(y, fromHeight, height);
+        m_rows[y] = tap.first;
+        m_rowWeights[y] = uint16_t(tap.weight);
+    }
+    for (std::vector<uint16_t>& row : m_filtered) row.resize(4 * size_t(width));
+}
+
+void FrameScaler::FilterAcross(const uint32_t* row, uint16_t* out) const {
+    const uint16_t* weights = m_columnWeights.data();
+    int x = 0;
+#if defined(__SSE2__)
+    if (m_fromWidth > 1) {
+        const __m128i zero = _mm_setzero_si128();
+        // A column's pair of texels, each channel in a lane's high byte, times their weights.
+        const auto weighed = [&](int column) {
+            const __m128i pair = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + m_columns[column]));
+            return _mm_mulhi_epu16(_mm_unpacklo_epi8(zero, pair),
+                                   _mm_loadu_si128(reinterpret_cast<const __m128i*>(weights + 8 * column)));
+        };
+        for (; x + 2 <= m_width; x += 2) {
+            const __m128i a = weighed(x), b = weighed(x + 1);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 4 * x),
+                             _mm_add_epi16(_mm_unpacklo_epi64(a, b), _mm_unpackhi_epi64(a, b)));
+        }
+    }
+#endif
+    const int next = m_fromWidth > 1 ? 1 : 0;
+    for (; x < m_width; ++x) {
+        const uint32_t left = row[m_columns[x]], right = row[m_columns[x] + next];
+        const uint32_t leftWeight = weights[8 * x], rightWeight = weights[8 * x + 4];
+        for (int c = 0; c < 4; ++c)
+            out[4 * x + c] = uint16_t((((left >> 8 * c & 0xFF) * leftWeight) >> 8) +
+                                      (((right >> 8 * c & 0xFF) * rightWeight) >> 8));
+    }
+}
+
+void FrameScaler::ScaleRows(const FramePixels& from, int width, int height, int first, int count,
+                            uint32_t* to, int pitch) {
+    if (from.width <= 0 || from.height <= 0 || width <= 0 || height <= 0) return;
+    Prepare(from.width, from.height, width, height);
+    const int next = from.height > 1 ? 1 : 0;
+    // Each source row is filtered across once: the two last filtered are held, as consecutive
+    // destination rows share theirs.
+    int held[2] = {-1, -1};
+    const auto filtered = [&](int row, int keep) -> const uint16_t* {
+        for (int slot : {0, 1})
+            if (held[slot] == row) return m_filtered[slot].data();
+        const int slot = held[0] == keep ? 1 : 0;
+        FilterAcross(SourceRow(from.pixels, from.pitch, row), m_filtered[slot].data());
+        held[slot] = row;
+        return m_filtered[slot].data();
+    };
+    for (int y = first; y < first + count; ++y) {
+        const int row = m_rows[y];
+        const uint16_t* upper = filtered(row, row + next);
+        const uint16_t* lower = filtered(row + next, row);
+        BlendDown(upper, lower, m_rowWeights[y], width, to);
+        to = reinterpret_cast<uint32_t*>(reinterpret_cast<uint8_t*>(to) + pitch);
+    }
+}
+
+}  // namespace engine
