@@ -1,19 +1,29 @@
 #include "platform/render/private/frame_scaler.h"
 
+#include <SDL.h>
+
+#include <algorithm>
 #include <cstddef>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
+// The tables and filtered rows are read 16 bytes at a time, from where their vectors start.
+static_assert(__STDCPP_DEFAULT_NEW_ALIGNMENT__ >= 16);
 #endif
 
 namespace engine {
 
 namespace {
 
-// The weights' fixed point: two texels' weights add up to kOne. A channel filtered across is kept as
-// its value times 128 (8.7 fixed point) and blended down to its value times 64 before it is rounded:
-// 16-bit lanes throughout, each product's high half (what SSE2's unsigned multiply keeps).
+// The weights' fixed point: two texels' weights add up to kOne. The filter works in 16-bit lanes, keeping
+// each product's high half (SSE2's unsigned multiply): a texel's channel enters as its value times 256
+// plus 128, filtered across it is its value times 128 plus 64, blended down its value times 64 plus 32,
+// so that the last shift rounds (to within a truncation of the exact blend).
 constexpr uint32_t kOne = 1u << 15;
+constexpr uint32_t kHalf = 128;
+
+// The rows scaled at a time for a surface of another pixel format, converted while still in the cache.
+constexpr int kStripRows = 32;
 
 /// Where a destination pixel samples the source along one axis: its first texel and the weight of the
 /// one after it.
@@ -45,12 +55,10 @@ void BlendDown(const uint16_t* upper, const uint16_t* lower, uint32_t weight, in
     int x = 0;
 #if defined(__SSE2__)
     const __m128i keepUpper = _mm_set1_epi16(short(keep)), keepLower = _mm_set1_epi16(short(weight));
-    const __m128i half = _mm_set1_epi16(32);
     const auto blend = [&](int i) {
-        const __m128i u = _mm_loadu_si128(reinterpret_cast<const __m128i*>(upper + i));
-        const __m128i l = _mm_loadu_si128(reinterpret_cast<const __m128i*>(lower + i));
-        const __m128i sum = _mm_add_epi16(_mm_mulhi_epu16(u, keepUpper), _mm_mulhi_epu16(l, keepLower));
-        return _mm_srli_epi16(_mm_add_epi16(sum, half), 6);
+        const __m128i u = _mm_load_si128(reinterpret_cast<const __m128i*>(upper + i));
+        const __m128i l = _mm_load_si128(reinterpret_cast<const __m128i*>(lower + i));
+        return _mm_srli_epi16(_mm_add_epi16(_mm_mulhi_epu16(u, keepUpper), _mm_mulhi_epu16(l, keepLower)), 6);
     };
     for (; x + 4 <= width; x += 4)
         _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x),
@@ -60,7 +68,7 @@ void BlendDown(const uint16_t* upper, const uint16_t* lower, uint32_t weight, in
         uint32_t pixel = 0;
         for (int c = 0; c < 4; ++c) {
             const int i = 4 * x + c;
-            pixel |= ((((upper[i] * keep) >> 16) + ((lower[i] * weight) >> 16) + 32) >> 6) << 8 * c;
+            pixel |= (((upper[i] * keep) >> 16) + ((lower[i] * weight) >> 16)) >> 6 << 8 * c;
         }
         out[x] = pixel;
     }
@@ -93,31 +101,43 @@ void FrameScaler::Prepare(int fromWidth, int fromHeight, int width, int height) 
 }
 
 void FrameScaler::FilterAcross(const uint32_t* row, uint16_t* out) const {
+    // Locals: the vector stores below may alias anything, members would be read again every pixel.
+    const int32_t* columns = m_columns.data();
     const uint16_t* weights = m_columnWeights.data();
+    const int width = m_width;
     int x = 0;
 #if defined(__SSE2__)
     if (m_fromWidth > 1) {
-        const __m128i zero = _mm_setzero_si128();
+        const __m128i half = _mm_set1_epi8(char(kHalf));
         // A column's pair of texels, each channel in a lane's high byte, times their weights.
         const auto weighed = [&](int column) {
-            const __m128i pair = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + m_columns[column]));
-            return _mm_mulhi_epu16(_mm_unpacklo_epi8(zero, pair),
-                                   _mm_loadu_si128(reinterpret_cast<const __m128i*>(weights + 8 * column)));
+            const __m128i pair = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + columns[column]));
+            return _mm_mulhi_epu16(_mm_unpacklo_epi8(half, pair),
+                                   _mm_load_si128(reinterpret_cast<const __m128i*>(weights + 8 * column)));
         };
-        for (; x + 2 <= m_width; x += 2) {
-            const __m128i a = weighed(x), b = weighed(x + 1);
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 4 * x),
-                             _mm_add_epi16(_mm_unpacklo_epi64(a, b), _mm_unpackhi_epi64(a, b)));
+        const auto twoColumns = [&](int column) {
+            const __m128i a = weighed(column), b = weighed(column + 1);
+            _mm_store_si128(reinterpret_cast<__m128i*>(out + 4 * column),
+                            _mm_add_epi16(_mm_unpacklo_epi64(a, b), _mm_unpackhi_epi64(a, b)));
+        };
+        for (; x + 4 <= width; x += 4) {
+            twoColumns(x);
+            twoColumns(x + 2);
+        }
+        if (x + 2 <= width) {
+            twoColumns(x);
+            x += 2;
         }
     }
 #endif
     const int next = m_fromWidth > 1 ? 1 : 0;
-    for (; x < m_width; ++x) {
-        const uint32_t left = row[m_columns[x]], right = row[m_columns[x] + next];
+    const auto lane = [](uint32_t pixel, int c) { return (pixel >> 8 * c & 0xFF) << 8 | kHalf; };
+    for (; x < width; ++x) {
+        const uint32_t left = row[columns[x]], right = row[columns[x] + next];
         const uint32_t leftWeight = weights[8 * x], rightWeight = weights[8 * x + 4];
         for (int c = 0; c < 4; ++c)
-            out[4 * x + c] = uint16_t((((left >> 8 * c & 0xFF) * leftWeight) >> 8) +
-                                      (((right >> 8 * c & 0xFF) * rightWeight) >> 8));
+            out[4 * x + c] =
+                uint16_t(((lane(left, c) * leftWeight) >> 16) + ((lane(right, c) * rightWeight) >> 16));
     }
 }
 
@@ -144,6 +164,25 @@ void FrameScaler::ScaleRows(const FramePixels& from, int width, int height, int 
         BlendDown(upper, lower, m_rowWeights[y], width, to);
         to = reinterpret_cast<uint32_t*>(reinterpret_cast<uint8_t*>(to) + pitch);
     }
+}
+
+void FrameScaler::ScaleInto(const SDL_Surface& frame, SDL_Surface& surface, const SDL_Rect& view) {
+    if (SDL_MUSTLOCK(&surface)) SDL_LockSurface(&surface);
+    const FramePixels from{static_cast<const uint32_t*>(frame.pixels), frame.w, frame.h, frame.pitch};
+    uint8_t* corner = static_cast<uint8_t*>(surface.pixels) + ptrdiff_t(view.y) * surface.pitch +
+                      ptrdiff_t(view.x) * surface.format->BytesPerPixel;
+    if (frame.format->format == surface.format->format) {
+        Scale(from, view.w, view.h, reinterpret_cast<uint32_t*>(corner), surface.pitch);
+    } else {
+        m_strip.resize(size_t(view.w) * kStripRows);
+        for (int y = 0; y < view.h; y += kStripRows) {
+            const int rows = std::min(kStripRows, view.h - y);
+            ScaleRows(from, view.w, view.h, y, rows, m_strip.data(), view.w * 4);
+            SDL_ConvertPixels(view.w, rows, frame.format->format, m_strip.data(), view.w * 4,
+                              surface.format->format, corner + ptrdiff_t(y) * surface.pitch, surface.pitch);
+        }
+    }
+    if (SDL_MUSTLOCK(&surface)) SDL_UnlockSurface(&surface);
 }
 
 }  // namespace engine

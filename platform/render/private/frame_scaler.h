@@ -2,6 +2,9 @@
 #include <cstdint>
 #include <vector>
 
+struct SDL_Rect;
+struct SDL_Surface;
+
 namespace engine {
 
 /// 32-bit pixels, rows `pitch` bytes apart.
@@ -29,6 +32,9 @@ public:
     /// `pitch` bytes apart): a scaled picture made a strip at a time.
     void ScaleRows(const FramePixels& from, int width, int height, int first, int count, uint32_t* to,
                    int pitch);
+    /// `frame` (32-bit) scaled into `view` of `surface`, converted to the surface's pixel format where it
+    /// differs from the frame's.
+    void ScaleInto(const SDL_Surface& frame, SDL_Surface& surface, const SDL_Rect& view);
 
 private:
     /// The tables for scaling between these sizes (unchanged when they are those of the last call).
@@ -45,6 +51,7 @@ private:
     std::vector<int32_t> m_rows;
     std::vector<uint16_t> m_rowWeights;
     std::vector<uint16_t> m_filtered[2];  // two source rows filtered across
+    std::vector<uint32_t> m_strip;        // scaled rows on their way to a surface of another pixel format
 };
 
 }  // namespace engine
