@@ -7,8 +7,6 @@
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
-// The tables and filtered rows are read 16 bytes at a time, from where their vectors start.
-static_assert(__STDCPP_DEFAULT_NEW_ALIGNMENT__ >= 16);
 #endif
 
 namespace engine {
@@ -49,45 +47,45 @@ const uint32_t* SourceRow(const uint32_t* pixels, int pitch, int row) {
                                              ptrdiff_t(row) * pitch);
 }
 
-/// Two rows filtered across blended down, `weight` of the lower, into `width` pixels.
-void BlendDown(const uint16_t* upper, const uint16_t* lower, uint32_t weight, int width, uint32_t* out) {
+}  // namespace
+
+void FrameScaler::BlendDown(const Lanes* upper, const Lanes* lower, uint32_t weight, int width,
+                            uint32_t* out) {
     const uint32_t keep = kOne - weight;
     int x = 0;
 #if defined(__SSE2__)
     const __m128i keepUpper = _mm_set1_epi16(short(keep)), keepLower = _mm_set1_epi16(short(weight));
-    const auto blend = [&](int i) {
+    const auto twoPixels = [&](int i) {
         const __m128i u = _mm_load_si128(reinterpret_cast<const __m128i*>(upper + i));
         const __m128i l = _mm_load_si128(reinterpret_cast<const __m128i*>(lower + i));
         return _mm_srli_epi16(_mm_add_epi16(_mm_mulhi_epu16(u, keepUpper), _mm_mulhi_epu16(l, keepLower)), 6);
     };
-    for (; x + 4 <= width; x += 4)
+    for (int pair = 0; 2 * pair + 4 <= width; pair += 2, x += 4)
         _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x),
-                         _mm_packus_epi16(blend(4 * x), blend(4 * x + 8)));
+                         _mm_packus_epi16(twoPixels(pair), twoPixels(pair + 1)));
 #endif
     for (; x < width; ++x) {
+        const uint16_t* u = upper[x >> 1].lane + 4 * (x & 1);
+        const uint16_t* l = lower[x >> 1].lane + 4 * (x & 1);
         uint32_t pixel = 0;
-        for (int c = 0; c < 4; ++c) {
-            const int i = 4 * x + c;
-            pixel |= (((upper[i] * keep) >> 16) + ((lower[i] * weight) >> 16)) >> 6 << 8 * c;
-        }
+        for (int c = 0; c < 4; ++c)
+            pixel |= ((((u[c] * keep) >> 16) + ((l[c] * weight) >> 16)) >> 6) << 8 * c;
         out[x] = pixel;
     }
 }
-
-}  // namespace
 
 void FrameScaler::Prepare(int fromWidth, int fromHeight, int width, int height) {
     if (fromWidth == m_fromWidth && fromHeight == m_fromHeight && width == m_width && height == m_height)
         return;
     m_fromWidth = fromWidth, m_fromHeight = fromHeight, m_width = width, m_height = height;
     m_columns.resize(width);
-    m_columnWeights.resize(8 * size_t(width));
+    m_columnWeights.resize(width);
     for (int x = 0; x < width; ++x) {
         const Tap tap = TapAt(x, fromWidth, width);
         m_columns[x] = tap.first;
         for (int c = 0; c < 4; ++c) {
-            m_columnWeights[8 * x + c] = uint16_t(kOne - tap.weight);
-            m_columnWeights[8 * x + 4 + c] = uint16_t(tap.weight);
+            m_columnWeights[x].lane[c] = uint16_t(kOne - tap.weight);
+            m_columnWeights[x].lane[4 + c] = uint16_t(tap.weight);
         }
     }
     m_rows.resize(height);
@@ -97,13 +95,13 @@ void FrameScaler::Prepare(int fromWidth, int fromHeight, int width, int height) 
         m_rows[y] = tap.first;
         m_rowWeights[y] = uint16_t(tap.weight);
     }
-    for (std::vector<uint16_t>& row : m_filtered) row.resize(4 * size_t(width));
+    for (std::vector<Lanes>& row : m_filtered) row.resize((size_t(width) + 1) / 2);
 }
 
-void FrameScaler::FilterAcross(const uint32_t* row, uint16_t* out) const {
+void FrameScaler::FilterAcross(const uint32_t* row, Lanes* out) const {
     // Locals: the vector stores below may alias anything, members would be read again every pixel.
     const int32_t* columns = m_columns.data();
-    const uint16_t* weights = m_columnWeights.data();
+    const Lanes* weights = m_columnWeights.data();
     const int width = m_width;
     int x = 0;
 #if defined(__SSE2__)
@@ -113,30 +111,30 @@ void FrameScaler::FilterAcross(const uint32_t* row, uint16_t* out) const {
         const auto weighed = [&](int column) {
             const __m128i pair = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + columns[column]));
             return _mm_mulhi_epu16(_mm_unpacklo_epi8(half, pair),
-                                   _mm_load_si128(reinterpret_cast<const __m128i*>(weights + 8 * column)));
+                                   _mm_load_si128(reinterpret_cast<const __m128i*>(weights + column)));
         };
-        const auto twoColumns = [&](int column) {
-            const __m128i a = weighed(column), b = weighed(column + 1);
-            _mm_store_si128(reinterpret_cast<__m128i*>(out + 4 * column),
+        const auto twoColumns = [&](int pair) {
+            const __m128i a = weighed(2 * pair), b = weighed(2 * pair + 1);
+            _mm_store_si128(reinterpret_cast<__m128i*>(out + pair),
                             _mm_add_epi16(_mm_unpacklo_epi64(a, b), _mm_unpackhi_epi64(a, b)));
         };
-        for (; x + 4 <= width; x += 4) {
-            twoColumns(x);
-            twoColumns(x + 2);
+        int pair = 0;
+        for (; 2 * pair + 4 <= width; pair += 2) {
+            twoColumns(pair);
+            twoColumns(pair + 1);
         }
-        if (x + 2 <= width) {
-            twoColumns(x);
-            x += 2;
-        }
+        if (2 * pair + 2 <= width) twoColumns(pair++);
+        x = 2 * pair;
     }
 #endif
     const int next = m_fromWidth > 1 ? 1 : 0;
     const auto lane = [](uint32_t pixel, int c) { return (pixel >> 8 * c & 0xFF) << 8 | kHalf; };
     for (; x < width; ++x) {
         const uint32_t left = row[columns[x]], right = row[columns[x] + next];
-        const uint32_t leftWeight = weights[8 * x], rightWeight = weights[8 * x + 4];
+        const uint32_t leftWeight = weights[x].lane[0], rightWeight = weights[x].lane[4];
+        uint16_t* channels = out[x >> 1].lane + 4 * (x & 1);
         for (int c = 0; c < 4; ++c)
-            out[4 * x + c] =
+            channels[c] =
                 uint16_t(((lane(left, c) * leftWeight) >> 16) + ((lane(right, c) * rightWeight) >> 16));
     }
 }
@@ -149,7 +147,7 @@ void FrameScaler::ScaleRows(const FramePixels& from, int width, int height, int 
     // Each source row is filtered across once: the two last filtered are held, as consecutive
     // destination rows share theirs.
     int held[2] = {-1, -1};
-    const auto filtered = [&](int row, int keep) -> const uint16_t* {
+    const auto filtered = [&](int row, int keep) -> const Lanes* {
         for (int slot : {0, 1})
             if (held[slot] == row) return m_filtered[slot].data();
         const int slot = held[0] == keep ? 1 : 0;
@@ -159,8 +157,8 @@ void FrameScaler::ScaleRows(const FramePixels& from, int width, int height, int 
     };
     for (int y = first; y < first + count; ++y) {
         const int row = m_rows[y];
-        const uint16_t* upper = filtered(row, row + next);
-        const uint16_t* lower = filtered(row + next, row);
+        const Lanes* upper = filtered(row, row + next);
+        const Lanes* lower = filtered(row + next, row);
         BlendDown(upper, lower, m_rowWeights[y], width, to);
         to = reinterpret_cast<uint32_t*>(reinterpret_cast<uint8_t*>(to) + pitch);
     }

@@ -18,10 +18,11 @@ struct FramePixels {
 /// Bilinear scaling of a frame of 32-bit pixels with four 8-bit channels, each filtered on its own
 /// whatever their order. A destination pixel's centre is mapped back onto the source and blended from
 /// the four texel centres around it, clamped at the edges (SDL_SoftStretchLinear's geometry). Each
-/// source row needed is filtered across once into a row of the destination's width, and each
-/// destination row blends two of those: for up- and down-scaling alike the least work, the filtering
-/// of pairs of texels being the dearer half. The sampling tables are kept for the next frame of the
-/// same sizes, so scaling allocates nothing once the sizes are known.
+/// source row needed is filtered across once into a row of the destination's width, then each
+/// destination row blends two of those down: filtering across, pair of texels by pair, is the dearer
+/// step, and a larger window has more rows than the frame while a smaller one about as many. The
+/// sampling tables are kept for the next frame of the same sizes: scaling allocates nothing once the
+/// sizes are known.
 class FrameScaler {
 public:
     /// `from` scaled to `width` x `height`, written to `to` (rows `pitch` bytes apart).
@@ -37,21 +38,27 @@ public:
     void ScaleInto(const SDL_Surface& frame, SDL_Surface& surface, const SDL_Rect& view);
 
 private:
+    /// Eight 16-bit lanes, as SSE2 multiplies them: a column's two weights, each for the four channels,
+    /// or two pixels' channels filtered across.
+    struct alignas(16) Lanes {
+        uint16_t lane[8];
+    };
     /// The tables for scaling between these sizes (unchanged when they are those of the last call).
     void Prepare(int fromWidth, int fromHeight, int width, int height);
-    /// A source row filtered across to the destination's width, each channel in 16 bits (8.7 fixed point).
-    void FilterAcross(const uint32_t* row, uint16_t* out) const;
+    /// A source row filtered across to the destination's width.
+    void FilterAcross(const uint32_t* row, Lanes* out) const;
+    /// Two rows filtered across blended down, `weight` of the lower, into `width` pixels.
+    static void BlendDown(const Lanes* upper, const Lanes* lower, uint32_t weight, int width, uint32_t* out);
 
     int m_fromWidth = 0, m_fromHeight = 0, m_width = 0, m_height = 0;
-    // Per destination column: its first source column and the two texels' weights (in 1/32768), each
-    // repeated for the four channels.
+    // Per destination column: its first source column and the weights of it and the next one.
     std::vector<int32_t> m_columns;
-    std::vector<uint16_t> m_columnWeights;
-    // Per destination row: its first source row and the second one's weight.
+    std::vector<Lanes> m_columnWeights;
+    // Per destination row: its first source row and the next one's weight.
     std::vector<int32_t> m_rows;
     std::vector<uint16_t> m_rowWeights;
-    std::vector<uint16_t> m_filtered[2];  // two source rows filtered across
-    std::vector<uint32_t> m_strip;        // scaled rows on their way to a surface of another pixel format
+    std::vector<Lanes> m_filtered[2];  // two source rows filtered across
+    std::vector<uint32_t> m_strip;     // scaled rows on their way to a surface of another pixel format
 };
 
 }  // namespace engine
