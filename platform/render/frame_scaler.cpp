@@ -49,29 +49,42 @@ const uint32_t* SourceRow(const uint32_t* pixels, int pitch, int row) {
 
 }  // namespace
 
-void FrameScaler::BlendDown(const Lanes* upper, const Lanes* lower, uint32_t weight, int width,
-                            uint32_t* out) {
+void FrameScaler::BlendDown(const Lanes* upper, const Lanes* lower, uint32_t weight, int width, uint32_t* out,
+                            [[maybe_unused]] bool pastCache) {
     const uint32_t keep = kOne - weight;
-    int x = 0;
-#if defined(__SSE2__)
-    const __m128i keepUpper = _mm_set1_epi16(short(keep)), keepLower = _mm_set1_epi16(short(weight));
-    const auto twoPixels = [&](int i) {
-        const __m128i u = _mm_load_si128(reinterpret_cast<const __m128i*>(upper + i));
-        const __m128i l = _mm_load_si128(reinterpret_cast<const __m128i*>(lower + i));
-        return _mm_srli_epi16(_mm_add_epi16(_mm_mulhi_epu16(u, keepUpper), _mm_mulhi_epu16(l, keepLower)), 6);
-    };
-    for (int pair = 0; 2 * pair + 4 <= width; pair += 2, x += 4)
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x),
-                         _mm_packus_epi16(twoPixels(pair), twoPixels(pair + 1)));
-#endif
-    for (; x < width; ++x) {
+    const auto onePixel = [&](int x) {
         const uint16_t* u = upper[x >> 1].lane + 4 * (x & 1);
         const uint16_t* l = lower[x >> 1].lane + 4 * (x & 1);
         uint32_t pixel = 0;
         for (int c = 0; c < 4; ++c)
             pixel |= ((((u[c] * keep) >> 16) + ((l[c] * weight) >> 16)) >> 6) << 8 * c;
         out[x] = pixel;
-    }
+    };
+    int x = 0;
+#if defined(__SSE2__)
+    const __m128i keepUpper = _mm_set1_epi16(short(keep)), keepLower = _mm_set1_epi16(short(weight));
+    const auto twoPixels = [&](int pair) {
+        const __m128i u = _mm_load_si128(reinterpret_cast<const __m128i*>(upper + pair));
+        const __m128i l = _mm_load_si128(reinterpret_cast<const __m128i*>(lower + pair));
+        return _mm_srli_epi16(_mm_add_epi16(_mm_mulhi_epu16(u, keepUpper), _mm_mulhi_epu16(l, keepLower)), 6);
+    };
+    // Stores past the cache need 16-byte-aligned addresses: the row's first pixels up to one are
+    // blended alone, unless that would leave the lanes' pairs of pixels straddling the stores.
+    const int head = int((16 - reinterpret_cast<uintptr_t>(out) % 16) % 16 / 4);
+    pastCache = pastCache && head % 2 == 0;
+    if (pastCache)
+        for (; x < head && x < width; ++x) onePixel(x);
+    const auto fourAtATime = [&](auto store) {
+        for (int pair = x / 2; x + 4 <= width; pair += 2, x += 4)
+            store(reinterpret_cast<__m128i*>(out + x),
+                  _mm_packus_epi16(twoPixels(pair), twoPixels(pair + 1)));
+    };
+    if (pastCache)
+        fourAtATime([](__m128i* at, __m128i four) { _mm_stream_si128(at, four); });
+    else
+        fourAtATime([](__m128i* at, __m128i four) { _mm_storeu_si128(at, four); });
+#endif
+    for (; x < width; ++x) onePixel(x);
 }
 
 void FrameScaler::Prepare(int fromWidth, int fromHeight, int width, int height) {
@@ -139,8 +152,8 @@ void FrameScaler::FilterAcross(const uint32_t* row, Lanes* out) const {
     }
 }
 
-void FrameScaler::ScaleRows(const FramePixels& from, int width, int height, int first, int count,
-                            uint32_t* to, int pitch) {
+void FrameScaler::ScaleStrip(const FramePixels& from, int width, int height, int first, int count,
+                             uint32_t* to, int pitch, bool pastCache) {
     if (from.width <= 0 || from.height <= 0 || width <= 0 || height <= 0) return;
     Prepare(from.width, from.height, width, height);
     const int next = from.height > 1 ? 1 : 0;
@@ -159,9 +172,12 @@ void FrameScaler::ScaleRows(const FramePixels& from, int width, int height, int 
         const int row = m_rows[y];
         const Lanes* upper = filtered(row, row + next);
         const Lanes* lower = filtered(row + next, row);
-        BlendDown(upper, lower, m_rowWeights[y], width, to);
+        BlendDown(upper, lower, m_rowWeights[y], width, to, pastCache);
         to = reinterpret_cast<uint32_t*>(reinterpret_cast<uint8_t*>(to) + pitch);
     }
+#if defined(__SSE2__)
+    if (pastCache) _mm_sfence();  // the stores past the cache land before whatever the caller does next
+#endif
 }
 
 void FrameScaler::ScaleInto(const SDL_Surface& frame, SDL_Surface& surface, const SDL_Rect& view) {

@@ -25,14 +25,18 @@ struct FramePixels {
 /// sizes are known.
 class FrameScaler {
 public:
-    /// `from` scaled to `width` x `height`, written to `to` (rows `pitch` bytes apart).
+    /// `from` scaled to `width` x `height`, written to `to` (rows `pitch` bytes apart) past the cache,
+    /// for a picture that someone else reads next (the window system reads a window's surface).
     void Scale(const FramePixels& from, int width, int height, uint32_t* to, int pitch) {
-        ScaleRows(from, width, height, 0, height, to, pitch);
+        ScaleStrip(from, width, height, 0, height, to, pitch, true);
     }
     /// Rows `first` to `first + count` of `from` scaled to `width` x `height`, written to `to` (rows
-    /// `pitch` bytes apart): a scaled picture made a strip at a time.
+    /// `pitch` bytes apart) and left in the cache for what reads them next: a scaled picture made a
+    /// strip at a time.
     void ScaleRows(const FramePixels& from, int width, int height, int first, int count, uint32_t* to,
-                   int pitch);
+                   int pitch) {
+        ScaleStrip(from, width, height, first, count, to, pitch, false);
+    }
     /// `frame` (32-bit) scaled into `view` of `surface`, converted to the surface's pixel format where it
     /// differs from the frame's.
     void ScaleInto(const SDL_Surface& frame, SDL_Surface& surface, const SDL_Rect& view);
@@ -43,12 +47,15 @@ private:
     struct alignas(16) Lanes {
         uint16_t lane[8];
     };
+    void ScaleStrip(const FramePixels& from, int width, int height, int first, int count, uint32_t* to,
+                    int pitch, bool pastCache);
     /// The tables for scaling between these sizes (unchanged when they are those of the last call).
     void Prepare(int fromWidth, int fromHeight, int width, int height);
     /// A source row filtered across to the destination's width.
     void FilterAcross(const uint32_t* row, Lanes* out) const;
     /// Two rows filtered across blended down, `weight` of the lower, into `width` pixels.
-    static void BlendDown(const Lanes* upper, const Lanes* lower, uint32_t weight, int width, uint32_t* out);
+    static void BlendDown(const Lanes* upper, const Lanes* lower, uint32_t weight, int width, uint32_t* out,
+                          bool pastCache);
 
     int m_fromWidth = 0, m_fromHeight = 0, m_width = 0, m_height = 0;
     // Per destination column: its first source column and the weights of it and the next one.
