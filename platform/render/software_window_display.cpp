@@ -82,10 +82,7 @@ void SoftwareWindowDisplay::Render(const DrawList& list, Color clear) {
                                 {view.x + view.w, view.y, window->w - view.x - view.w, view.h}};
     for (const SDL_Rect& bar : around)
         if (bar.w > 0 && bar.h > 0) SDL_FillRect(window, &bar, bars);
-    if (frame->format->format == window->format->format)
-        SDL_SoftStretchLinear(frame, nullptr, window, &view);
-    else
-        SDL_BlitScaled(frame, nullptr, window, &view);
+    m_scaler.ScaleInto(*frame, *window, view);
 }
 
 void SoftwareWindowDisplay::Present() {

@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/render/private/frame_scaler.h"
 #include "platform/render/private/raster_display.h"
 #include "platform/render/private/sdl_window.h"
 
@@ -37,6 +38,7 @@ private:
 
     std::unique_ptr<SdlWindow> m_window;
     SDL_Surface* m_frame = nullptr;  // the frame before it is scaled to the window
+    FrameScaler m_scaler;            // and what scales it
 };
 
 }  // namespace engine
