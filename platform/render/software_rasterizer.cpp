@@ -213,10 +213,13 @@ void SampleBox(const PixelTarget& t, const Box& box, const SoftwareTexture& tex,
             const uint32_t *above = nullptr, *below = nullptr;
             filtered.Get(std::clamp(ty, 0, lastY), std::clamp(ty + 1, 0, lastY), above, below);
             uint32_t* row = Row(t, y) + runX;
+            // Filtered apart from the blending, so that the compiler does several pixels at a time.
+            uint32_t texels[kRunPixels];
+            for (int x = 0; x < pixels; ++x) texels[x] = Lerp(above[x], below[x], wy);
             for (int x = 0; x < pixels; ++x) {
+                uint32_t texel = texels[x];
                 // Clear texels add nothing (premultiplied, their colour is zero too): a glow's empty middle.
-                if (kBlend != BlendMode::Opaque && ((above[x] | below[x]) >> 24) == 0) continue;
-                uint32_t texel = Lerp(above[x], below[x], wy);
+                if (kBlend != BlendMode::Opaque && (texel >> 24) == 0) continue;
                 if constexpr (kTinted) texel = Apply(tint, texel);
                 Put<kBlend>(row[x], texel);
             }
@@ -343,9 +346,10 @@ void DrawScaledBox(const PixelTarget& t, const Box& box, const Box& whole, const
     // Only a copy large enough to be worth it is kept (a picture of a list or a panel, not a potion that
     // bobs), and its memory is had once: a later size that does not fit is filtered as it lands, so that
     // a steady frame allocates nothing.
-    // All the copies together hold four megabytes at most.
+    // All the copies together hold a megabyte at most: a glow stretched over the whole screen would take
+    // three, to save under a millisecond of filtering in the frames that show it.
     constexpr size_t kSmallestCopy = 128 * 128;
-    constexpr size_t kAllCopiesPixels = size_t(1) << 20;  // 4 MiB
+    constexpr size_t kAllCopiesPixels = size_t(1) << 18;  // 1 MiB
     const size_t pixels = size_t(scaling.width) * size_t(scaling.height);
     const bool fits = tex.scaled.capacity() == 0 ? g_copiesPixels + pixels <= kAllCopiesPixels
                                                  : pixels <= tex.scaled.capacity();
