@@ -103,7 +103,8 @@ void Assets::RequestPictureOf(const Texture* texture) {
     picture.requested = true;
     if (!m_workers) m_workers = std::make_unique<PictureWorkers>(WorkerThreads(), kMaxPicturesInFlightBytes);
     const size_t bytes = size_t(picture.texture.width) * size_t(picture.texture.height) * 4;
-    m_workers->Submit(it->second, bytes, picture.draw);
+    m_workers->Submit(it->second, bytes,
+                      [draw = picture.draw, prepare = m_display.preparer()] { return prepare(draw()); });
     ++m_pending;
 }
 
@@ -127,14 +128,14 @@ void Assets::FinishRequested() {
 
 bool Assets::UploadFinished() {
     int id = 0;
-    Image image;
-    if (!m_workers->TakeFinished(id, image)) return false;
+    PreparedPicture picture;
+    if (!m_workers->TakeFinished(id, picture)) return false;
     Picture& p = *m_pictures[size_t(id)];
-    if (image.width != p.texture.width || image.height != p.texture.height)
+    if (picture.width != p.texture.width || picture.height != p.texture.height)
         LogError("a picture was drawn at another size than it was declared with");
-    m_display.Upload(p.texture, image);
+    m_display.Upload(p.texture, std::move(picture));
     --m_pending;
     return true;
-}  // the pixels go with `image`: the texture holds the only copy now
+}
 
 }  // namespace engine

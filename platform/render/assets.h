@@ -17,9 +17,9 @@ class PictureWorkers;
 
 /// The game's pictures, looked up by name. A picture is either uploaded at once from an image, or
 /// declared with its size and the function that draws it: its sprite exists (and lays out) at once, and
-/// the picture is drawn on a worker thread when asked for, then turned into its texture on the main
-/// thread, its pixels freed there and then. Until then the sprite draws nothing. On a display
-/// that draws nothing a declared picture is never drawn.
+/// the picture is drawn on a worker thread when asked for and made ready for the display there (the
+/// rasteriser's texels made, the drawn pixels freed), then taken as its texture on the main thread. Until
+/// then the sprite draws nothing. On a display that draws nothing a declared picture is never drawn.
 class Assets {
 public:
     using Draw = std::function<Image()>;
