@@ -94,6 +94,15 @@ void Assets::RequestDrawnBy(const DrawList& list) {
         if (batch.texture && !batch.texture->native) RequestPictureOf(batch.texture);
 }
 
+void Assets::Release(const Sprite& sprite) {
+    auto it = m_pictureOfTexture.find(sprite.texture);
+    if (it == m_pictureOfTexture.end()) return;
+    Picture& picture = *m_pictures[size_t(it->second)];
+    if (!picture.texture.native) return;
+    m_display.DestroyTexture(picture.texture);
+    picture.requested = false;
+}
+
 void Assets::RequestPictureOf(const Texture* texture) {
     if (m_display.mode() == GraphicsMode::Null) return;
     auto it = m_pictureOfTexture.find(texture);

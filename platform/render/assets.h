@@ -51,6 +51,11 @@ public:
     void Request(const Sprite& sprite);
     /// Asks for the declared pictures that the list draws but that are not drawn yet: their first use.
     void RequestDrawnBy(const DrawList& list);
+    /// Lets go of a declared picture's texture, for a picture that will not be shown for long (that of a
+    /// screen gone for good); it is drawn again when next asked for, and left out of the frames until
+    /// then. Nothing happens for an uploaded image, which could not be drawn again, nor for a picture
+    /// still being drawn.
+    void Release(const Sprite& sprite);
     /// Main thread, once a frame: turns drawn pictures into textures, taking about `budgetMs` at most
     /// (at least one picture).
     void Update(double budgetMs);

@@ -110,6 +110,27 @@ TEST(PictureAssets, AFrameReadBackShowsAPictureDrawnForTheFirstTimeInIt) {
     EXPECT_EQ(red.draws, 1);
 }
 
+TEST(PictureAssets, AReleasedPictureIsDrawnAgainWhenAFrameShowsIt) {
+    TestEngine engine(GraphicsMode::Headless);
+    RedPicture red;
+    const Sprite& sprite = engine->assets().AddPicture("red", 40, 20, red.Maker());
+    engine->assets().Request(sprite);
+    engine->assets().FinishRequested();
+    engine->assets().Release(sprite);
+    EXPECT_FALSE(engine->assets().IsReady(sprite));
+    EXPECT_EQ(sprite.pixelSize(), Vector2(40, 20)) << "it still lays out";
+    ShowAtCentre(engine.EmptyScene(), sprite);
+    engine->RasterizeFrame();
+    auto image = engine->graphics().ReadPixels();
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->At(320, 566), kRed);
+    EXPECT_EQ(red.draws, 2);
+
+    const Sprite& uploaded = engine->assets().AddSprite("image", Image(4, 4, kRed));
+    engine->assets().Release(uploaded);
+    EXPECT_TRUE(engine->assets().IsReady(uploaded)) << "an image that could not be drawn again is kept";
+}
+
 TEST(PictureAssets, AFixedStepSceneChangeComesToLifeWithThePicturesAskedFor) {
     TestEngine engine(GraphicsMode::Headless);
     engine.EmptyScene("First");
