@@ -99,7 +99,7 @@ struct ArtEntry {
 
 /// When a picture is drawn: the first frames need none of them, so start-up draws nothing itself.
 enum class ArtLoad {
-    Logo,      // first of all, for the logo scene
+    Logo,      // first of all, for the logo scene, and let go with it
     Play,      // while the logo plays, so the play scene finds them ready
     OnDemand,  // when first shown: pictures of one screen only
 };

@@ -94,6 +94,15 @@ void Assets::RequestDrawnBy(const DrawList& list) {
         if (batch.texture && !batch.texture->native) RequestPictureOf(batch.texture);
 }
 
+void Assets::Release(const Sprite& sprite) {
+    auto it = m_pictureOfTexture.find(sprite.texture);
+    if (it == m_pictureOfTexture.end()) return;
+    Picture& picture = *m_pictures[size_t(it->second)];
+    if (!picture.texture.native) return;
+    m_display.DestroyTexture(picture.texture);
+    picture.requested = false;
+}
+
 void Assets::RequestPictureOf(const Texture* texture) {
     if (m_display.mode() == GraphicsMode::Null) return;
     auto it = m_pictureOfTexture.find(texture);
@@ -103,7 +112,8 @@ void Assets::RequestPictureOf(const Texture* texture) {
     picture.requested = true;
     if (!m_workers) m_workers = std::make_unique<PictureWorkers>(WorkerThreads(), kMaxPicturesInFlightBytes);
     const size_t bytes = size_t(picture.texture.width) * size_t(picture.texture.height) * 4;
-    m_workers->Submit(it->second, bytes, picture.draw);
+    m_workers->Submit(it->second, bytes,
+                      [draw = picture.draw, prepare = m_display.preparer()] { return prepare(draw()); });
     ++m_pending;
 }
 
@@ -127,14 +137,14 @@ void Assets::FinishRequested() {
 
 bool Assets::UploadFinished() {
     int id = 0;
-    Image image;
-    if (!m_workers->TakeFinished(id, image)) return false;
+    PreparedPicture picture;
+    if (!m_workers->TakeFinished(id, picture)) return false;
     Picture& p = *m_pictures[size_t(id)];
-    if (image.width != p.texture.width || image.height != p.texture.height)
+    if (picture.width != p.texture.width || picture.height != p.texture.height)
         LogError("a picture was drawn at another size than it was declared with");
-    m_display.Upload(p.texture, image);
+    m_display.Upload(p.texture, std::move(picture));
     --m_pending;
     return true;
-}  // the pixels go with `image`: the texture holds the only copy now
+}
 
 }  // namespace engine

@@ -17,9 +17,9 @@ class PictureWorkers;
 
 /// The game's pictures, looked up by name. A picture is either uploaded at once from an image, or
 /// declared with its size and the function that draws it: its sprite exists (and lays out) at once, and
-/// the picture is drawn on a worker thread when asked for, then turned into its texture on the main
-/// thread, its pixels freed there and then. Until then the sprite draws nothing. On a display
-/// that draws nothing a declared picture is never drawn.
+/// the picture is drawn on a worker thread when asked for and made ready for the display there (the
+/// rasteriser's texels made, the drawn pixels freed), then taken as its texture on the main thread. Until
+/// then the sprite draws nothing. On a display that draws nothing a declared picture is never drawn.
 class Assets {
 public:
     using Draw = std::function<Image()>;
@@ -51,6 +51,11 @@ public:
     void Request(const Sprite& sprite);
     /// Asks for the declared pictures that the list draws but that are not drawn yet: their first use.
     void RequestDrawnBy(const DrawList& list);
+    /// Lets go of a declared picture's texture, for a picture that will not be shown for long (that of a
+    /// screen gone for good); it is drawn again when next asked for, and left out of the frames until
+    /// then. Nothing happens for an uploaded image, which could not be drawn again, nor for a picture
+    /// still being drawn.
+    void Release(const Sprite& sprite);
     /// Main thread, once a frame: turns drawn pictures into textures, taking about `budgetMs` at most
     /// (at least one picture).
     void Update(double budgetMs);

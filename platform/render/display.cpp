@@ -29,15 +29,33 @@ std::unique_ptr<Texture> Display::CreateTexture(const Image& image) {
     return texture;
 }
 
+namespace {
+bool IsOpaque(const Image& image) {
+    return !image.Empty() &&
+           std::all_of(image.pixels.begin(), image.pixels.end(), [](uint32_t p) { return Image::A(p) == 255; });
+}
+}  // namespace
+
+PreparedPicture::PreparedPicture(Image picture)
+    : width(picture.width), height(picture.height), opaque(IsOpaque(picture)), image(std::move(picture)) {}
+
 void Display::Upload(Texture& texture, const Image& image) {
-    texture.opaque = !image.Empty() && std::all_of(image.pixels.begin(), image.pixels.end(),
-                                                   [](uint32_t p) { return Image::A(p) == 255; });
-    if (image.Empty()) return;
-    void* native = MakeNative(image);
+    texture.opaque = IsOpaque(image);
+    if (!image.Empty()) Adopt(texture, MakeNative(image), image.width, image.height);
+}
+
+void Display::Upload(Texture& texture, PreparedPicture picture) {
+    texture.opaque = picture.opaque;
+    if (picture.width <= 0 || picture.height <= 0) return;
+    void* native = picture.native ? picture.native.release() : MakeNative(picture.image);
+    Adopt(texture, native, picture.width, picture.height);
+}
+
+void Display::Adopt(Texture& texture, void* native, int width, int height) {
     if (!native) return;
     DestroyTexture(texture);
-    texture.width = image.width;
-    texture.height = image.height;
+    texture.width = width;
+    texture.height = height;
     texture.native = native;
 }
 

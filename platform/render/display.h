@@ -16,6 +16,18 @@ enum class GraphicsMode {
     Null       // draws nothing at all (simulation only)
 };
 
+/// A picture made ready for its upload on any thread (a picture worker's): the back end's own form of it
+/// where that can be made off the main thread (the rasteriser's texels), else the image itself.
+struct PreparedPicture {
+    PreparedPicture() = default;
+    /// The image as it is, for a back end that makes its texture on the main thread.
+    PreparedPicture(Image picture);  // NOLINT(google-explicit-constructor): a drawn image is one
+    int width = 0, height = 0;
+    bool opaque = false;
+    Image image;                                               // empty once the back end took it over
+    std::unique_ptr<void, void (*)(void*)> native{nullptr, nullptr};  // freed with this unless uploaded
+};
+
 /// Where frames go, at the rendering resolution: a window, an off-screen frame, or nowhere. The back ends
 /// (GpuWindowDisplay, SoftwareWindowDisplay, HeadlessDisplay, NullDisplay) are chosen when the engine
 /// opens (OpenDisplay).
@@ -41,6 +53,12 @@ public:
     /// Gives an existing texture the image's pixels and size; on a display that draws nothing, only
     /// whether it is opaque.
     void Upload(Texture& texture, const Image& image);
+    /// The same for a picture made ready (see Preparer), which is taken over.
+    void Upload(Texture& texture, PreparedPicture picture);
+    /// What readies a picture for Upload on any thread. A free function: a picture being made ready may
+    /// outlive the display (it is thrown away at exit).
+    using Preparer = PreparedPicture (*)(Image image);
+    virtual Preparer preparer() const { return [](Image image) { return PreparedPicture(std::move(image)); }; }
     virtual void DestroyTexture(Texture& texture) = 0;
 
     virtual void Render(const DrawList& list, Color clear) = 0;
@@ -72,6 +90,8 @@ protected:
     void SetScreenSize(int width, int height);
 
 private:
+    void Adopt(Texture& texture, void* native, int width, int height);
+
     GraphicsMode m_mode;
     int m_width, m_height;
     int m_screenWidth, m_screenHeight;

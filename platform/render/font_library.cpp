@@ -106,8 +106,18 @@ bool FontLibrary::Map(FontFile& file) {
 }
 
 _TTF_Font* FontLibrary::OpenFace(FontFile& file, int face, int pixelSize) {
-    const FaceKey key{&file, face, pixelSize};
-    if (auto it = m_faces.find(key); it != m_faces.end()) return it->second.get();
+    const FaceKey key{&file, face};
+    if (auto it = m_faces.find(key); it != m_faces.end()) {
+        Face& open = it->second;
+        if (open.pixelSize == pixelSize) return open.font.get();
+        if (m_ttf->SetFontSize(open.font.get(), pixelSize) != 0) {
+            LogWarning("fonts: cannot set " + file.path + " to " + std::to_string(pixelSize) +
+                       " pixels: " + SDL_GetError());
+            return nullptr;
+        }
+        open.pixelSize = pixelSize;
+        return open.font.get();
+    }
     if (!Map(file)) return nullptr;
     SDL_RWops* source = SDL_RWFromConstMem(file.bytes.bytes().data(), int(file.bytes.bytes().size()));
     TTF_Font* font = nullptr;
@@ -122,7 +132,7 @@ _TTF_Font* FontLibrary::OpenFace(FontFile& file, int face, int pixelSize) {
         file.state = FontFile::State::Unusable;
         return nullptr;
     }
-    m_faces.emplace(key, std::unique_ptr<_TTF_Font, FontCloser>(font, FontCloser{m_ttf}));
+    m_faces.emplace(key, Face{std::unique_ptr<_TTF_Font, FontCloser>(font, FontCloser{m_ttf}), pixelSize});
     return font;
 }
 
@@ -136,7 +146,7 @@ int FontLibrary::RegionFace(FontFile& file, int pixelSize) {
         const char* name = m_ttf->FontFaceFamilyName(face);
         const int found = name ? RegionFromFamilyName(name) : -1;
         if (found >= 0 && file.regionFace[found] < 0) file.regionFace[found] = index;
-        if (found != region) m_faces.erase({&file, index, pixelSize});
+        if (found != region) m_faces.erase({&file, index});
     }
     return std::max(file.regionFace[region], 0);  // a collection without the region's face uses its first
 }

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "platform/core/image.h"
@@ -35,8 +35,10 @@ struct FontPaths {
 /// Rasterises UTF-8 text with font fallback: each character is drawn with the first font that has it,
 /// Latin first, then the regional CJK face. Meant for when a label's text changes, not every frame.
 /// A file is mapped into memory the first time a face of it is needed, and every face reads from that
-/// one mapping: text the Latin face can draw never touches the large CJK collections. SDL_ttf starts
-/// with the first text laid out, not with the library.
+/// one mapping: text the Latin face can draw never touches the large CJK collections. A face is opened
+/// once and set to the size each text asks for: an open face holds some 170 KB, and the interface's
+/// labels, fitted to their boxes, ask for some twenty sizes. SDL_ttf starts with the first text laid
+/// out, not with the library.
 class FontLibrary {
 public:
     explicit FontLibrary(FontPaths paths = {});
@@ -85,7 +87,11 @@ private:
         const TtfLibrary* ttf;
         void operator()(_TTF_Font* font) const;
     };
-    using FaceKey = std::tuple<const FontFile*, int, int>;  // file, face index, pixel size
+    using FaceKey = std::pair<const FontFile*, int>;  // file, face index
+    struct Face {
+        std::unique_ptr<_TTF_Font, FontCloser> font;
+        int pixelSize;
+    };
 
     /// The family's face at the size (bold falling back to regular), opened on first use; null when
     /// neither of the family's files can be used.
@@ -93,6 +99,7 @@ private:
     /// SDL_ttf, loaded and started for this library on first use; false for good where it cannot be.
     bool StartTtf();
     bool Map(FontFile& file);
+    /// The file's face, set to the size.
     _TTF_Font* OpenFace(FontFile& file, int face, int pixelSize);
     /// The collection's face for the current region, named face by face only until it is found.
     int RegionFace(FontFile& file, int pixelSize);
@@ -100,7 +107,7 @@ private:
 
     FontFile m_files[2][2];  // [Family][bold]; declared before the faces that read from them
     CjkRegion m_region = CjkRegion::Japanese;
-    std::map<FaceKey, std::unique_ptr<_TTF_Font, FontCloser>> m_faces;
+    std::map<FaceKey, Face> m_faces;
     const TtfLibrary* m_ttf = nullptr;  // once started
     bool m_ttfFailed = false;
     bool m_warnedNoFont = false;

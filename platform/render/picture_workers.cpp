@@ -29,14 +29,14 @@ void PictureWorkers::Submit(int id, size_t bytes, Job job) {
     m_state->changed.notify_all();
 }
 
-bool PictureWorkers::TakeFinished(int& id, Image& image) {
+bool PictureWorkers::TakeFinished(int& id, PreparedPicture& picture) {
     State& s = *m_state;
     {
         std::lock_guard lock(s.mutex);
         if (s.finished.empty()) return false;
         Finished& f = s.finished.front();
         id = f.id;
-        image = std::move(f.image);
+        picture = std::move(f.picture);
         s.heldBytes -= f.bytes;
         s.finished.pop_front();
     }
@@ -69,12 +69,12 @@ void PictureWorkers::Work(const std::shared_ptr<State>& state) {
         s.heldBytes += job.bytes;
         ++s.drawing;
         lock.unlock();
-        Image image = job.job();
+        PreparedPicture picture = job.job();
         job.job = nullptr;  // what the job holds goes here, not under the lock
         lock.lock();
         --s.drawing;
         if (s.stop) return;  // nobody takes it any more
-        s.finished.push_back({job.id, job.bytes, std::move(image)});
+        s.finished.push_back({job.id, job.bytes, std::move(picture)});
         s.changed.notify_all();
     }
 }

@@ -16,6 +16,17 @@ void RasterDisplay::DestroyTexture(Texture& texture) {
     texture.native = nullptr;
 }
 
+Display::Preparer RasterDisplay::preparer() const {
+    return [](Image image) {
+        PreparedPicture picture(std::move(image));
+        if (picture.image.Empty()) return picture;
+        picture.native = {new SoftwareTexture(picture.image),
+                          [](void* texture) { delete static_cast<SoftwareTexture*>(texture); }};
+        picture.image = {};  // its pixels are freed here, not on the main thread
+        return picture;
+    };
+}
+
 PixelTarget RasterDisplay::Target(void* pixels, int width, int height, int pitchBytes) const {
     PixelTarget target;
     target.pixels = static_cast<uint32_t*>(pixels);

@@ -129,14 +129,15 @@ template <BlendMode kBlend, bool kTinted>
 void CopyBox(const PixelTarget& t, const Box& box, const SoftwareTexture& tex, TexelWalk<int> walk,
              const Tint& tint) {
     const int width = box.x1 - box.x0;
+    const int firstTexel = std::min(walk.u, walk.u + walk.du * (width - 1));
     for (int y = box.y0; y < box.y1; ++y) {
         uint32_t* row = Row(t, y) + box.x0;
-        const uint32_t* src =
-            tex.pixels.data() + ptrdiff_t(walk.v + walk.dv * (y - box.y0)) * tex.width + walk.u;
+        const int texelRow = walk.v + walk.dv * (y - box.y0);
         if (kBlend == BlendMode::Opaque && !kTinted && walk.du == 1) {
-            std::copy_n(src, width, row);
+            tex.texels.CopyRow(texelRow, walk.u, width, row);
             continue;
         }
+        const uint32_t* src = tex.texels.Row(texelRow, firstTexel, width) + (walk.u - firstTexel);
         for (int x = 0; x < width; ++x) {
             uint32_t texel = src[ptrdiff_t(walk.du) * x];
             if (kBlend != BlendMode::Opaque && (texel >> 24) == 0) continue;
@@ -163,6 +164,14 @@ public:
             m_right[x] = std::clamp(tx + 1, 0, lastX);
             m_weight[x] = uint32_t(u >> 8) & 0xFF;
         }
+        // The columns only move one way: the run reads the texels between its two ends, counted from the
+        // first of them.
+        m_firstTexel = std::min(m_left[0], m_left[pixels - 1]);
+        m_texelCount = std::max(m_right[0], m_right[pixels - 1]) - m_firstTexel + 1;
+        for (int x = 0; x < pixels; ++x) {
+            m_left[x] -= m_firstTexel;
+            m_right[x] -= m_firstTexel;
+        }
     }
 
     /// Texel rows `above` and `below` filtered across the run, reusing what the last call filtered.
@@ -182,7 +191,7 @@ private:
     }
 
     int Fill(int texelRow, int slot) {
-        const uint32_t* texels = m_tex.pixels.data() + ptrdiff_t(texelRow) * m_tex.width;
+        const uint32_t* texels = m_tex.texels.Row(texelRow, m_firstTexel, m_texelCount);
         for (int x = 0; x < m_pixels; ++x)
             m_rows[slot][x] = Lerp(texels[m_left[x]], texels[m_right[x]], m_weight[x]);
         m_texelRow[slot] = texelRow;
@@ -191,6 +200,7 @@ private:
 
     const SoftwareTexture& m_tex;
     int m_pixels;
+    int m_firstTexel, m_texelCount;
     int m_left[kRunPixels], m_right[kRunPixels];  // the texel columns each pixel filters between
     uint32_t m_weight[kRunPixels];                // and the right one's weight, of 256
     int m_texelRow[2] = {-1, -1};
@@ -213,10 +223,13 @@ void SampleBox(const PixelTarget& t, const Box& box, const SoftwareTexture& tex,
             const uint32_t *above = nullptr, *below = nullptr;
             filtered.Get(std::clamp(ty, 0, lastY), std::clamp(ty + 1, 0, lastY), above, below);
             uint32_t* row = Row(t, y) + runX;
+            // Filtered apart from the blending, so that the compiler does several pixels at a time.
+            uint32_t texels[kRunPixels];
+            for (int x = 0; x < pixels; ++x) texels[x] = Lerp(above[x], below[x], wy);
             for (int x = 0; x < pixels; ++x) {
+                uint32_t texel = texels[x];
                 // Clear texels add nothing (premultiplied, their colour is zero too): a glow's empty middle.
-                if (kBlend != BlendMode::Opaque && ((above[x] | below[x]) >> 24) == 0) continue;
-                uint32_t texel = Lerp(above[x], below[x], wy);
+                if (kBlend != BlendMode::Opaque && (texel >> 24) == 0) continue;
                 if constexpr (kTinted) texel = Apply(tint, texel);
                 Put<kBlend>(row[x], texel);
             }
@@ -279,6 +292,10 @@ void NearestBox(const PixelTarget& t, const Box& box, const SoftwareTexture& tex
         const int pixels = std::min(kRunPixels, box.x1 - runX);
         int32_t su = walk.u + walk.du * (runX - box.x0);
         for (int x = 0; x < pixels; ++x, su += walk.du) column[x] = std::clamp(su >> 16, 0, lastX);
+        // The columns only move one way: counted from the first of them.
+        const int firstTexel = std::min(column[0], column[pixels - 1]);
+        const int texelCount = std::max(column[0], column[pixels - 1]) - firstTexel + 1;
+        for (int x = 0; x < pixels; ++x) column[x] -= firstTexel;
         int stretches = 0;
         if constexpr (kBlend == BlendMode::Opaque && !kTinted) {
             for (int x = 0; x < pixels; ++x)
@@ -287,8 +304,7 @@ void NearestBox(const PixelTarget& t, const Box& box, const SoftwareTexture& tex
         }
         int32_t sv = walk.v;
         for (int y = box.y0; y < box.y1; ++y, sv += walk.dv) {
-            const uint32_t* texels =
-                tex.pixels.data() + ptrdiff_t(std::clamp(sv >> 16, 0, lastY)) * tex.width;
+            const uint32_t* texels = tex.texels.Row(std::clamp(sv >> 16, 0, lastY), firstTexel, texelCount);
             uint32_t* row = Row(t, y) + runX;
             if constexpr (kBlend == BlendMode::Opaque && !kTinted) {
                 for (int i = 0; i < stretches; ++i)
@@ -343,9 +359,10 @@ void DrawScaledBox(const PixelTarget& t, const Box& box, const Box& whole, const
     // Only a copy large enough to be worth it is kept (a picture of a list or a panel, not a potion that
     // bobs), and its memory is had once: a later size that does not fit is filtered as it lands, so that
     // a steady frame allocates nothing.
-    // All the copies together hold four megabytes at most.
+    // All the copies together hold a megabyte at most: a glow stretched over the whole screen would take
+    // three, to save under a millisecond of filtering in the frames that show it.
     constexpr size_t kSmallestCopy = 128 * 128;
-    constexpr size_t kAllCopiesPixels = size_t(1) << 20;  // 4 MiB
+    constexpr size_t kAllCopiesPixels = size_t(1) << 18;  // 1 MiB
     const size_t pixels = size_t(scaling.width) * size_t(scaling.height);
     const bool fits = tex.scaled.capacity() == 0 ? g_copiesPixels + pixels <= kAllCopiesPixels
                                                  : pixels <= tex.scaled.capacity();
@@ -439,7 +456,7 @@ void SampleNearest(uint32_t* row, int count, const SoftwareTexture& tex, Span sp
     const int lastX = tex.width - 1, lastY = tex.height - 1;
     for (int x = 0; x < count; ++x, span.u += span.du, span.v += span.dv) {
         const int tx = std::clamp(span.u >> 16, 0, lastX), ty = std::clamp(span.v >> 16, 0, lastY);
-        uint32_t texel = tex.pixels[size_t(ty) * size_t(tex.width) + size_t(tx)];
+        uint32_t texel = tex.texels.At(tx, ty);
         if (kBlend != BlendMode::Opaque && (texel >> 24) == 0) continue;
         if constexpr (kTinted) texel = Apply(tint, texel);
         Put<kBlend>(row[x], texel);
@@ -574,13 +591,15 @@ SoftwareTexture::~SoftwareTexture() {
     g_copiesPixels -= scaled.capacity();
 }
 
-SoftwareTexture::SoftwareTexture(const Image& image)
-    : width(image.width), height(image.height), pixels(image.pixels.size()) {
-    for (size_t i = 0; i < pixels.size(); ++i) {
+SoftwareTexture::SoftwareTexture(const Image& image, TexelStorage storage)
+    : width(image.width), height(image.height) {
+    std::vector<uint32_t> premultiplied(image.pixels.size());
+    for (size_t i = 0; i < premultiplied.size(); ++i) {
         const uint32_t p = image.pixels[i], a = Image::A(p);
-        pixels[i] =
+        premultiplied[i] =
             Div255(Image::B(p) * a) | Div255(Image::G(p) * a) << 8 | Div255(Image::R(p) * a) << 16 | a << 24;
     }
+    texels = TexelRows(std::move(premultiplied), width, height, storage);
 }
 
 void RasterizeDrawList(const DrawList& list, Color clear, const PixelTarget& target) {

@@ -17,6 +17,7 @@ bool OpenTtfLibrary(const char* soname, TtfLibrary& ttf) {
     const bool found = library.Find("TTF_Init", ttf.Init) && library.Find("TTF_Quit", ttf.Quit) &&
                        library.Find("TTF_OpenFontIndexRW", ttf.OpenFontIndexRW) &&
                        library.Find("TTF_CloseFont", ttf.CloseFont) &&
+                       library.Find("TTF_SetFontSize", ttf.SetFontSize) &&
                        library.Find("TTF_FontAscent", ttf.FontAscent) &&
                        library.Find("TTF_FontDescent", ttf.FontDescent) &&
                        library.Find("TTF_FontLineSkip", ttf.FontLineSkip) &&

@@ -1,5 +1,6 @@
 #include "screens/banner/game_banner_popup.h"
 
+#include <utility>
 #include <vector>
 
 #include "base/config.h"
@@ -12,6 +13,7 @@
 #include "platform/runtime/engine.h"
 #include "platform/scene/component_ref.h"
 #include "platform/scene/game_object.h"
+#include "platform/ui/ui_image.h"
 #include "widgets/popup_curve.h"
 
 void GameBannerPopup::Start() {
@@ -21,6 +23,10 @@ void GameBannerPopup::Start() {
 void GameBannerPopup::Update() {
     const bool shown = m_popupCurve->gameObject().activeSelf();
     if (m_dimObj->activeSelf() != shown) m_dimObj->SetActive(shown);
+}
+
+void GameBannerPopup::OnDisable() {
+    if (engine::UIImage* picture = std::exchange(m_shownPicture, {}).Get()) picture->SetOwnedSprite(nullptr);
 }
 
 void GameBannerPopup::ShowGameBannerPopup() {
@@ -57,6 +63,7 @@ engine::Routine GameBannerPopup::CSetGameBanner() {
                               PromotionImage::ServerAddress(chosen.imagePath), m_bannerArea);
     co_await fetch;
     if (PromotionImage::Apply(engine(), fetch, *m_gameBannerImage, {0.5f, 0.5f}, true)) {
+        m_shownPicture = engine::ComponentRef<engine::UIImage>(*m_gameBannerImage);
         m_popupCurve->gameObject().SetActive(true);
         GameManager::Instance().SetIsGameBannerPopup(true);
     } else {

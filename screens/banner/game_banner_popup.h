@@ -4,6 +4,7 @@
 #include "base/services/promotion_json.h"
 #include "platform/core/image_fit.h"
 #include "platform/routine/routine.h"
+#include "platform/scene/component_ref.h"
 #include "platform/scene/component.h"
 
 namespace engine {
@@ -35,7 +36,11 @@ public:
 protected:
     void Start() override;
     void Update() override;
+    /// Shown once a launch: once closed, its picture (a megabyte or more) is let go.
+    void OnDisable() override;
 
 private:
     void OnFeed(const JsonData::GameBannerJsonArray& feed);
+
+    engine::ComponentRef<engine::UIImage> m_shownPicture;  // the widget, while it holds the picture
 };

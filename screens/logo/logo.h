@@ -14,4 +14,8 @@ public:
     void SetPelloZ();
     void EndFrame();
     void InvokeSetState();
+
+protected:
+    /// The logo's pictures show nowhere else: they go with the logo.
+    void OnDestroy() override;
 };

@@ -13,6 +13,7 @@ struct TtfLibrary {
     decltype(&TTF_Quit) Quit;
     decltype(&TTF_OpenFontIndexRW) OpenFontIndexRW;
     decltype(&TTF_CloseFont) CloseFont;
+    decltype(&TTF_SetFontSize) SetFontSize;
     decltype(&TTF_FontAscent) FontAscent;
     decltype(&TTF_FontDescent) FontDescent;
     decltype(&TTF_FontLineSkip) FontLineSkip;

@@ -6,17 +6,17 @@
 #include <memory>
 #include <mutex>
 
-#include "platform/core/image.h"
+#include "platform/render/display.h"
 
 namespace engine {
 
-/// Threads that draw pictures away from the main thread. Jobs start in the order they were given. A drawn
-/// picture waits until the main thread takes it; while the pictures being drawn or waiting add up to
+/// Threads that draw pictures away from the main thread, and make them ready for the display there. Jobs
+/// start in the order they were given. A drawn picture waits until the main thread takes it; while the pictures being drawn or waiting add up to
 /// `maxBytes`, no new job starts, so drawing ahead never holds much more than one picture's memory
 /// beside the textures.
 class PictureWorkers {
 public:
-    using Job = std::function<Image()>;
+    using Job = std::function<PreparedPicture()>;
 
     PictureWorkers(int threads, size_t maxBytes);
     /// Drops the jobs not started and returns at once: a picture being drawn is finished on its thread
@@ -28,7 +28,7 @@ public:
     /// Queues a job whose picture will take `bytes`; `id` comes back with it.
     void Submit(int id, size_t bytes, Job job);
     /// The oldest drawn picture, if one is waiting; never blocks.
-    bool TakeFinished(int& id, Image& image);
+    bool TakeFinished(int& id, PreparedPicture& picture);
     /// Blocks until a drawn picture is waiting, or returns at once when none is queued or being drawn.
     void WaitForFinished();
 
@@ -41,7 +41,7 @@ private:
     struct Finished {
         int id;
         size_t bytes;
-        Image image;
+        PreparedPicture picture;
     };
     /// What the threads share, theirs as long as one of them still draws.
     struct State {

@@ -12,6 +12,8 @@ class RasterDisplay : public Display {
 public:
     using Display::Display;
     void DestroyTexture(Texture& texture) override;
+    /// The texels are made on the thread that drew the picture, the main thread only takes them.
+    Preparer preparer() const override;
 
 protected:
     void* MakeNative(const Image& image) override;

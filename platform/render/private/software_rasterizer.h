@@ -5,19 +5,20 @@
 #include "platform/core/image.h"
 #include "platform/core/math.h"
 #include "platform/render/draw_list.h"
+#include "platform/render/private/texel_rows.h"
 
 namespace engine {
 
 /// A picture as the software rasteriser reads it: premultiplied alpha, each pixel packed as
 /// B | G << 8 | R << 16 | A << 24, the order of the usual 32-bit window surfaces.
 struct SoftwareTexture {
-    explicit SoftwareTexture(const Image& image);
+    explicit SoftwareTexture(const Image& image, TexelStorage storage = TexelStorage::Smallest);
     ~SoftwareTexture();
     SoftwareTexture(const SoftwareTexture&) = delete;
     SoftwareTexture& operator=(const SoftwareTexture&) = delete;
     int width = 0;
     int height = 0;
-    std::vector<uint32_t> pixels;
+    TexelRows texels;
 
     /// Where a scaled copy samples the texture: its pixel size, the texel walk from its first pixel
     /// (16.16 fixed point, from texel centres) and the colour it is tinted with.

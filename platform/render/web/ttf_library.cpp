@@ -8,6 +8,7 @@ const TtfLibrary* TtfLibrary::Load() {
                                 .Quit = &TTF_Quit,
                                 .OpenFontIndexRW = &TTF_OpenFontIndexRW,
                                 .CloseFont = &TTF_CloseFont,
+                                .SetFontSize = &TTF_SetFontSize,
                                 .FontAscent = &TTF_FontAscent,
                                 .FontDescent = &TTF_FontDescent,
                                 .FontLineSkip = &TTF_FontLineSkip,

@@ -128,6 +128,19 @@ TEST(FontLibrary, SizeFollowsThePixelSizeAndMeasureMatchesRender) {
     EXPECT_LT(oneLine.y, kSize * 1.6f);
 }
 
+TEST(FontLibrary, ATextIsDrawnTheSameWhateverSizesCameBefore) {
+    // One face serves every size: each text sets it anew, Latin and CJK runs alike.
+    FontLibrary used;
+    for (int size : {40, 17, 100, 17, 40}) {
+        for (bool bold : {false, true}) {
+            FontLibrary fresh;
+            EXPECT_EQ(used.RenderText("Pello 점수", size, bold, Color::White()).pixels,
+                      fresh.RenderText("Pello 점수", size, bold, Color::White()).pixels)
+                << size << (bold ? " bold" : "");
+        }
+    }
+}
+
 TEST(FontLibrary, LinesAreStackedAndAligned) {
     FontLibrary fonts;
     const char* text = "WWWWWWWW\ni";

@@ -110,6 +110,27 @@ TEST(PictureAssets, AFrameReadBackShowsAPictureDrawnForTheFirstTimeInIt) {
     EXPECT_EQ(red.draws, 1);
 }
 
+TEST(PictureAssets, AReleasedPictureIsDrawnAgainWhenAFrameShowsIt) {
+    TestEngine engine(GraphicsMode::Headless);
+    RedPicture red;
+    const Sprite& sprite = engine->assets().AddPicture("red", 40, 20, red.Maker());
+    engine->assets().Request(sprite);
+    engine->assets().FinishRequested();
+    engine->assets().Release(sprite);
+    EXPECT_FALSE(engine->assets().IsReady(sprite));
+    EXPECT_EQ(sprite.pixelSize(), Vector2(40, 20)) << "it still lays out";
+    ShowAtCentre(engine.EmptyScene(), sprite);
+    engine->RasterizeFrame();
+    auto image = engine->graphics().ReadPixels();
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->At(320, 566), kRed);
+    EXPECT_EQ(red.draws, 2);
+
+    const Sprite& uploaded = engine->assets().AddSprite("image", Image(4, 4, kRed));
+    engine->assets().Release(uploaded);
+    EXPECT_TRUE(engine->assets().IsReady(uploaded)) << "an image that could not be drawn again is kept";
+}
+
 TEST(PictureAssets, AFixedStepSceneChangeComesToLifeWithThePicturesAskedFor) {
     TestEngine engine(GraphicsMode::Headless);
     engine.EmptyScene("First");
@@ -165,19 +186,19 @@ TEST(PictureWorkers, HandsBackEveryPictureWithItsIdOnceDrawn) {
         workers.Submit(id, size_t(4) * 4 * 4, [id] { return Image(4, 4, uint32_t(id)); });
     std::vector<bool> seen(10, false);
     int id = -1, taken = 0;
-    Image image;
+    PreparedPicture picture;
     while (taken < 10) {
         workers.WaitForFinished();
-        while (workers.TakeFinished(id, image)) {
+        while (workers.TakeFinished(id, picture)) {
             ASSERT_TRUE(id >= 0 && id < 10);
             EXPECT_FALSE(seen[size_t(id)]);
             seen[size_t(id)] = true;
-            EXPECT_EQ(image.At(3, 3), uint32_t(id));
+            EXPECT_EQ(picture.image.At(3, 3), uint32_t(id));
             ++taken;
         }
     }
     workers.WaitForFinished();  // nothing queued or being drawn: returns at once
-    EXPECT_FALSE(workers.TakeFinished(id, image));
+    EXPECT_FALSE(workers.TakeFinished(id, picture));
 }
 
 TEST(PictureWorkers, APictureLargerThanTheLimitIsStillDrawnAlone) {
@@ -185,11 +206,11 @@ TEST(PictureWorkers, APictureLargerThanTheLimitIsStillDrawnAlone) {
     workers.Submit(7, 1 << 20, [] { return Image(512, 512); });
     workers.Submit(8, 1 << 20, [] { return Image(512, 512); });
     int id = -1;
-    Image image;
+    PreparedPicture picture;
     for (int expected : {7, 8}) {
-        while (!workers.TakeFinished(id, image)) workers.WaitForFinished();
+        while (!workers.TakeFinished(id, picture)) workers.WaitForFinished();
         EXPECT_EQ(id, expected) << "the second waits until the first is taken";
-        EXPECT_EQ(image.width, 512);
+        EXPECT_EQ(picture.width, 512);
     }
 }
 

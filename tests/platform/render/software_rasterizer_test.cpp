@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
+#include <string>
+#include <utility>
 
 using namespace engine;
 
@@ -27,8 +30,9 @@ struct Frame {
         list.SetFrameSize(float(width), float(height));
     }
     /// A texture the rasteriser can read, kept alive by the frame.
-    const Texture* Picture(const Image& image, bool opaque = false) {
-        soft.push_back(std::make_unique<SoftwareTexture>(image));
+    const Texture* Picture(const Image& image, bool opaque = false,
+                           TexelStorage storage = TexelStorage::Smallest) {
+        soft.push_back(std::make_unique<SoftwareTexture>(image, storage));
         textures.push_back(std::make_unique<Texture>());
         Texture& t = *textures.back();
         t.width = image.width;
@@ -231,6 +235,69 @@ TEST(SoftwareRasterizer, AStillScaledPictureDrawnFromItsFilteredCopyLooksTheSame
             smaller.Quad(smaller.Picture(picture), {2.25f, 1.5f, 143, 131}, tint);
             smaller.Draw();
             EXPECT_EQ(again.pixels, smaller.pixels) << "a new size, draw " << draw;
+        }
+    }
+}
+
+// A star field, kept as a colour a row and the runs of texels that differ, is drawn exactly as it would
+// be kept whole, whichever way it is drawn: at its own size (copied, blended, mirrored), within a hair of
+// it, scaled up and down, from its scaled copy, and turned.
+TEST(SoftwareRasterizer, APictureKeptAsRunsDrawsAsItWouldKeptWhole) {
+    constexpr int kWidth = 512, kHeight = 256;
+    struct Way {
+        const char* what;
+        Rect quad;
+        Vector2 uv0, uv1;
+        Color tint;
+        int draws = 1;
+        float turn = 0;  // radians about the quad's centre
+    } ways[] = {
+        {"own size", {-100, -20, kWidth, kHeight}, {0, 0}, {1, 1}, Color::White()},
+        {"own size, mirrored and tinted", {-100.4f, 0, kWidth, kHeight}, {1, 0}, {0, 1}, {1, 0.5f, 1, 0.5f}},
+        {"within a hair", {-3.3f, 0, kWidth * 1.005f, kHeight * 1.005f}, {0, 0}, {1, 1}, Color::White()},
+        {"within a hair, tinted", {-3.3f, 0, kWidth * 1.005f, kHeight * 1.005f}, {0, 0}, {1, 1}, {1, 1, 1, 0.5f}},
+        {"scaled up", {0, 0, 300, 200}, {0.2f, 0.1f}, {0.4f, 0.5f}, Color::White()},
+        {"scaled down", {0.5f, 0, 256, 128}, {0, 0}, {1, 1}, {0.5f, 1, 1, 1}},
+        {"scaled copy", {0, 0, 300, 200}, {0.2f, 0.1f}, {0.4f, 0.5f}, Color::White(), 3},
+        {"turned", {-50, -20, kWidth, kHeight}, {0, 0}, {1, 1}, Color::White(), 1, 0.3f},
+    };
+    for (const uint8_t background : {uint8_t(255), uint8_t(0)}) {
+        // Rows of their own colour, opaque or clear, with stars of several colours (translucent on the
+        // clear rows) a texel or two wide, a texel of the row's colour inside some.
+        const bool opaque = background == 255;
+        Image picture(kWidth, kHeight);
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x) {
+                const int place = (x * 7 + y * 13) % 97;
+                const uint8_t alpha = opaque ? 255 : uint8_t(128 + y % 128);
+                picture.At(x, y) = place == 0 || place == 7 || place == 21
+                                       ? Image::Pack(255, uint8_t(x), 200, alpha)
+                                       : Image::Pack(uint8_t(y), 20, 60, background);
+            }
+        for (const Way& way : ways) {
+            SCOPED_TRACE(std::string(way.what) + (opaque ? ", opaque" : ", clear"));
+            Frame whole(300, 200), runs(300, 200);
+            const Texture* wholeTexture = whole.Picture(picture, opaque, TexelStorage::Whole);
+            const Texture* runsTexture = runs.Picture(picture, opaque);
+            ASSERT_TRUE(runs.soft.back()->texels.keptAsRuns());
+            for (int draw = 0; draw < way.draws; ++draw) {
+                for (auto [frame, texture] : {std::pair{&whole, wholeTexture}, std::pair{&runs, runsTexture}}) {
+                    const Rect& r = way.quad;
+                    const Vector2 centre{r.x + r.width / 2, r.y + r.height / 2};
+                    const float c = std::cos(way.turn), s = std::sin(way.turn);
+                    Vector2 corners[4] = {{r.x, r.y}, {r.x + r.width, r.y}, {r.x + r.width, r.y + r.height},
+                                          {r.x, r.y + r.height}};
+                    for (Vector2& p : corners) {
+                        const Vector2 d = p - centre;
+                        p = centre + Vector2{d.x * c - d.y * s, d.x * s + d.y * c};
+                    }
+                    const Vector2 uvs[4] = {way.uv0, {way.uv1.x, way.uv0.y}, way.uv1, {way.uv0.x, way.uv1.y}};
+                    frame->list.Clear();
+                    frame->list.AddQuad(texture, corners, uvs, way.tint);
+                    frame->Draw();
+                }
+                ASSERT_EQ(runs.pixels, whole.pixels) << "draw " << draw;
+            }
         }
     }
 }

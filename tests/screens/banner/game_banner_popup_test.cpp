@@ -44,9 +44,11 @@ TEST(GameBannerPopup, ShowsOnceALaunchAndKeepsAJpegAsPngData) {
     }
     EXPECT_EQ(cached, 1);
 
+    ASSERT_NE(popup.m_gameBannerImage->sprite, nullptr);
     popup.OnTouchButton("CLOSE");
     online.Run(1);
     EXPECT_FALSE(popup.gameObject().activeSelf());
+    EXPECT_EQ(popup.m_gameBannerImage->sprite, nullptr) << "its picture let go once closed";
     online.manager().ChangeScene("PlayScene");
     PlayScene* first = online.app.play();
     ASSERT_TRUE(online.RunUntil([&] { return online.app.play() && online.app.play() != first; }));
