@@ -52,9 +52,9 @@ WebClient::WebClient(const WebClientOptions& options, std::unique_ptr<HttpTransp
     m_pending.reserve(16);
     m_doneTransfers.reserve(16);
     m_doneWork.reserve(16);
-    // The decoders' libraries load and the worker starts now, with the client, rather than in the middle
-    // of the frame that asks for the first picture.
-    worker();
+    // The picture worker starts with the first picture asked for, not with the client: SDL's video
+    // set-up, which the window's opening waits for and which forks a helper, takes milliseconds longer
+    // with another thread alive.
 }
 
 WebClient::~WebClient() {
