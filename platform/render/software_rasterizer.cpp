@@ -591,15 +591,12 @@ SoftwareTexture::~SoftwareTexture() {
     g_copiesPixels -= scaled.capacity();
 }
 
-SoftwareTexture::SoftwareTexture(const Image& image, TexelStorage storage)
-    : width(image.width), height(image.height) {
-    std::vector<uint32_t> premultiplied(image.pixels.size());
-    for (size_t i = 0; i < premultiplied.size(); ++i) {
-        const uint32_t p = image.pixels[i], a = Image::A(p);
-        premultiplied[i] =
-            Div255(Image::B(p) * a) | Div255(Image::G(p) * a) << 8 | Div255(Image::R(p) * a) << 16 | a << 24;
+SoftwareTexture::SoftwareTexture(Image image, TexelStorage storage) : width(image.width), height(image.height) {
+    for (uint32_t& p : image.pixels) {
+        const uint32_t a = Image::A(p);
+        p = Div255(Image::B(p) * a) | Div255(Image::G(p) * a) << 8 | Div255(Image::R(p) * a) << 16 | a << 24;
     }
-    texels = TexelRows(std::move(premultiplied), width, height, storage);
+    texels = TexelRows(std::move(image.pixels), width, height, storage);
 }
 
 void RasterizeDrawList(const DrawList& list, Color clear, const PixelTarget& target) {
