@@ -304,14 +304,15 @@ void NearestBox(const PixelTarget& t, const Box& box, const SoftwareTexture& tex
         }
         int32_t sv = walk.v;
         for (int y = box.y0; y < box.y1; ++y, sv += walk.dv) {
-            const uint32_t* texels = tex.texels.Row(std::clamp(sv >> 16, 0, lastY), firstTexel, texelCount);
+            const int texelRow = std::clamp(sv >> 16, 0, lastY);
             uint32_t* row = Row(t, y) + runX;
             if constexpr (kBlend == BlendMode::Opaque && !kTinted) {
                 for (int i = 0; i < stretches; ++i)
-                    std::copy_n(texels + column[stretchStart[i]], stretchStart[i + 1] - stretchStart[i],
-                                row + stretchStart[i]);
+                    tex.texels.CopyRow(texelRow, firstTexel + column[stretchStart[i]],
+                                       stretchStart[i + 1] - stretchStart[i], row + stretchStart[i]);
                 continue;
             }
+            const uint32_t* texels = tex.texels.Row(texelRow, firstTexel, texelCount);
             for (int x = 0; x < pixels; ++x) {
                 uint32_t texel = texels[column[x]];
                 if (kBlend != BlendMode::Opaque && (texel >> 24) == 0) continue;
