@@ -20,9 +20,10 @@ Display::Preparer RasterDisplay::preparer() const {
     return [](Image image) {
         PreparedPicture picture(std::move(image));
         if (picture.image.Empty()) return picture;
-        picture.native = {new SoftwareTexture(picture.image),
+        // The texels take over the drawn pixels: one picture's memory, never two.
+        picture.native = {new SoftwareTexture(std::move(picture.image)),
                           [](void* texture) { delete static_cast<SoftwareTexture*>(texture); }};
-        picture.image = {};  // its pixels are freed here, not on the main thread
+        picture.image = {};
         return picture;
     };
 }

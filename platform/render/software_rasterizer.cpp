@@ -304,14 +304,15 @@ void NearestBox(const PixelTarget& t, const Box& box, const SoftwareTexture& tex
         }
         int32_t sv = walk.v;
         for (int y = box.y0; y < box.y1; ++y, sv += walk.dv) {
-            const uint32_t* texels = tex.texels.Row(std::clamp(sv >> 16, 0, lastY), firstTexel, texelCount);
+            const int texelRow = std::clamp(sv >> 16, 0, lastY);
             uint32_t* row = Row(t, y) + runX;
             if constexpr (kBlend == BlendMode::Opaque && !kTinted) {
                 for (int i = 0; i < stretches; ++i)
-                    std::copy_n(texels + column[stretchStart[i]], stretchStart[i + 1] - stretchStart[i],
-                                row + stretchStart[i]);
+                    tex.texels.CopyRow(texelRow, firstTexel + column[stretchStart[i]],
+                                       stretchStart[i + 1] - stretchStart[i], row + stretchStart[i]);
                 continue;
             }
+            const uint32_t* texels = tex.texels.Row(texelRow, firstTexel, texelCount);
             for (int x = 0; x < pixels; ++x) {
                 uint32_t texel = texels[column[x]];
                 if (kBlend != BlendMode::Opaque && (texel >> 24) == 0) continue;
@@ -591,15 +592,12 @@ SoftwareTexture::~SoftwareTexture() {
     g_copiesPixels -= scaled.capacity();
 }
 
-SoftwareTexture::SoftwareTexture(const Image& image, TexelStorage storage)
-    : width(image.width), height(image.height) {
-    std::vector<uint32_t> premultiplied(image.pixels.size());
-    for (size_t i = 0; i < premultiplied.size(); ++i) {
-        const uint32_t p = image.pixels[i], a = Image::A(p);
-        premultiplied[i] =
-            Div255(Image::B(p) * a) | Div255(Image::G(p) * a) << 8 | Div255(Image::R(p) * a) << 16 | a << 24;
+SoftwareTexture::SoftwareTexture(Image image, TexelStorage storage) : width(image.width), height(image.height) {
+    for (uint32_t& p : image.pixels) {
+        const uint32_t a = Image::A(p);
+        p = Div255(Image::B(p) * a) | Div255(Image::G(p) * a) << 8 | Div255(Image::R(p) * a) << 16 | a << 24;
     }
-    texels = TexelRows(std::move(premultiplied), width, height, storage);
+    texels = TexelRows(std::move(image.pixels), width, height, storage);
 }
 
 void RasterizeDrawList(const DrawList& list, Color clear, const PixelTarget& target) {

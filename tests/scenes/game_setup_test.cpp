@@ -20,12 +20,12 @@ TEST(GameSetup, EverySpriteHasItsCatalogueSizeAndTheNullDeviceDrawsNone) {
     }
 }
 
-TEST(GameSetup, TheHomeScreenFindsThePlayPicturesDrawnAndOneScreensPicturesNotYet) {
+TEST(GameSetup, TheHomeScreenFindsThePlayPicturesDrawnTheLogosGoneAndOneScreensPicturesNotYet) {
     test_support::TestApp app(engine::GraphicsMode::Headless);
     ASSERT_TRUE(app.ReachHome());
     for (const ArtEntry& e : AllArt()) {
         const bool drawn = app.engine().assets().IsReady(*app.engine().assets().sprite(e.name));
-        EXPECT_EQ(drawn, LoadOf(e.id) != ArtLoad::OnDemand) << e.name;
+        EXPECT_EQ(drawn, LoadOf(e.id) == ArtLoad::Play) << e.name;
     }
 }
 

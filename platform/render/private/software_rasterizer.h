@@ -12,7 +12,8 @@ namespace engine {
 /// A picture as the software rasteriser reads it: premultiplied alpha, each pixel packed as
 /// B | G << 8 | R << 16 | A << 24, the order of the usual 32-bit window surfaces.
 struct SoftwareTexture {
-    explicit SoftwareTexture(const Image& image, TexelStorage storage = TexelStorage::Smallest);
+    /// Takes the image's pixels, premultiplied where they are.
+    explicit SoftwareTexture(Image image, TexelStorage storage = TexelStorage::Smallest);
     ~SoftwareTexture();
     SoftwareTexture(const SoftwareTexture&) = delete;
     SoftwareTexture& operator=(const SoftwareTexture&) = delete;

@@ -3,10 +3,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "assets/art/art.h"
 #include "assets/art/logo_art.h"
 #include "platform/core/image.h"
-#include "platform/render/assets.h"
 #include "platform/render/display.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/rect_transform.h"
@@ -86,20 +84,6 @@ TEST(LogoScene, PelloShowsOnlyOverTheMarkUntilHeStepsInFront) {
     shown.Step();
     EXPECT_TRUE(InFront(timeline)) << "both runs step in front on the same frame";
     EXPECT_GT(framesOverTheMark, 10) << "he peeks out over the mark before he steps in front";
-}
-
-// Nothing else shows the studio's mark or Pello's idle pose: they go with the logo, the play scene's
-// pictures stay.
-TEST(LogoScene, ItsPicturesGoWithIt) {
-    TestApp app(engine::GraphicsMode::Headless);
-    ASSERT_TRUE(app.StepUntil([&] { return TimelineOf(app) != nullptr; }));
-    engine::Assets& assets = app.engine().assets();
-    assets.FinishRequested();
-    ASSERT_TRUE(assets.IsReady(*Art(ArtId::StudioLogo)));
-    ASSERT_TRUE(app.ReachHome());
-    EXPECT_FALSE(assets.IsReady(*Art(ArtId::StudioLogo)));
-    EXPECT_FALSE(assets.IsReady(*Art(ArtId::PelloFull)));
-    EXPECT_TRUE(assets.IsReady(*Art(ArtId::SkyBackground)));
 }
 
 }  // namespace
